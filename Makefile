@@ -1,0 +1,43 @@
+# The two commands of the README: `make run` starts the game, `make test` runs the test suite.
+# Both install what is missing first. `make test SAN=1` runs the tests under ASan and UBSan;
+# `make bench` builds in release mode and runs the benchmarks.
+SAN ?= 0
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+ifeq ($(SAN),1)
+BUILD := build/san
+CONFIG := -DCMAKE_BUILD_TYPE=Debug -DDENTIST_SAN=ON
+else
+BUILD := build/rel
+CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+endif
+
+.PHONY: setup configure build run test bench clean format
+
+setup:
+	@bash tools/setup.sh
+
+configure: setup
+	@cmake -S . -B $(BUILD) -G Ninja $(CONFIG) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target dentist
+	@$(BUILD)/dentist $(ARGS)
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: setup
+	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TESTS=OFF -DDENTIST_BENCH=ON > /dev/null
+	@cmake --build build/bench -j $(JOBS)
+	@bash bench/run.sh build/bench
+
+format:
+	@clang-format -i $$(git ls-files '*.h' '*.cpp')
+
+clean:
+	rm -rf build

@@ -1,0 +1,23 @@
+#pragma once
+// Boots the engine from the command line's options and runs the game.
+#include "CommandLine.h"
+
+namespace app {
+
+class App {
+public:
+    // Sets up the log, preferences, random seed, backend and scenes; does not run frames.
+    explicit App(const Options& options);
+    ~App();
+    // Runs until the game quits or the time is up; returns the exit status.
+    int Run();
+    const Options& options() const { return options_; }
+
+private:
+    Options options_;
+};
+
+// Registers every scene of the game in build order.
+void RegisterScenes();
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+struct Flag {
+    bool takesValue;
+    // Stores the value; false when it is malformed.
+    std::function<bool(Options&, const std::string&)> apply;
+};
+
+const std::map<std::string, Flag>& Flags() {
+    static const std::map<std::string, Flag> flags{
+        {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true; }}},
+        {"--seed", {true, [](Options& o, const std::string& v) {
+                        uint64_t seed;
+                        if (!ParseNumber(v, seed)) return false;
+                        o.seed = seed;
+                        return true;
+                    }}},
+        {"--data-dir", {true, [](Options& o, const std::string& v) {
+                            o.dataDir = v;
+                            return !v.empty();
+                        }}},
+        {"--log", {true, [](Options& o, const std::string& v) {
+                       o.logFile = v;
+                       return !v.empty();
+                   }}},
+        {"--seconds", {true, [](Options& o, const std::string& v) {
+                           return ParseNumber(v, o.seconds) && o.seconds > 0;
+                       }}},
+        {"--scene", {true, [](Options& o, const std::string& v) {
+                         o.scene = v;
+                         return !v.empty();
+                     }}},
+    };
+    return flags;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") return {};
+        auto it = Flags().find(arg);
+        if (it == Flags().end()) return {std::nullopt, "unknown argument '" + arg + "'"};
+        const Flag& flag = it->second;
+        std::string value;
+        if (flag.takesValue) {
+            if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
+            value = args[++i];
+        }
+        if (!flag.apply(options, value))
+            return {std::nullopt, "malformed value '" + value + "' for " + arg};
+    }
+    return {options, ""};
+}
+
+std::string Usage() {
+    return "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--seconds S]\n"
+           "               [--scene NAME]\n"
+           "  --headless       no window; a virtual clock runs as fast as it can\n"
+           "  --seed N         fix the random generator\n"
+           "  --data-dir DIR   where preferences and logs are kept\n"
+           "  --log FILE       also write the log to FILE\n"
+           "  --seconds S      quit after S seconds\n"
+           "  --scene NAME     start in the scene NAME\n";
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// What the engine needs of a platform backend: frame timing, events and presenting a frame.
+
+namespace engine {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Seconds of real time that the coming frame covers.
+    virtual double BeginFrame() = 0;
+    // Window, application and input events since the last frame.
+    virtual void PollEvents() {}
+    virtual void Present() {}
+    virtual bool headless() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "Component.h"
+
+#include "GameObject.h"
+#include "Log.h"
+#include "Routines.h"
+#include "World.h"
+
+namespace engine {
+
+Component::~Component() { Routines::Get().StopAll(this); }
+
+Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+
+void Component::SetEnabled(bool enabled) { World::Get().SetEnabled(this, enabled); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!owner_ || !owner_->activeInHierarchy() || destroyPending()) {
+        Log::Warning("Routine not started: {0} is inactive", owner_ ? owner_->name() : "?");
+        return {};
+    }
+    return Routines::Get().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { Routines::Get().Stop(handle); }
+void Component::StopAllRoutines() { Routines::Get().StopAll(this); }
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// Behaviour attached to a GameObject; the engine calls the hooks a component overrides.
+#include <cstdint>
+#include <type_traits>
+
+#include "Object.h"
+#include "Ref.h"
+#include "Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+// The per-frame hooks a component type overrides; the world only calls those.
+enum ComponentHook : unsigned {
+    kHookUpdate = 1,
+    kHookFixedUpdate = 2,
+    kHookLateUpdate = 4,
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabledCalled_; }
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // Runs the routine at once up to its first wait; it lives while this component's object is
+    // active and not destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D* other) {}
+    virtual void OnTriggerStay2D(Collider2D* other) {}
+    virtual void OnTriggerExit2D(Collider2D* other) {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledCalled_ = false;
+    bool started_ = false;
+    unsigned hooks_ = 0;
+    // Index in each of the world's lists (update, fixed update, late update, enabled), or -1.
+    int slots_[4] = {-1, -1, -1, -1};
+};
+
+template <typename T>
+constexpr unsigned HooksOf() {
+    using Base = void (Component::*)();
+    unsigned hooks = 0;
+    if (!std::is_same_v<decltype(&T::Update), Base>) hooks |= kHookUpdate;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), Base>) hooks |= kHookFixedUpdate;
+    if (!std::is_same_v<decltype(&T::LateUpdate), Base>) hooks |= kHookLateUpdate;
+    return hooks;
+}
+
+}  // namespace engine
+
+// Component::GetComponent is defined there, once GameObject is complete.
+#include "GameObject.h"

@@ -1,0 +1,81 @@
+#pragma once
+// The engine log: lines at info, warning or error level, delivered to every registered sink.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Format.h"
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+std::string_view LevelName(LogLevel level);
+
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Write(LogLevel level, std::string_view line) = 0;
+};
+
+class StderrSink : public LogSink {
+public:
+    void Write(LogLevel level, std::string_view line) override;
+};
+
+class FileSink : public LogSink {
+public:
+    explicit FileSink(const std::string& path);
+    ~FileSink() override;
+    bool ok() const { return file_ != nullptr; }
+    void Write(LogLevel level, std::string_view line) override;
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+// Keeps every line, for tests.
+class MemorySink : public LogSink {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    void Write(LogLevel level, std::string_view line) override;
+    std::vector<Line> lines() const;
+    std::vector<std::string> texts(LogLevel level) const;
+    bool Contains(std::string_view fragment) const;
+    size_t Count(std::string_view fragment) const;
+    void Clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Line> lines_;
+};
+
+class Log {
+public:
+    static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    template <typename... Args>
+    static void Info(std::string_view format, const Args&... args) {
+        Write(LogLevel::Info, Format(format, args...));
+    }
+    template <typename... Args>
+    static void Warning(std::string_view format, const Args&... args) {
+        Write(LogLevel::Warning, Format(format, args...));
+    }
+    template <typename... Args>
+    static void Error(std::string_view format, const Args&... args) {
+        Write(LogLevel::Error, Format(format, args...));
+    }
+
+    static void Write(LogLevel level, std::string_view message);
+    static void AddSink(std::shared_ptr<LogSink> sink);
+    static void RemoveSink(const std::shared_ptr<LogSink>& sink);
+    static void ClearSinks();
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Base of everything that lives in a scene and can be destroyed.
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    uint64_t instanceId() const { return id_; }
+    // Shared with every Ref to this object; false once it is destroyed.
+    const std::shared_ptr<bool>& aliveFlag() const { return alive_; }
+    // Destroy was requested and takes effect at the end of the frame.
+    bool destroyPending() const { return destroyPending_; }
+
+protected:
+    friend class World;
+    void MarkDestroyPending() { destroyPending_ = true; }
+
+private:
+    uint64_t id_;
+    std::shared_ptr<bool> alive_;
+    bool destroyPending_ = false;
+};
+
+}  // namespace engine
