@@ -21,6 +21,17 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Routines::Get().Start(this, std::move(routine));
 }
 
+namespace {
+Routine CallAfter(std::function<void()> fn, float delay) {
+    co_await Seconds(delay);
+    fn();
+}
+}  // namespace
+
+RoutineHandle Component::Invoke(std::function<void()> fn, float delay) {
+    return StartRoutine(CallAfter(std::move(fn), delay));
+}
+
 void Component::StopRoutine(RoutineHandle handle) { Routines::Get().Stop(handle); }
 void Component::StopAllRoutines() { Routines::Get().StopAll(this); }
 

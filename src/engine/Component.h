@@ -1,6 +1,7 @@
 #pragma once
 // Behaviour attached to a GameObject; the engine calls the hooks a component overrides.
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 
 #include "Object.h"
@@ -39,6 +40,8 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
+    // Calls fn after `delay` seconds of game time, while this object stays active.
+    RoutineHandle Invoke(std::function<void()> fn, float delay);
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -24,8 +24,8 @@ GameObject* FindIn(Transform* t, std::string_view name) {
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view name) {
-    for (Scene* scene : SceneManager::LoadedScenes())
-        for (Transform* root : scene->roots())
+    for (Scene* scene : LoadedScenesForSearch())
+        for (Transform* root : SceneRoots(scene))
             if (auto* found = FindIn(root, name)) return found;
     return nullptr;
 }
@@ -42,6 +42,9 @@ void GameObject::Attach(std::unique_ptr<Component> c, unsigned hooks) {
     c->hooks_ = hooks;
     World::Get().AttachComponent(this, std::move(c));
 }
+
+std::vector<Scene*> LoadedScenesForSearch() { return SceneManager::LoadedScenes(); }
+const std::vector<Transform*>& SceneRoots(Scene* scene) { return scene->roots(); }
 
 void Destroy(Object* object) { World::Get().Destroy(object); }
 

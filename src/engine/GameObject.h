@@ -97,6 +97,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Every component of type T on active objects of the loaded scenes, in hierarchy order.
+template <typename T>
+std::vector<T*> FindObjectsOfType();
+
 // Destroys an object (and its children) or a component at the end of the frame.
 void Destroy(Object* object);
 template <typename T>
@@ -105,6 +109,18 @@ void Destroy(const Ref<T>& ref) {
 }
 // Keeps a root object (or the root of its hierarchy) across single-scene loads.
 void DontDestroyOnLoad(GameObject* object);
+
+std::vector<Scene*> LoadedScenesForSearch();
+const std::vector<Transform*>& SceneRoots(Scene* scene);
+
+template <typename T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> out;
+    for (Scene* scene : LoadedScenesForSearch())
+        for (Transform* root : SceneRoots(scene))
+            for (T* c : root->gameObject()->GetComponentsInChildren<T>()) out.push_back(c);
+    return out;
+}
 
 template <typename T>
 T* Component::GetComponent() const {

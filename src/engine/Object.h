@@ -2,6 +2,7 @@
 // Base of everything that lives in a scene and can be destroyed.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ public:
     Object& operator=(const Object&) = delete;
 
     uint64_t instanceId() const { return id_; }
+    // The run-time class name without namespaces, for log lines.
+    std::string className() const;
     // Shared with every Ref to this object; false once it is destroyed.
     const std::shared_ptr<bool>& aliveFlag() const { return alive_; }
     // Destroy was requested and takes effect at the end of the frame.

@@ -52,13 +52,12 @@ void Load(int index, LoadSceneMode mode) {
     }
     s.loaded.push_back(std::make_unique<Scene>(s.registry[index].name, index));
     Scene* scene = s.loaded.back().get();
+    // Objects made while the scene wakes (by an instancer, say) belong to it too.
+    if (mode == LoadSceneMode::Single) s.active = scene;
     World::Get().BeginBuild(scene);
     s.registry[index].builder();
     World::Get().EndBuild();
-    if (mode == LoadSceneMode::Single) {
-        s.active = scene;
-        SceneManager::activeSceneChanged.Invoke(previous, scene);
-    }
+    if (mode == LoadSceneMode::Single) SceneManager::activeSceneChanged.Invoke(previous, scene);
     Log::Info("Scene loaded: {0}", scene->name());
     SceneManager::sceneLoaded.Invoke(scene, mode);
 }
