@@ -1,0 +1,206 @@
+#include "AudioManager.h"
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+
+namespace Quillomar {
+
+using engine::Prefs;
+
+namespace {
+bool Stored(const char* key) { return Prefs::GetInt(key, 1) == 1; }
+void Store(const char* key, bool v) {
+    Prefs::SetInt(key, v ? 1 : 0);
+    Prefs::Save();
+}
+}  // namespace
+
+bool AudioManager::IsAudioEnabled() { return Stored("Audio"); }
+bool AudioManager::IsSfxEnabled() { return Stored("SFX"); }
+bool AudioManager::IsMusicEnabled() { return Stored("Music"); }
+
+void AudioManager::Awake() {
+    Singleton::Awake();
+    _musicJukesPriority.assign(_musicJukes.begin(), _musicJukes.end());
+    _sfxPitchedJukesPriority.assign(_sfxPitchedJukes.begin(), _sfxPitchedJukes.end());
+    if (_sfxJuke) _sfxJuke->SetEnabled(_sfxEnabled);
+    for (auto& s : _sfxPitchedJukes)
+        if (s) s->SetEnabled(_sfxEnabled);
+    for (auto& s : _musicJukes)
+        if (s) s->SetEnabled(_musicEnabled);
+}
+
+void AudioManager::Start() {
+    SetSFX(IsSfxEnabled(), true);
+    SetMusic(IsMusicEnabled(), true);
+    SetAudio(IsAudioEnabled(), true);
+}
+
+void AudioManager::OnApplicationFocus(bool focused) { SetAudio(focused, false); }
+
+void AudioManager::SetChannel(int channel, bool on) {
+    SetChannelVolume(channel, on ? NORMAL_VOLUME_DB : MIN_VOLUME_DB);
+}
+
+void AudioManager::SetChannelVolume(int channelIdx, float volumeDecibels) {
+    if (!mixer || channelIdx < 0 || channelIdx >= int(channels.size()) || !channels[channelIdx]) {
+        engine::Log::Warning("[AudioManager.SetChannelVolume] no channel {0}", channelIdx);
+        return;
+    }
+    mixer->SetFloat(VOLUME_PARAM_PREFIX + channels[channelIdx]->name(), volumeDecibels);
+}
+
+void AudioManager::SetSFX(bool v, bool save) {
+    if (v == _sfxEnabled) return;
+    _sfxEnabled = v;
+    if (_sfxJuke) _sfxJuke->SetMute(!v);
+    if (save) Store("SFX", v);
+    SetChannel(1, v);
+    OnSetSFX.Invoke(v);
+}
+
+void AudioManager::SetMusic(bool v, bool save) {
+    if (v == _musicEnabled) return;
+    _musicEnabled = v;
+    if (save) Store("Music", v);
+    SetChannel(2, v);
+    OnSetMusic.Invoke(v);
+}
+
+void AudioManager::SetAudio(bool v, bool save) {
+    _audioEnabled = v;
+    if (save) Store("Audio", v);
+    SetChannel(0, v);
+    OnSetAudio.Invoke(v);
+}
+
+bool AudioManager::ToggleSFX() {
+    SetSFX(!_sfxEnabled, true);
+    return _sfxEnabled;
+}
+bool AudioManager::ToggleMusic() {
+    SetMusic(!_musicEnabled, true);
+    return _musicEnabled;
+}
+bool AudioManager::ToggleAudio() {
+    SetAudio(!_audioEnabled, true);
+    return _audioEnabled;
+}
+
+const AudioAsset* AudioManager::Find(const std::string& id) const {
+    if (!_audioLibrary) {
+        engine::Log::Warning("[AudioManager] no audio library for \"" + id + "\"");
+        return nullptr;
+    }
+    return _audioLibrary->Get(id);
+}
+
+void AudioManager::PlayMusic(const std::string& audioAssetID, float volumeScale) {
+    if (const AudioAsset* asset = Find(audioAssetID))
+        PlayMusic(asset->clip(), asset->options().volume() * volumeScale);
+}
+
+void AudioManager::PlayMusic(const Clip& clip, float playVolume) {
+    if (_musicJukesPriority.empty()) {
+        engine::Log::Warning("[AudioManager.PlayMusic] no idle music source");
+        return;
+    }
+    Source next = _musicJukesPriority.front();
+    _musicJukesPriority.pop_front();
+    if (!next) return;
+    next->SetClip(clip);
+    Source previous = _activeMusicJuke;
+    if (previous) {
+        previous->Stop();
+        previous->SetEnabled(false);
+    }
+    next->SetVolume(playVolume);
+    next->SetEnabled(_musicEnabled);
+    next->Play();
+    if (previous) _musicJukesPriority.push_back(previous);
+    _activeMusicJuke = next;
+}
+
+void AudioManager::PlayMusicOneShot(const Clip& clip, float playVolume) {
+    if (_musicEnabled) engine::AudioSource::PlayClipAtPoint(clip, {}, playVolume);
+}
+
+void AudioManager::StopMusic() {
+    if (!_activeMusicJuke) return;
+    _activeMusicJuke->Stop();
+    _activeMusicJuke->SetEnabled(false);
+    _musicJukesPriority.push_back(_activeMusicJuke);
+    _activeMusicJuke.Reset();
+}
+
+engine::AudioSource* AudioManager::GetFirstUnusedPitchedJuke() {
+    if (_sfxPitchedJukesPriority.empty()) return nullptr;
+    Source s = _sfxPitchedJukesPriority.front();
+    _sfxPitchedJukesPriority.pop_front();
+    _sfxPitchedJukesPriority.push_back(s);
+    return s.get();
+}
+
+void AudioManager::PlaySound(const AudioAsset& asset, float volumeScale) {
+    float volume = asset.options().volume() * volumeScale;
+    engine::Vector2 range = asset.options().pitchRange();
+    if (range.x != range.y) {
+        if (auto* juke = GetFirstUnusedPitchedJuke()) {
+            juke->SetPitch(asset.options().randomPitch());
+            juke->PlayOneShot(asset.clip(), volume);
+        }
+    } else if (_sfxJuke) {
+        _sfxJuke->PlayOneShot(asset.clip(), volume);
+    }
+}
+
+void AudioManager::PlaySound(const std::string& id, float volumeScale) {
+    if (const AudioAsset* asset = Find(id)) PlaySound(*asset, volumeScale);
+}
+
+void AudioManager::PlaySound(const std::string& audioAssetID, float pitch, float volumeScale) {
+    if (const AudioAsset* asset = Find(audioAssetID))
+        PlaySound(asset->clip(), pitch, asset->options().volume() * volumeScale);
+}
+
+void AudioManager::PlayPitchedSound(const std::string& audioAssetID, float pitchScale) {
+    if (const AudioAsset* asset = Find(audioAssetID))
+        PlaySound(asset->clip(), asset->options().randomPitch() * pitchScale,
+                  asset->options().volume());
+}
+
+void AudioManager::PlaySound(const Clip& clip, float pitch, float volume) {
+    if (auto* juke = GetFirstUnusedPitchedJuke()) {
+        juke->SetPitch(pitch);
+        juke->PlayOneShot(clip, volume);
+    }
+}
+
+void AudioManager::PlaySound(const Clip& clip, float volumeScale) { PlaySound(clip, 1, volumeScale); }
+
+void AudioManager::PlaySound(const std::vector<Clip>& clips, float volumeScale) {
+    if (!clips.empty()) PlaySound(clips[engine::Random::Range(0, int(clips.size()))], volumeScale);
+}
+
+void AudioManager::PlaySound(const std::vector<std::string>& ids, float volumeScale) {
+    if (!ids.empty()) PlaySound(ids[engine::Random::Range(0, int(ids.size()))], volumeScale);
+}
+
+void AudioManager::StopAllSounds() {
+    for (auto& s : _sfxPitchedJukes)
+        if (s) s->Stop();
+}
+
+engine::AudioSource* AudioManager::PlayManualSound(const Clip& clip, bool loop) {
+    auto* source = gameObject()->AddComponent<engine::AudioSource>();
+    source->SetClip(clip);
+    source->SetLoop(loop);
+    // Manual sounds are effects: the effects switch silences them.
+    if (channels.size() > 1) source->SetOutputAudioMixerGroup(channels[1]);
+    return source;
+}
+
+void AudioManager::DeleteManualAudioSource(engine::AudioSource* source) { engine::Destroy(source); }
+
+}  // namespace Quillomar

@@ -1,0 +1,92 @@
+#pragma once
+// The one place that plays music and sound effects: a fixed pool of sources, sounds by name,
+// and the general, effects and music switches kept in the preferences and applied to the mixer.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AudioLibrary.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/foundation/Singleton.h"
+
+namespace Quillomar {
+
+class AudioManager : public Singleton<AudioManager> {
+public:
+    using Clip = std::shared_ptr<engine::AudioClip>;
+    using Source = engine::Ref<engine::AudioSource>;
+
+    static constexpr float MIN_VOLUME_DB = -80;
+    static constexpr float NORMAL_VOLUME_DB = 0;
+    static constexpr float MAX_VOLUME_DB = 20;
+    static constexpr const char* VOLUME_PARAM_PREFIX = "Volume - ";
+
+    // Scene data.
+    std::shared_ptr<engine::AudioMixer> mixer;
+    std::vector<std::shared_ptr<engine::AudioMixerGroup>> channels;  // general, SFX, music
+    engine::Ref<AudioLibrary> _audioLibrary;
+    std::vector<Source> _musicJukes;
+    Source _sfxJuke;
+    std::vector<Source> _sfxPitchedJukes;
+
+    engine::Event<bool> OnSetAudio, OnSetMusic, OnSetSFX;
+
+    // The stored switches ("Audio", "SFX", "Music"; absent is on), without a manager.
+    static bool IsAudioEnabled();
+    static bool IsSfxEnabled();
+    static bool IsMusicEnabled();
+
+    bool audioEnabled() const { return _audioEnabled; }
+    bool sfxEnabled() const { return _sfxEnabled; }
+    bool musicEnabled() const { return _musicEnabled; }
+    void SetSFX(bool v, bool save);
+    void SetMusic(bool v, bool save);
+    void SetAudio(bool v, bool save);
+    bool ToggleSFX();
+    bool ToggleMusic();
+    bool ToggleAudio();
+    void SetChannelVolume(int channelIdx, float volumeDecibels);
+
+    void PlayMusic(const std::string& audioAssetID, float volumeScale);
+    void PlayMusic(const Clip& clip, float playVolume);
+    void PlayMusicOneShot(const Clip& clip, float playVolume);
+    void StopMusic();
+    engine::AudioSource* activeMusicJuke() const { return _activeMusicJuke.get(); }
+
+    void PlaySound(const std::string& id, float volumeScale = 1);
+    void PlaySound(const std::string& audioAssetID, float pitch, float volumeScale);
+    void PlayPitchedSound(const std::string& audioAssetID, float pitchScale);
+    void PlaySound(const Clip& clip, float pitch, float volume);
+    void PlaySound(const Clip& clip, float volumeScale = 1);
+    void PlaySound(const std::vector<Clip>& clips, float volumeScale = 1);
+    void PlaySound(const std::vector<std::string>& ids, float volumeScale = 1);
+    void StopAllSounds();
+
+    // A source of the manager's own, not started: the caller plays and stops it.
+    engine::AudioSource* PlayManualSound(const Clip& clip, bool loop);
+    void DeleteManualAudioSource(engine::AudioSource* source);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    void PlaySound(const AudioAsset& asset, float volumeScale);
+    engine::AudioSource* GetFirstUnusedPitchedJuke();
+    void SetChannel(int channel, bool on);
+    const AudioAsset* Find(const std::string& id) const;
+
+    bool _audioEnabled = true;
+    bool _sfxEnabled = true;
+    bool _musicEnabled = true;
+    std::deque<Source> _musicJukesPriority;
+    Source _activeMusicJuke;
+    std::deque<Source> _sfxPitchedJukesPriority;
+};
+
+}  // namespace Quillomar

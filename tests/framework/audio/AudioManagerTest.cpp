@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/audio/Audio.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/MuteAudioSource.h"
+#include "support/TestApp.h"
+
+using namespace Quillomar;
+using engine::AudioClip;
+using engine::AudioSource;
+using engine::GameObject;
+
+namespace {
+
+std::shared_ptr<AudioClip> Tone(const std::string& name) {
+    return AudioClip::Create(name, std::vector<float>(4410, 0.5f), 1, 44100);
+}
+
+// An audio manager set up as the loader scene sets it up: three channels, two music sources,
+// one plain and three pitched effect sources, and a small library.
+class AudioManagerTest : public ::testing::Test {
+protected:
+    testing_support::TestApp app;
+    AudioManager* manager = nullptr;
+    std::vector<AudioSource*> pitched;
+    std::vector<AudioSource*> music;
+    AudioSource* sfx = nullptr;
+
+    void Build() {
+        auto* go = GameObject::Create("AudioManager");
+        go->SetActive(false);
+        auto mixer = engine::AudioMixer::Create("Main");
+        std::vector<std::shared_ptr<engine::AudioMixerGroup>> groups;
+        for (const char* name : {"General", "SoundEffects", "Music"}) {
+            groups.push_back(mixer->AddGroup(name, groups.empty() ? nullptr : groups[0]));
+            mixer->ExposeVolume(std::string("Volume - ") + name, groups.back());
+        }
+        auto source = [&](const std::string& name, int group) {
+            auto* s = GameObject::Create(name, go->transform())->AddComponent<AudioSource>();
+            s->SetOutputAudioMixerGroup(groups[group]);
+            return s;
+        };
+        for (int i = 0; i < 2; ++i) music.push_back(source("music" + std::to_string(i), 2));
+        sfx = source("sfx", 1);
+        for (int i = 0; i < 3; ++i) pitched.push_back(source("pitched" + std::to_string(i), 1));
+        auto* library = go->AddComponent<AudioLibrary>();
+        library->_audioAssets = {{"plain", Tone("plain"), {}},
+                                 {"wobbly", Tone("wobbly"), {0.5f, {0.9f, 1.1f}}},
+                                 {"silent", nullptr, {}}};
+        manager = go->AddComponent<AudioManager>();
+        manager->mixer = mixer;
+        manager->channels = groups;
+        manager->_audioLibrary = library;
+        for (auto* m : music) manager->_musicJukes.push_back(m);
+        manager->_sfxJuke = sfx;
+        for (auto* p : pitched) manager->_sfxPitchedJukes.push_back(p);
+        go->SetActive(true);
+        app.Step();
+    }
+    float Db(const char* parameter) {
+        float v = 99;
+        manager->mixer->GetFloat(parameter, v);
+        return v;
+    }
+};
+
+TEST_F(AudioManagerTest, StoredSwitchesApplyAtStart) {
+    engine::Prefs::SetInt("SFX", 0);
+    int sfxEvents = 0;
+    Build();
+    EXPECT_FALSE(manager->sfxEnabled());
+    EXPECT_TRUE(sfx->mute());
+    EXPECT_EQ(Db("Volume - SoundEffects"), -80);
+    EXPECT_EQ(Db("Volume - General"), 0);
+    manager->OnSetSFX.Add([&](bool) { ++sfxEvents; });
+    manager->SetSFX(false, true);
+    EXPECT_EQ(sfxEvents, 0) << "no change, no event";
+    EXPECT_TRUE(AudioManager::IsMusicEnabled()) << "absent switches are on";
+}
+
+TEST_F(AudioManagerTest, TogglesPersistAndFocusDoesNot) {
+    Build();
+    EXPECT_FALSE(manager->ToggleMusic());
+    EXPECT_TRUE(manager->ToggleMusic());
+    EXPECT_EQ(engine::Prefs::GetInt("Music", -1), 1);
+    bool lastAudio = true;
+    manager->OnSetAudio.Add([&](bool v) { lastAudio = v; });
+    engine::Engine::Get().SendApplicationFocus(false);
+    EXPECT_FALSE(lastAudio);
+    EXPECT_EQ(Db("Volume - General"), -80);
+    EXPECT_EQ(engine::Prefs::GetInt("Audio", -1), 1) << "focus does not touch the stored switch";
+}
+
+TEST_F(AudioManagerTest, MusicRotatesThroughTheSources) {
+    Build();
+    manager->PlayMusic(Tone("a"), 0.3f);
+    EXPECT_EQ(manager->activeMusicJuke(), music[0]);
+    EXPECT_FLOAT_EQ(music[0]->volume(), 0.3f);
+    manager->PlayMusic(Tone("b"), 1);
+    EXPECT_EQ(manager->activeMusicJuke(), music[1]);
+    EXPECT_FALSE(music[0]->enabled());
+    EXPECT_FALSE(music[0]->isPlaying());
+    manager->PlayMusic(Tone("c"), 1);
+    EXPECT_EQ(manager->activeMusicJuke(), music[0]);
+    manager->StopMusic();
+    manager->StopMusic();
+    EXPECT_EQ(manager->activeMusicJuke(), nullptr);
+}
+
+TEST_F(AudioManagerTest, EffectsUseThePlainOrThePitchedSourcesInRotation) {
+    Build();
+    engine::Audio::ClearPlayed();
+    manager->PlaySound("plain");
+    for (int i = 0; i < 4; ++i) manager->PlaySound("wobbly", 2.0f);
+    const auto& played = engine::Audio::played();
+    ASSERT_EQ(played.size(), 5u);
+    EXPECT_EQ(played[0].source, "sfx");
+    const char* expected[] = {"pitched0", "pitched1", "pitched2", "pitched0"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(played[i + 1].source, expected[i]);
+        EXPECT_FLOAT_EQ(played[i + 1].volume, 1.0f) << "asset volume 0.5 x scale 2";
+        EXPECT_GE(played[i + 1].pitch, 0.9f);
+        EXPECT_LE(played[i + 1].pitch, 1.1f);
+    }
+}
+
+TEST_F(AudioManagerTest, LookupMissesWarnAndPlayNothing) {
+    Build();
+    engine::Audio::ClearPlayed();
+    manager->PlaySound("nothing");
+    manager->PlaySound("silent");
+    EXPECT_TRUE(app.log().Contains("Audio asset \"nothing\" doesn't exist."));
+    EXPECT_TRUE(app.log().Contains("Audio asset \"silent\" clip is null."));
+    EXPECT_TRUE(engine::Audio::played().empty());
+}
+
+TEST_F(AudioManagerTest, MuteAudioSourceFollowsItsChannel) {
+    engine::Prefs::SetInt("Music", 0);
+    Build();
+    auto* go = GameObject::Create("jukebox");
+    auto* source = go->AddComponent<AudioSource>();
+    go->AddComponent<MuteAudioSource>()->_channelType = AudioChannelType::music;
+    app.Step();
+    EXPECT_TRUE(source->mute());
+    manager->SetMusic(true, false);
+    EXPECT_FALSE(source->mute());
+}
+
+}  // namespace
