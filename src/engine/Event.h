@@ -21,7 +21,8 @@ struct EventToken {
 template <typename... Args>
 class Event {
 public:
-    explicit Event(bool oneShot = false) : oneShot_(oneShot) {}
+    Event() = default;
+    explicit Event(bool oneShot) : oneShot_(oneShot) {}
 
     template <typename C>
     void Add(C* object, void (C::*member)(Args...)) {
@@ -89,7 +90,7 @@ private:
     }
 
     std::vector<std::shared_ptr<Slot>> slots_;
-    bool oneShot_;
+    bool oneShot_ = false;
 };
 
 }  // namespace engine

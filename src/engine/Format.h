@@ -1,6 +1,7 @@
 #pragma once
 // Composite formatting with {0}-style placeholders filled in order of the arguments.
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,13 +28,29 @@ std::string ToText(T v) {
     return std::to_string(static_cast<std::underlying_type_t<T>>(v));
 }
 
-// Fills "{N}" with args[N]; "{{" and "}}" stand for literal braces. A placeholder past the
-// arguments is left as it stands.
-std::string FormatList(std::string_view format, const std::vector<std::string>& args);
+// One argument: its text, and its value when it is a number (for "{0:F1}"-style formats).
+struct FormatArg {
+    std::string text;
+    std::optional<double> number;
+};
+
+template <typename T>
+FormatArg ToFormatArg(const T& v) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        return {ToText(v), double(v)};
+    else
+        return {ToText(v), std::nullopt};
+}
+
+// Fills "{N}" with args[N]; "{{" and "}}" stand for literal braces. A number may carry a format
+// after a colon: "F2" or "N0" (fixed decimals), "D3" (zero-padded integer), or a pattern of
+// zeros and hashes such as "0", "0.0" or "0.##". A placeholder past the arguments is left as
+// it stands.
+std::string FormatList(std::string_view format, const std::vector<FormatArg>& args);
 
 template <typename... Args>
 std::string Format(std::string_view format, const Args&... args) {
-    return FormatList(format, {ToText(args)...});
+    return FormatList(format, {ToFormatArg(args)...});
 }
 
 }  // namespace engine

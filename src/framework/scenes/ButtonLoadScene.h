@@ -1,0 +1,25 @@
+#pragma once
+// Binds a button to a scene change through the scene loader.
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace Quillomar {
+
+class ButtonLoadScene : public engine::Component {
+public:
+    // Scene data.
+    engine::Ref<engine::Button> button;
+    bool showInterstitial = false;
+    int selectLoadingScreen = -1;
+    std::string sceneName;
+
+    void LoadScene();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Quillomar

@@ -1,0 +1,107 @@
+#include "SceneLoader.h"
+
+#include "LoadingScreen.h"
+#include "engine/Log.h"
+
+namespace Quillomar {
+
+using engine::Log;
+using engine::SceneManager;
+
+void SceneLoader::Awake() {
+    Singleton::Awake();
+    loadedScene = SceneManager::GetActiveScene()->name();
+    SceneManager::sceneLoaded.Add(this, &SceneLoader::OnSceneLoadedCallback);
+}
+
+void SceneLoader::OnDestroy() {
+    SceneManager::sceneLoaded.Remove(this, &SceneLoader::OnSceneLoadedCallback);
+}
+
+bool SceneLoader::SanityCheck(const std::string& sceneName) {
+    if (sceneName == loadedScene) {
+        Log::Warning("Loading scene that is currently loaded: " + sceneName);
+        return false;
+    }
+    if (sceneName == currentLoadingScene) {
+        Log::Warning("Loading scene that is currently being loaded: " + sceneName);
+        return false;
+    }
+    return true;
+}
+
+void SceneLoader::LoadScene(const std::string& sceneName) {
+    if (!SanityCheck(sceneName)) return;
+    currentLoadingScene = sceneName;
+    LoadScene();
+}
+
+void SceneLoader::LoadSceneAfterInterstitial(const std::string& sceneName) {
+    // Without an ads service no interstitial is ever due, so the change starts at once.
+    LoadScene(sceneName);
+}
+
+void SceneLoader::LoadScene() {
+    OnSceneChange.Invoke(loadedScene, currentLoadingScene);
+    Log::Info("Start loading " + currentLoadingScene);
+    StartRoutine(WaitToLoad());
+}
+
+engine::Routine SceneLoader::WaitToLoad() {
+    asyncLoad = SceneManager::LoadSceneAsync(LOADING_SCENE_NAME);
+    while (asyncLoad && !asyncLoad->isDone()) co_await engine::NextFrame();
+    asyncLoad = SceneManager::LoadSceneAsync(currentLoadingScene);
+    while (asyncLoad && !asyncLoad->isDone()) {
+        OnSceneLoadProgress.Invoke(asyncLoad->progress());
+        co_await engine::NextFrame();
+    }
+}
+
+void SceneLoader::OnSceneLoadedCallback(engine::Scene* scene, engine::LoadSceneMode) {
+    if (scene->name() == LOADING_SCENE_NAME) return;
+    Log::Info("End loading " + currentLoadingScene);
+    loadedScene = currentLoadingScene;
+    currentLoadingScene.clear();
+    OnSceneLoaded.Invoke();
+}
+
+LoadingScreen* SceneLoader::SetupLoadingScreen(int idx) {
+    if (idx < 0 || idx >= int(loadingScreens.size()) || !loadingScreens[idx]) {
+        Log::Warning("[SceneLoader.SetupLoadingScreen] no loading screen {0}", idx);
+        return nullptr;
+    }
+    loadingScreenIdx = idx;
+    LoadingScreen* screen = loadingScreens[idx].get();
+    screen->OnOpen.Add(this, &SceneLoader::OnOpenLoadingScreen);
+    screen->OnClose.Add(this, &SceneLoader::OnCloseLoadingScreen);
+    return screen;
+}
+
+void SceneLoader::LoadScene(const std::string& sceneName, int idx) {
+    if (LoadingScreen* screen = SetupLoadingScreen(idx)) screen->LoadScene(sceneName);
+    else LoadScene(sceneName);
+}
+
+void SceneLoader::LoadSceneAfterInterstitial(const std::string& sceneName, int idx) {
+    if (LoadingScreen* screen = SetupLoadingScreen(idx)) screen->LoadSceneAfterInterstitial(sceneName);
+    else LoadSceneAfterInterstitial(sceneName);
+}
+
+LoadingScreen* SceneLoader::CurrentScreen() const {
+    bool valid = loadingScreenIdx >= 0 && loadingScreenIdx < int(loadingScreens.size());
+    return valid ? loadingScreens[loadingScreenIdx].get() : nullptr;
+}
+
+void SceneLoader::OnOpenLoadingScreen() {
+    if (auto* screen = CurrentScreen()) screen->OnOpen.Remove(this, &SceneLoader::OnOpenLoadingScreen);
+    OnLoadingScreenOpen.Invoke();
+}
+
+void SceneLoader::OnCloseLoadingScreen() {
+    if (auto* screen = CurrentScreen())
+        screen->OnClose.Remove(this, &SceneLoader::OnCloseLoadingScreen);
+    OnLoadingScreenClose.Invoke();
+    loadingScreenIdx = -1;
+}
+
+}  // namespace Quillomar

@@ -1,0 +1,25 @@
+#pragma once
+// The first scene: shows the studio's logo for a while, then hands over to the next scene of
+// the build order. It runs before any service exists, so it reads the sound switches itself.
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/audio/AudioListener.h"
+
+namespace Quillomar::SplashOrbeno {
+
+class SplashController : public engine::Component {
+public:
+    // Scene data.
+    bool goToNextScene = true;
+    int sceneIdxToGo = 1;
+    engine::Ref<engine::AudioListener> audioListener;
+    float secondsDelayToChangeScene = 2.5f;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine ChangeSceneAfterDelay();
+};
+
+}  // namespace Quillomar::SplashOrbeno

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/ui/Image.h"
+#include "framework/scenes/DataSaver.h"
+#include "framework/scenes/LoadingScreen.h"
+#include "framework/scenes/SceneLoader.h"
+#include "framework/scenes/SplashController.h"
+#include "support/TestApp.h"
+
+using namespace Quillomar;
+using engine::GameObject;
+using engine::SceneManager;
+
+namespace {
+
+class SceneFlow : public ::testing::Test {
+protected:
+    testing_support::TestApp app;
+    SceneLoader* loader = nullptr;
+    std::vector<std::string> journal;
+
+    void SetUp() override {
+        SceneManager::ClearRegistry();
+        for (const char* name : {"Splash", "LoadingScene", "A", "B"})
+            SceneManager::Register(name, [name] { GameObject::Create(std::string(name) + "-obj"); });
+        app.Load("A");
+        auto* go = GameObject::Create("SceneLoader");
+        engine::DontDestroyOnLoad(go);
+        loader = go->AddComponent<SceneLoader>();
+        loader->OnSceneLoaded.Add([this] { journal.push_back("loaded"); });
+        loader->OnSceneChange.Add([this](std::string from, std::string to) {
+            journal.push_back("change " + from + ">" + to);
+        });
+        loader->OnSceneLoadProgress.Add([this](float p) {
+            journal.push_back(engine::Format("progress {0} in {1}", p,
+                                             SceneManager::GetActiveScene()->name()));
+        });
+    }
+    bool LoadedB() { return SceneManager::GetActiveScene()->name() == "B"; }
+};
+
+TEST_F(SceneFlow, ChangesThroughTheIntermediateSceneWithProgressForTheTargetOnly) {
+    loader->LoadScene("B");
+    ASSERT_TRUE(app.StepUntil([&] { return !journal.empty() && journal.back() == "loaded"; }, 5));
+    EXPECT_EQ(journal.front(), "change A>B");
+    std::vector<std::string> progress(journal.begin() + 1, journal.end() - 1);
+    ASSERT_GE(progress.size(), 2u);
+    for (auto& line : progress) {
+        EXPECT_NE(line.find("in LoadingScene"), std::string::npos) << line;
+        EXPECT_EQ(line.find("progress 1 "), std::string::npos) << "no final value of 1";
+    }
+    EXPECT_EQ(loader->loadedScene, "B");
+    EXPECT_TRUE(loader->currentLoadingScene.empty());
+    EXPECT_TRUE(app.log().Contains("Start loading B"));
+    EXPECT_TRUE(app.log().Contains("End loading B"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "loaded"), 1)
+        << "the intermediate scene is not announced";
+}
+
+TEST_F(SceneFlow, RefusesTheLoadedAndTheLoadingScene) {
+    loader->LoadScene("B");
+    loader->LoadScene("B");
+    EXPECT_TRUE(app.log().Contains("Loading scene that is currently being loaded: B"));
+    app.StepUntil([&] { return LoadedB(); }, 5);
+    app.Step();
+    journal.clear();
+    loader->LoadScene("B");
+    EXPECT_TRUE(app.log().Contains("Loading scene that is currently loaded: B"));
+    EXPECT_TRUE(journal.empty());
+
+    SceneManager::LoadScene("A");
+    app.Step();
+    loader->LoadScene("B");
+    EXPECT_EQ(loader->currentLoadingScene, "B") << "a direct engine load clears the check";
+}
+
+TEST_F(SceneFlow, LoadingScreenOpensWaitsShowsProgressAndCloses) {
+    auto* screenObject = GameObject::Create("Screen", loader->transform());
+    auto* bar = GameObject::Create("Bar", screenObject->transform())->AddComponent<engine::Image>();
+    screenObject->SetActive(false);
+    auto* screen = screenObject->AddComponent<LoadingScreen>();
+    screen->progressImage = bar;
+    screen->startLoadingDelay = 0.5f;
+    screen->OnOpen.Add([&] { journal.push_back("open"); });
+    screen->OnClose.Add([&] { journal.push_back("close"); });
+    screenObject->SetActive(true);
+    loader->loadingScreens = {screen};
+    int opened = 0, closed = 0;
+    loader->OnLoadingScreenOpen.Add([&] { ++opened; });
+    loader->OnLoadingScreenClose.Add([&] { ++closed; });
+    bar->SetFillAmount(0);
+
+    loader->LoadScene("B", 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"open"}));
+    app.StepSeconds(0.4);
+    EXPECT_TRUE(loader->currentLoadingScene.empty()) << "the change waits for the delay";
+    ASSERT_TRUE(app.StepUntil([&] { return LoadedB(); }, 5));
+    EXPECT_GT(bar->fillAmount(), 0.0f);
+    EXPECT_EQ(journal.back(), "close");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(loader->loadingScreenIdx, -1);
+
+    journal.clear();
+    loader->LoadScene("B", 0);
+    app.StepSeconds(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"open", "close"}))
+        << "a refused request closes the screen again";
+}
+
+TEST_F(SceneFlow, DataSaverSavesOnPauseAndQuitOnly) {
+    GameObject::Create("saver")->AddComponent<DataSaver>();
+    int announced = 0;
+    auto token = DataSaver::OnSavePlayerPrefs.Add([&] { ++announced; });
+    engine::Prefs::SetInt("k", 5);
+    engine::Engine::Get().SendApplicationPause(false);
+    EXPECT_FALSE(std::filesystem::exists(engine::Prefs::FilePath()));
+    engine::Engine::Get().SendApplicationPause(true);
+    EXPECT_TRUE(std::filesystem::exists(engine::Prefs::FilePath()));
+    EXPECT_EQ(announced, 1);
+    loader->LoadScene("B");
+    EXPECT_EQ(announced, 2) << "a scene change announces a save";
+    DataSaver::OnSavePlayerPrefs.Remove(token);
+}
+
+class Splash : public SceneFlow {
+protected:
+    engine::AudioListener* listener = nullptr;
+    void StartSplash() {
+        SceneManager::ClearRegistry();
+        SceneManager::Register("Splash", [this] {
+            auto* go = GameObject::Create("Splash");
+            listener = go->AddComponent<engine::AudioListener>();
+            go->AddComponent<SplashOrbeno::SplashController>()->audioListener = listener;
+        });
+        SceneManager::Register("Loader", [] { GameObject::Create("Loader-obj"); });
+        app.Load("Splash");
+    }
+};
+
+TEST_F(Splash, GoesSilentWhenSoundWasSwitchedOff) {
+    engine::Prefs::SetInt("SFX", 0);
+    StartSplash();
+    EXPECT_FALSE(listener->enabled());
+}
+
+TEST_F(Splash, HandsOverToTheNextSceneAfterTheDelay) {
+    StartSplash();
+    EXPECT_TRUE(listener->enabled());
+    app.StepSeconds(2.4);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Splash");
+    app.StepSeconds(0.2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Loader");
+}
+
+}  // namespace
