@@ -71,13 +71,23 @@ private:
     int slots_[4] = {-1, -1, -1, -1};
 };
 
+// Names the hooks of T publicly, so that overrides declared protected can be inspected too
+// (hooks must not be private).
+template <typename T>
+struct HookProbe : T {
+    using T::FixedUpdate;
+    using T::LateUpdate;
+    using T::Update;
+};
+
 template <typename T>
 constexpr unsigned HooksOf() {
     using Base = void (Component::*)();
+    using Probe = HookProbe<T>;
     unsigned hooks = 0;
-    if (!std::is_same_v<decltype(&T::Update), Base>) hooks |= kHookUpdate;
-    if (!std::is_same_v<decltype(&T::FixedUpdate), Base>) hooks |= kHookFixedUpdate;
-    if (!std::is_same_v<decltype(&T::LateUpdate), Base>) hooks |= kHookLateUpdate;
+    if (!std::is_same_v<decltype(&Probe::Update), Base>) hooks |= kHookUpdate;
+    if (!std::is_same_v<decltype(&Probe::FixedUpdate), Base>) hooks |= kHookFixedUpdate;
+    if (!std::is_same_v<decltype(&Probe::LateUpdate), Base>) hooks |= kHookLateUpdate;
     return hooks;
 }
 

@@ -1,0 +1,28 @@
+#include "ExitPanel.h"
+
+#include "PopupManager.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+
+namespace Quillomar {
+
+void ExitPanel::Awake() {
+    if (exitButton) exitButton->onClick.Add(this, &ExitPanel::Quit);
+    for (auto& b : closeButtons)
+        if (b) b->onClick.Add(this, &ExitPanel::ClosePopup);
+}
+
+void ExitPanel::Quit() { engine::Engine::Get().Quit(); }
+
+void ExitPanel::ClosePopup() {
+    if (_popup) _popup->Close();
+}
+
+void ExitPanel::Update() {
+    PopupManager* manager = PopupManager::Instance();
+    if (engine::Input::GetKeyDown(engine::Key::Escape) && prevFrameWithPopupsClosed && _popup)
+        _popup->Open();
+    prevFrameWithPopupsClosed = !manager || manager->openPopupCount() == 0;
+}
+
+}  // namespace Quillomar
