@@ -39,7 +39,7 @@ void AudioManager::Start() {
 
 void AudioManager::OnApplicationFocus(bool focused) { SetAudio(focused, false); }
 
-void AudioManager::SetChannel(int channel, bool on) {
+void AudioManager::ApplyChannelVolume(int channel, bool on) {
     SetChannelVolume(channel, on ? NORMAL_VOLUME_DB : MIN_VOLUME_DB);
 }
 
@@ -56,7 +56,7 @@ void AudioManager::SetSFX(bool v, bool save) {
     _sfxEnabled = v;
     if (_sfxJuke) _sfxJuke->SetMute(!v);
     if (save) Store("SFX", v);
-    SetChannel(1, v);
+    ApplyChannelVolume(1, v);
     OnSetSFX.Invoke(v);
 }
 
@@ -64,15 +64,41 @@ void AudioManager::SetMusic(bool v, bool save) {
     if (v == _musicEnabled) return;
     _musicEnabled = v;
     if (save) Store("Music", v);
-    SetChannel(2, v);
+    ApplyChannelVolume(2, v);
     OnSetMusic.Invoke(v);
 }
 
 void AudioManager::SetAudio(bool v, bool save) {
     _audioEnabled = v;
     if (save) Store("Audio", v);
-    SetChannel(0, v);
+    ApplyChannelVolume(0, v);
     OnSetAudio.Invoke(v);
+}
+
+bool AudioManager::IsChannelEnabled(AudioChannelType channel) const {
+    switch (channel) {
+        case AudioChannelType::music: return _musicEnabled;
+        case AudioChannelType::SFX: return _sfxEnabled;
+        case AudioChannelType::general: return _audioEnabled;
+    }
+    return false;
+}
+
+void AudioManager::SetChannelEnabled(AudioChannelType channel, bool v, bool save) {
+    switch (channel) {
+        case AudioChannelType::music: SetMusic(v, save); break;
+        case AudioChannelType::SFX: SetSFX(v, save); break;
+        case AudioChannelType::general: SetAudio(v, save); break;
+    }
+}
+
+engine::Event<bool>& AudioManager::ChannelEvent(AudioChannelType channel) {
+    switch (channel) {
+        case AudioChannelType::music: return OnSetMusic;
+        case AudioChannelType::SFX: return OnSetSFX;
+        case AudioChannelType::general: break;
+    }
+    return OnSetAudio;
 }
 
 bool AudioManager::ToggleSFX() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AudioChannelType.h"
 #include "AudioLibrary.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
@@ -50,6 +51,10 @@ public:
     bool ToggleMusic();
     bool ToggleAudio();
     void SetChannelVolume(int channelIdx, float volumeDecibels);
+    // The switch, setter and event of one channel.
+    bool IsChannelEnabled(AudioChannelType channel) const;
+    void SetChannelEnabled(AudioChannelType channel, bool v, bool save);
+    engine::Event<bool>& ChannelEvent(AudioChannelType channel);
 
     void PlayMusic(const std::string& audioAssetID, float volumeScale);
     void PlayMusic(const Clip& clip, float playVolume);
@@ -78,7 +83,7 @@ protected:
 private:
     void PlaySound(const AudioAsset& asset, float volumeScale);
     engine::AudioSource* GetFirstUnusedPitchedJuke();
-    void SetChannel(int channel, bool on);
+    void ApplyChannelVolume(int channel, bool on);
     const AudioAsset* Find(const std::string& id) const;
 
     bool _audioEnabled = true;

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/MuteAudioSource.h"
+#include "framework/audio/ToggleAudioChannelButton.h"
 #include "support/TestApp.h"
 
 using namespace Quillomar;
@@ -146,6 +147,25 @@ TEST_F(AudioManagerTest, MuteAudioSourceFollowsItsChannel) {
     EXPECT_TRUE(source->mute());
     manager->SetMusic(true, false);
     EXPECT_FALSE(source->mute());
+}
+
+TEST_F(AudioManagerTest, ToggleButtonFlipsItsChannelAndShowsTheState) {
+    Build();
+    auto* go = GameObject::Create("toggle");
+    go->SetActive(false);
+    auto* button = go->AddComponent<engine::Button>();
+    auto* toggle = go->AddComponent<ToggleAudioChannelButton>();
+    toggle->_button = button;
+    toggle->_channelType = AudioChannelType::SFX;
+    std::vector<std::string> shown;
+    toggle->toggleON.Add([&] { shown.push_back("on"); });
+    toggle->toggleOFF.Add([&] { shown.push_back("off"); });
+    go->SetActive(true);
+    app.Step();
+    button->onClick.Invoke();
+    EXPECT_EQ(shown, (std::vector<std::string>{"on", "off"}));
+    EXPECT_FALSE(manager->sfxEnabled());
+    EXPECT_EQ(engine::Prefs::GetInt("SFX", -1), 0);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "OnClickSound.h"
+
+#include "AudioManager.h"
+
+namespace Quillomar {
+
+namespace {
+template <typename C>
+void ListenToButton(C* component, void (C::*handler)()) {
+    if (auto* button = component->template GetComponent<engine::Button>())
+        button->onClick.Add(component, handler);
+}
+}  // namespace
+
+void OnClickSound::Awake() { ListenToButton(this, &OnClickSound::Play); }
+
+void OnClickSound::Play() {
+    if (auto* manager = AudioManager::Instance()) manager->PlaySound(audioName, 1.0f);
+}
+
+void OnClickAudioClip::Awake() { ListenToButton(this, &OnClickAudioClip::Play); }
+
+void OnClickAudioClip::Play() {
+    if (auto* manager = AudioManager::Instance()) manager->PlaySound(clip, 1.0f, 1.0f);
+}
+
+}  // namespace Quillomar
