@@ -1,0 +1,9 @@
+#include "HomeBtn.h"
+
+#include "engine/SceneManager.h"
+
+namespace game {
+
+void HomeBtn::GoHome() { engine::SceneManager::LoadSceneAsync("CharacterSelection"); }
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "Settings.h"
+
+#include "DataAcces.h"
+#include "framework/audio/AudioManager.h"
+
+namespace game {
+
+void Settings::Start() {
+    if (_SoundToggle) _SoundToggle->SetIsOn(DataAcces::GetSoundEnabled());
+    if (_MusicToggle) _MusicToggle->SetIsOn(DataAcces::GetMusicEnabled());
+}
+
+void Settings::ToggleMusic(bool enable) {
+    if (auto* audio = Quillomar::AudioManager::Instance()) audio->SetMusic(enable, true);
+    DataAcces::SaveMusicEnable(enable);
+}
+
+void Settings::ToggleSound(bool enable) {
+    if (auto* audio = Quillomar::AudioManager::Instance()) audio->SetSFX(enable, true);
+    DataAcces::SaveSoundEnable(enable);
+}
+
+}  // namespace game
