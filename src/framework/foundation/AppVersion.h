@@ -1,0 +1,20 @@
+#pragma once
+// Shows the application's version in a label.
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+#include "platform/Device.h"
+
+namespace Quillomar {
+
+class AppVersion : public engine::Component {
+public:
+    // Scene data.
+    engine::Ref<engine::Text> _version;
+
+protected:
+    void Start() override {
+        if (_version) _version->SetText(platform::Device::Get().facts().version);
+    }
+};
+
+}  // namespace Quillomar
