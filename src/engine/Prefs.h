@@ -1,0 +1,37 @@
+#pragma once
+// Preferences: int, float and string values by key, kept in one text file in the data folder.
+// Keys and strings are any bytes. Getting a key stored as another type gives the default.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Prefs {
+  public:
+    // Loads prefs.txt from the folder, creating the folder if needed. A file that does not
+    // read back is moved aside with an error line, and the store starts empty.
+    static void Open(const std::filesystem::path& dataDir);
+    // Forgets everything in memory without saving. The store then works in memory only.
+    static void Close();
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int def = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float def = 0);
+    static void SetString(std::string_view key, std::string value);
+    static std::string GetString(std::string_view key, std::string def = "");
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Replaces the file atomically: the old one stays whole until the new one is on disk.
+    static bool Save();
+    // Empty until Open.
+    static std::filesystem::path FilePath();
+
+    // Makes Save stop after writing the temporary file, as a crash before the rename would.
+    static void SetFailBeforeRenameForTest(bool fail);
+};
+
+}  // namespace engine

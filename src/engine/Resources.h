@@ -1,0 +1,28 @@
+#pragma once
+// Finds assets by name under the assets folder. Names come from data, so one that would reach
+// outside the folder is refused.
+#include <filesystem>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Resources {
+  public:
+    static void SetRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& Root();
+
+    // The file for `name` as given, else for `name` + each extension in turn. None, with a
+    // warning, when nothing matches or the name is not a plain relative path.
+    static std::optional<std::filesystem::path> Resolve(
+        std::string_view name, std::initializer_list<std::string_view> extensions = {});
+    static std::optional<std::string> LoadText(
+        std::string_view name, std::initializer_list<std::string_view> extensions = {});
+    // Tries ".json" too. A document that does not parse gives none, with a warning.
+    static std::optional<nlohmann::json> LoadJson(std::string_view name);
+};
+
+}  // namespace engine
