@@ -1,0 +1,253 @@
+#include "Audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AudioClip.h"
+#include "AudioMixer.h"
+#include "AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+constexpr int kChunkFrames = 1024;
+}  // namespace
+
+Audio& Audio::Instance() {
+    static Audio audio;
+    return audio;
+}
+
+// Made before main, so its frame hook is never added while the engine runs its hooks.
+const bool Audio::kHooked = (Audio::Instance(), true);
+
+Audio::Audio() : scratch_(2 * kChunkFrames) {
+    Engine& engine = Engine::Get();
+    engine.AddHook(Engine::Phase::FrameEnd, [this] { EndFrame(); });
+    engine.onReset.Add([this] { Reset(); });
+    clockStart_ = Time::realtimeAsDouble();
+}
+
+void Audio::ChooseOutput() {
+    if (outputChosen_) return;
+    outputChosen_ = true;
+    if (!Engine::Get().headless()) device_.Open(&mixer_);
+}
+
+VoiceId Audio::Start(AudioSource* source, const std::shared_ptr<AudioClip>& clip, float volumeScale,
+                     bool oneShot) {
+    ChooseOutput();
+    if (listenersAwake_ == 0 && !warnedNoListener_) {
+        Log::Warning("[Audio] no AudioListener in the scene: sounds play unheard");
+        warnedNoListener_ = true;
+    }
+    AudioDevice::Lock lock(device_);
+    // A voice that ended since the last refresh is free already.
+    int slot = 0;
+    while (slot < VoiceMixer::kMaxVoices && voices_[slot].clip && mixer_.active(slot)) ++slot;
+    if (slot == VoiceMixer::kMaxVoices) {
+        if (!warnedFull_)
+            Log::Warning("[Audio] all {0} voices are busy: \"{1}\" is not played",
+                         VoiceMixer::kMaxVoices, clip->name());
+        warnedFull_ = true;
+        return {};
+    }
+    Voice& v = voices_[slot];
+    v.clip = clip;
+    v.source = source;
+    v.sourced = source != nullptr;
+    v.oneShot = oneShot;
+    v.volumeScale = volumeScale;
+    ++v.generation;
+    Record(v);
+    mixer_.Start(slot, clip->pcm(), ParamsFor(v));
+    return {slot, v.generation};
+}
+
+void Audio::Record(const Voice& v) {
+    PlayRecord r{{}, v.clip->name(), v.volumeScale, 1, {}, v.oneShot};
+    if (AudioSource* s = v.source.get()) {
+        r.source = s->gameObject()->name();
+        r.volume *= s->volume();
+        r.pitch = s->pitch();
+        if (auto& group = s->outputAudioMixerGroup()) r.group = group->name();
+    }
+    played_.push_back(std::move(r));
+    if (played_.size() > kMaxRecords) played_.pop_front();
+}
+
+VoiceParams Audio::ParamsFor(const Voice& v) const {
+    VoiceParams p;
+    float gain = listenersEnabled_ > 0 ? v.volumeScale : 0.0f;
+    float pitch = 1;
+    if (const AudioSource* s = v.source.get()) {
+        gain *= s->mute() ? 0.0f : s->volume();
+        if (auto& group = s->outputAudioMixerGroup()) gain *= group->gain();
+        pitch = s->pitch();
+        p.loop = !v.oneShot && s->loop();
+        p.ignorePause = s->ignoreListenerPause();
+    }
+    p.gain = gain;
+    p.step = pitch * double(v.clip->frequency()) / device_.frequency();
+    return p;
+}
+
+const Audio::Voice* Audio::Find(VoiceId id) const {
+    if (id.slot < 0) return nullptr;
+    const Voice& v = voices_[id.slot];
+    return v.clip && v.generation == id.generation ? &v : nullptr;
+}
+
+void Audio::Stop(VoiceId id) {
+    if (!Find(id)) return;
+    {
+        AudioDevice::Lock lock(device_);
+        mixer_.Stop(id.slot);
+    }
+    voices_[id.slot].clip.reset();
+}
+
+void Audio::StopSource(const AudioSource* source) {
+    AudioDevice::Lock lock(device_);
+    for (int i = 0; i < VoiceMixer::kMaxVoices; ++i) {
+        if (voices_[i].clip && voices_[i].sourced && voices_[i].source == source) {
+            mixer_.Stop(i);
+            voices_[i].clip.reset();
+        }
+    }
+}
+
+bool Audio::Playing(VoiceId id) const {
+    if (!Find(id)) return false;
+    AudioDevice::Lock lock(device_);
+    return mixer_.active(id.slot);
+}
+
+bool Audio::SourcePlaying(const AudioSource* source) const {
+    AudioDevice::Lock lock(device_);
+    for (int i = 0; i < VoiceMixer::kMaxVoices; ++i)
+        if (voices_[i].clip && voices_[i].sourced && voices_[i].source == source &&
+            mixer_.active(i))
+            return true;
+    return false;
+}
+
+float Audio::Seconds(VoiceId id) const {
+    const Voice* v = Find(id);
+    if (!v) return 0;
+    AudioDevice::Lock lock(device_);
+    if (!mixer_.active(id.slot)) return 0;
+    return float(mixer_.position(id.slot) / v->clip->frequency());
+}
+
+void Audio::Refresh() {
+    AudioDevice::Lock lock(device_);
+    for (int i = 0; i < VoiceMixer::kMaxVoices; ++i) {
+        Voice& v = voices_[i];
+        if (!v.clip) continue;
+        // A source destroyed without being disabled first (a reset) ends its voices here.
+        if (!mixer_.active(i) || (v.sourced && !v.source)) {
+            mixer_.Stop(i);
+            v.clip.reset();
+        } else {
+            mixer_.Update(i, ParamsFor(v));
+        }
+    }
+}
+
+AudioLevel Audio::MixFrames(int64_t frames) {
+    float peak = 0;
+    double sumSquares = 0;
+    for (int64_t done = 0; done < frames;) {
+        int n = int(std::min<int64_t>(kChunkFrames, frames - done));
+        AudioLevel level = mixer_.Mix(scratch_.data(), n);
+        peak = std::max(peak, level.peak);
+        sumSquares += double(level.rms) * level.rms * n;
+        done += n;
+    }
+    if (frames > 0) lastLevel_ = {peak, float(std::sqrt(sumSquares / double(frames)))};
+    return lastLevel_;
+}
+
+void Audio::EndFrame() {
+    // Frames due by the real clock, counted from the start so rounding never drifts. The
+    // clock runs before the first sound too, so a sound started in a frame sounds for all of
+    // that frame.
+    int64_t due = std::llround((Time::realtimeAsDouble() - clockStart_) * device_.frequency());
+    int64_t frames = std::max<int64_t>(due - clockFrames_, 0);
+    clockFrames_ += frames;
+    if (!outputChosen_) return;
+    Refresh();
+    if (!device_.isOpen()) MixFrames(frames);
+}
+
+void Audio::Reset() {
+    device_.Close();
+    mixer_.StopAll();
+    for (Voice& v : voices_) v.clip.reset();
+    clips_.clear();
+    played_.clear();
+    outputChosen_ = false;
+    paused_ = false;
+    mixer_.SetPaused(false);
+    warnedNoListener_ = warnedFull_ = false;
+    listenersEnabled_ = listenersAwake_ = 0;
+    clockStart_ = Time::realtimeAsDouble();
+    clockFrames_ = 0;
+    lastLevel_ = {};
+}
+
+void Audio::SetPaused(bool paused) {
+    Audio& a = Instance();
+    a.paused_ = paused;
+    AudioDevice::Lock lock(a.device_);
+    a.mixer_.SetPaused(paused);
+}
+
+bool Audio::paused() {
+    return Instance().paused_;
+}
+int Audio::outputFrequency() {
+    return Instance().device_.frequency();
+}
+bool Audio::deviceOpen() {
+    return Instance().device_.isOpen();
+}
+
+int Audio::activeVoiceCount() {
+    Audio& a = Instance();
+    AudioDevice::Lock lock(a.device_);
+    int count = 0;
+    for (int i = 0; i < VoiceMixer::kMaxVoices; ++i)
+        count += a.voices_[i].clip && a.mixer_.active(i);
+    return count;
+}
+
+const std::deque<PlayRecord>& Audio::played() {
+    return Instance().played_;
+}
+void Audio::ClearPlayed() {
+    Instance().played_.clear();
+}
+
+AudioLevel Audio::lastLevel() {
+    Audio& a = Instance();
+    AudioDevice::Lock lock(a.device_);
+    return a.device_.isOpen() ? a.mixer_.lastLevel() : a.lastLevel_;
+}
+
+AudioLevel Audio::Mix(int frames) {
+    Audio& a = Instance();
+    if (a.device_.isOpen()) {
+        Log::Warning("[Audio] Mix: the output device mixes; nothing mixed here");
+        return {};
+    }
+    a.Refresh();
+    return a.MixFrames(frames);
+}
+
+}  // namespace engine

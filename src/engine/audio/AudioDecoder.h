@@ -1,0 +1,23 @@
+#pragma once
+// Turns a WAV or Ogg Vorbis file into float samples at the file's own rate; the mixer
+// resamples while it plays.
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+struct DecodedAudio {
+    std::vector<float> samples;  // interleaved
+    int channels = 0;            // 1 or 2: more are cut to the first two
+    int frequency = 0;
+};
+
+class AudioDecoder {
+  public:
+    // The format is told by the file's first bytes, not its name. None, with a warning that
+    // names the file, when it cannot be read or holds no sound.
+    static std::optional<DecodedAudio> Decode(const std::filesystem::path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "AudioSource.h"
+
+#include <algorithm>
+
+#include "AudioClip.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::clamp(pitch, 0.0f, 3.0f);
+}
+
+bool AudioSource::CanPlay(const std::shared_ptr<AudioClip>& clip, const char* operation) {
+    if (!isActiveAndEnabled()) return false;
+    if (clip) return true;
+    if (!warnedNoClip_)
+        Log::Warning("[AudioSource] {0}: {1} without a clip plays nothing", gameObject()->name(),
+                     operation);
+    warnedNoClip_ = true;
+    return false;
+}
+
+void AudioSource::Play() {
+    if (!CanPlay(clip_, "Play")) return;
+    Audio& audio = Audio::Instance();
+    audio.Stop(main_);
+    main_ = audio.Start(this, clip_, 1, false);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
+    if (CanPlay(clip, "PlayOneShot")) Audio::Instance().Start(this, clip, volumeScale, true);
+}
+
+void AudioSource::Stop() {
+    Audio::Instance().StopSource(this);
+    main_ = {};
+}
+
+bool AudioSource::isPlaying() const {
+    return Audio::Instance().SourcePlaying(this);
+}
+
+float AudioSource::time() const {
+    return Audio::Instance().Seconds(main_);
+}
+
+void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vector3 position,
+                                  float volume) {
+    if (!clip) {
+        Log::Warning("[AudioSource] PlayClipAtPoint without a clip plays nothing");
+        return;
+    }
+    Audio::Instance().Start(nullptr, clip, Clamp01(volume), true);
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake_) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+}  // namespace engine
