@@ -1,0 +1,53 @@
+#pragma once
+// A UTF-8 label in the rectangle: font, size (canvas units, so it scales with the canvas),
+// colour, alignment, and what happens to text that does not fit: lines wrap at the width (or
+// run on past it), and lines beyond the height run on past it (or are cut at the rectangle).
+// Not a raycast target unless asked.
+#include <string>
+
+#include "Graphic.h"
+#include "TextAnchor.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    enum class HorizontalOverflow { Wrap, Overflow };
+    enum class VerticalOverflow { Overflow, Truncate };
+
+    Text();
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    // An asset name such as "fonts/DejaVuSans"; empty for the default font.
+    const std::string& font() const { return style_.font; }
+    void SetFont(std::string font);
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    float lineSpacing() const { return style_.lineSpacing; }
+    void SetLineSpacing(float spacing);
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment);
+    HorizontalOverflow horizontalOverflow() const { return horizontal_; }
+    void SetHorizontalOverflow(HorizontalOverflow overflow);
+    VerticalOverflow verticalOverflow() const { return vertical_; }
+    void SetVerticalOverflow(VerticalOverflow overflow) { vertical_ = overflow; }
+
+    // Width of the longest line; height of the lines wrapped at the rectangle's width.
+    void CalculateLayoutInput(int axis) override;
+    float preferredSize(int axis) const override { return Along(preferred_, axis); }
+    void Draw(float groupAlpha) override;
+
+private:
+    std::string text_;
+    float fontSize_ = 32;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    HorizontalOverflow horizontal_ = HorizontalOverflow::Wrap;
+    VerticalOverflow vertical_ = VerticalOverflow::Overflow;
+    // Font, spacing, alignment and wrapping; size and colour are filled in for each use, so a
+    // steady frame copies no strings.
+    TextStyle style_;
+    Vector2 preferred_{};
+};
+
+}  // namespace engine
