@@ -1,0 +1,290 @@
+"""Framework and menu art: buttons, panels, bars, the menu wall, the loading pattern, the logo."""
+import math
+import random
+
+from svg import (OUT, circle, doc, ellipse, g, line, path, poly, rect, smooth, sparkle_pts,
+                 star_pts, transform)
+
+SOFT = "#6d5f80"   # the calmer outline of the background art
+
+GREEN = ("#5fd35a", "#3aa83c", "#a8f0a0")
+RED = ("#ff5a6a", "#d93348", "#ffa8b0")
+ORANGE = ("#ffb020", "#e08a10", "#ffd98a")
+BLUE = ("#4fb0ff", "#2a84e0", "#a8dcff")
+PURPLE = ("#a66cf2", "#8247d8", "#d4bbff")
+GREY = ("#b9b4c6", "#938da6", "#e0dce8")
+
+
+# ---- the tooth mascot -------------------------------------------------------------------
+
+def tooth_outline(cx, cy, s):
+    """A whole tooth with two roots, about 100 * s wide, for the logo and the patterns."""
+    pts = [(0, -36), (18, -48), (40, -42), (50, -20), (46, 6), (38, 30), (32, 50), (20, 55),
+           (12, 38), (0, 28), (-12, 38), (-20, 55), (-32, 50), (-38, 30), (-46, 6), (-50, -20),
+           (-40, -42), (-18, -48)]
+    return transform(pts, s, s, dx=cx, dy=cy)
+
+
+# ---- buttons --------------------------------------------------------------------------------
+
+def round_button(size, colours, icon):
+    """A round button lifted on a darker base, with a shine; `icon` is drawn in a 100 box."""
+    face, dark, light = colours
+    sw = max(5, size * 0.045)
+    r = size / 2 - sw / 2 - 1
+    lift = size * 0.08
+    cx, cy = size / 2, size / 2 - lift / 2
+    out = [circle(cx, cy + lift, r - lift / 2, dark, OUT, sw),
+           circle(cx, cy, r - lift / 2, face, OUT, sw),
+           ellipse(cx - r * 0.32, cy - r * 0.45, r * 0.34, r * 0.16, light, rot=-28),
+           g(icon, transform=f"translate({cx - size * 0.3:.1f} {cy - size * 0.3:.1f}) "
+                             f"scale({size * 0.6 / 100:.4f})")]
+    return doc(size, size, out)
+
+
+def icon_line(points, sw=14, colour="#ffffff"):
+    """A white stroke with the outline round it, in the 100 box of a button icon."""
+    return [poly(points, "none", OUT, sw + 10, closed=False),
+            poly(points, "none", colour, sw, closed=False)]
+
+
+def icon_shape(points, colour="#ffffff", smooth_it=False):
+    draw = smooth if smooth_it else poly
+    return [draw(points, colour, OUT, 7)]
+
+
+def arrow(direction):
+    pts = [(66, 14), (26, 50), (66, 86)]
+    if direction > 0:
+        pts = [(100 - x, y) for x, y in pts]
+    return icon_line(pts, 20)
+
+
+def play_icon():
+    return icon_shape([(34, 16), (84, 50), (34, 84)])
+
+
+def gear_icon():
+    pts = []
+    for i in range(32):   # eight teeth, each two points out and two in
+        a = math.radians(i * 11.25 - 11.25 / 2)
+        r = 47 if (i // 2) % 2 == 0 else 33
+        pts.append((50 + r * math.cos(a), 50 + r * math.sin(a)))
+    return icon_shape(pts) + [circle(50, 50, 14, BLUE[0], OUT, 7)]
+
+
+def home_icon():
+    return icon_shape([(50, 10), (92, 48), (80, 48), (80, 90), (20, 90), (20, 48), (8, 48)]) + \
+        [rect(40, 60, 20, 30, 5, ORANGE[0], OUT, 6)]
+
+
+def cross_icon(sw=18):
+    # The first bar's white again on top, so the second one's outline does not cut it.
+    return icon_line([(22, 22), (78, 78)], sw) + icon_line([(78, 22), (22, 78)], sw) + \
+        [line(22, 22, 78, 78, "#ffffff", sw)]
+
+
+def check_icon():
+    return icon_line([(16, 52), (40, 76), (86, 26)], 20)
+
+
+def speaker_icon(on):
+    body = icon_shape([(8, 36), (28, 36), (52, 14), (52, 86), (28, 64), (8, 64)])
+    if not on:
+        return body
+    waves = []
+    for r in (20, 36):
+        a = [(52 + r * math.cos(math.radians(t)), 50 + r * math.sin(math.radians(t)))
+             for t in range(-45, 50, 15)]
+        waves += icon_line(a, 9)
+    return body + waves
+
+
+def note_icon():
+    return icon_line([(38, 74), (38, 16), (80, 8), (80, 64)], 11) + \
+        [ellipse(28, 76, 16, 12, "#ffffff", OUT, 7, rot=-20),
+         ellipse(70, 66, 16, 12, "#ffffff", OUT, 7, rot=-20)]
+
+
+def slash():
+    return [line(12, 88, 88, 12, OUT, 26), line(12, 88, 88, 12, RED[0], 14)]
+
+
+def toggle(icon, on):
+    return round_button(140, BLUE if on else GREY, icon + ([] if on else slash()))
+
+
+# ---- panels and bars --------------------------------------------------------------------
+
+def slot_frame():
+    s = 460
+    return doc(s, s, [rect(8, 20, s - 16, s - 26, 64, "#e9ad4a", OUT, 8),
+                      rect(8, 6, s - 16, s - 26, 64, "#ffd98a", OUT, 8),
+                      rect(26, 24, s - 52, s - 62, 48, "#fff8ec", "#f2c36b", 4),
+                      ellipse(90, 20, 40, 6, "#fff2cc")])
+
+
+def panel():
+    w, h = 760, 520
+    return doc(w, h, [rect(10, 28, w - 20, h - 36, 56, "#b9a2e0", OUT, 10),
+                      rect(10, 8, w - 20, h - 36, 56, "#fff8ec", OUT, 10),
+                      path(f"M15,64 Q15,13 66,13 L{w - 66},13 Q{w - 15},13 {w - 15},64 "
+                           f"L{w - 15},110 L15,110 Z", PURPLE[0]),
+                      rect(60, 26, 200, 14, 7, PURPLE[2]),
+                      line(15, 110, w - 15, 110, OUT, 8),
+                      rect(10, 8, w - 20, h - 36, 56, "none", OUT, 10)])
+
+
+def button_wide():
+    w, h = 360, 120
+    face, dark, light = GREEN
+    return doc(w, h, [rect(6, 20, w - 12, h - 26, 44, dark, OUT, 7),
+                      rect(6, 6, w - 12, h - 26, 44, face, OUT, 7),
+                      rect(34, 18, 140, 14, 7, light)])
+
+
+def progress_frame():
+    w, h = 800, 80
+    return doc(w, h, [rect(5, 5, w - 10, h - 10, 35, "#fff8ec", OUT, 8),
+                      rect(17, 17, w - 34, h - 34, 23, "#e8dcf4")])
+
+
+def progress_fill():
+    # Fills the frame's inner track; cut from the right it keeps its rounded left end.
+    w, h = 800, 80
+    return doc(w, h, [rect(17, 17, w - 34, h - 34, 23, GREEN[0]),
+                      rect(17, 47, w - 34, 16, 8, GREEN[1], fill_opacity=0.6),
+                      rect(36, 24, w - 72, 10, 5, GREEN[2])])
+
+
+# ---- backgrounds ------------------------------------------------------------------------
+
+def loading_background():
+    w, h = 1280, 720
+    out = [rect(0, 0, w, h, 0, "#a9dcf7")]
+    rnd = random.Random(3)
+    for row in range(6):
+        for col in range(9):
+            x = 70 + col * 142 + (71 if row % 2 else 0)
+            y = 60 + row * 122
+            rot = rnd.uniform(-20, 20)
+            if (row + col) % 2 == 0:
+                out.append(smooth(transform(tooth_outline(0, 0, 0.5), rot=rot, dx=x, dy=y),
+                                  "#ffffff", fill_opacity=0.55))
+            else:
+                out.append(poly(star_pts(x, y, 20, 9, rot=rot - 90), "#fff4a8", fill_opacity=0.7))
+    return doc(w, h, out)
+
+
+def window(x, y, w, h):
+    out = [rect(x - 14, y - 14, w + 28, h + 28, 22, "#ffffff", SOFT, 6),
+           rect(x, y, w, h, 10, "#bfe9ff", SOFT, 5),
+           circle(x + w * 0.72, y + h * 0.3, 30, "#ffe37a")]
+    for cx, cy, k in ((x + w * 0.3, y + h * 0.35, 1), (x + w * 0.62, y + h * 0.68, 0.8)):
+        out += [ellipse(cx, cy, 42 * k, 20 * k, "#ffffff"), circle(cx - 12 * k, cy - 12 * k,
+                                                                    20 * k, "#ffffff"),
+                circle(cx + 14 * k, cy - 8 * k, 16 * k, "#ffffff")]
+    out += [line(x + w / 2, y, x + w / 2, y + h, "#ffffff", 12),
+            line(x, y + h / 2, x + w, y + h / 2, "#ffffff", 12),
+            rect(x - 30, y + h + 8, w + 60, 22, 11, "#ffffff", SOFT, 5)]
+    return out
+
+
+def plant(x, y):
+    leaves = []
+    for a, length in ((-60, 150), (-35, 175), (-10, 190), (15, 180), (40, 160), (62, 130)):
+        c, s = math.cos(math.radians(a - 90)), math.sin(math.radians(a - 90))
+        tip = (x + c * length, y + s * length)
+        mid = (x + c * length * 0.55, y + s * length * 0.55)
+        n = (-s * 30, c * 30)
+        leaf = [(x, y), (mid[0] + n[0], mid[1] + n[1]), tip, (mid[0] - n[0], mid[1] - n[1])]
+        leaves += [smooth(leaf, "#6cc36a", SOFT, 5),
+                   line(x, y, x + c * length * 0.8, y + s * length * 0.8, "#4ea84e", 4)]
+    pot = [(x - 62, y - 10), (x + 62, y - 10), (x + 48, y + 110), (x - 48, y + 110)]
+    return leaves + [poly(pot, "#ff9e6e", SOFT, 6),
+                     rect(x - 72, y - 20, 144, 30, 12, "#ffb48a", SOFT, 6)]
+
+
+def poster(x, y, w, h):
+    cx, cy = x + w / 2, y + h * 0.5
+    tooth = tooth_outline(cx, cy, w / 150)
+    return [rect(x, y, w, h, 18, "#fffdf6", SOFT, 6),
+            rect(x + 14, y + 14, w - 28, h - 28, 12, "#ffe0ec"),
+            smooth(tooth, "#ffffff", SOFT, 6),
+            circle(cx - w * 0.1, cy - h * 0.06, 6, SOFT),
+            circle(cx + w * 0.1, cy - h * 0.06, 6, SOFT),
+            smooth([(cx - w * 0.1, cy + h * 0.04), (cx, cy + h * 0.09),
+                    (cx + w * 0.1, cy + h * 0.04)], "none", SOFT, 5, closed=False),
+            smooth(sparkle_pts(x + w * 0.8, y + h * 0.22, 18), "#ffd23a"),
+            circle(x + w / 2, y + 8, 7, "#ff7a9a", SOFT, 3)]
+
+
+def menu_background():
+    w, h = 1280, 720
+    out = [rect(0, 0, w, h, 0, "#e6f6f1"),
+           rect(0, 0, w, 34, 0, "#d6efe8"),
+           rect(0, 480, w, 240, 0, "#c6e6f6"),
+           rect(0, 470, w, 22, 0, "#ffffff"),
+           line(0, 470, w, 470, SOFT, 4), line(0, 492, w, 492, SOFT, 4)]
+    for x in range(60, w, 120):   # panels on the lower wall
+        out.append(rect(x, 520, 84, 110, 14, "#b6dcef"))
+    out += [rect(0, 650, w, 70, 0, "#f3d8b4"), line(0, 650, w, 650, SOFT, 4)]
+    for x in range(0, w, 160):
+        out.append(line(x + 40, 650, x + 10, 720, "#e6c49a", 4))
+    out += window(120, 110, 230, 200)
+    out += poster(1000, 110, 150, 190)
+    out += plant(1170, 560)
+    # A few soft dots on the upper wall.
+    for x, y in ((520, 80), (640, 60), (760, 80), (460, 400), (830, 410)):
+        out.append(circle(x, y, 8, "#d2ece5"))
+    return doc(w, h, out)
+
+
+def logo():
+    w, h = 600, 360
+    cx, cy = 300, 176
+    tooth = tooth_outline(cx, cy, 2.9)
+    out = [ellipse(cx, 330, 150, 18, "#3a2a4a", fill_opacity=0.15),
+           smooth(tooth, "#ffffff", OUT, 12),
+           smooth([(cx - 92, cy - 118), (cx - 118, cy - 60), (cx - 110, cy + 20),
+                   (cx - 92, cy + 30), (cx - 96, cy - 40), (cx - 76, cy - 106)], "#e3f3ff"),
+           ellipse(cx + 70, cy - 104, 26, 12, "#e3f3ff", rot=20),
+           smooth(tooth, "none", OUT, 12),
+           ellipse(cx - 52, cy - 20, 17, 23, OUT), ellipse(cx + 52, cy - 20, 17, 23, OUT),
+           circle(cx - 58, cy - 28, 6.5, "#ffffff"), circle(cx + 46, cy - 28, 6.5, "#ffffff"),
+           ellipse(cx - 96, cy + 18, 22, 13, "#ff8fb0"), ellipse(cx + 96, cy + 18, 22, 13,
+                                                                  "#ff8fb0"),
+           path(f"M{cx - 50},{cy + 22} Q{cx},{cy + 80} {cx + 50},{cy + 22} Z", "#8a2040", OUT, 9),
+           path(f"M{cx - 26},{cy + 46} Q{cx},{cy + 64} {cx + 26},{cy + 46} Q{cx},{cy + 36} "
+                f"{cx - 26},{cy + 46} Z", "#ff7f98"),
+           smooth(sparkle_pts(500, 92, 54, 0.34), "#ffd23a", OUT, 8),
+           smooth(sparkle_pts(500, 92, 22, 0.4), "#fff6c0"),
+           poly(star_pts(108, 100, 40, 18, rot=-100), "#ff9ac0", OUT, 8),
+           smooth(sparkle_pts(520, 200, 22, 0.34), "#8fdcff", OUT, 5),
+           smooth(sparkle_pts(96, 220, 18, 0.34), "#ffd23a", OUT, 5)]
+    return doc(w, h, out)
+
+
+def files():
+    return {
+        "ui/arrow_left": round_button(140, ORANGE, arrow(-1)),
+        "ui/arrow_right": round_button(140, ORANGE, arrow(1)),
+        "ui/play": round_button(220, GREEN, play_icon()),
+        "ui/settings": round_button(120, BLUE, gear_icon()),
+        "ui/home": round_button(120, ORANGE, home_icon()),
+        "ui/close": round_button(100, RED, cross_icon()),
+        "ui/yes": round_button(160, GREEN, check_icon()),
+        "ui/no": round_button(160, RED, cross_icon()),
+        "ui/sound_on": toggle(speaker_icon(True), True),
+        "ui/sound_off": toggle(speaker_icon(False), False),
+        "ui/music_on": toggle(note_icon(), True),
+        "ui/music_off": toggle(note_icon(), False),
+        "ui/slot_frame": slot_frame(),
+        "ui/panel": panel(),
+        "ui/button_wide": button_wide(),
+        "ui/progress_frame": progress_frame(),
+        "ui/progress_fill": progress_fill(),
+        "ui/loading_background": loading_background(),
+        "menu/background": menu_background(),
+        "splash/logo": logo(),
+    }
