@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` starts the game, `make test` runs the test suite.
 # Both install what is missing first. `make test SAN=1` runs the tests under ASan and UBSan;
-# `make bench` builds in release mode and runs the benchmarks.
+# `make bench` builds in release mode and runs the benchmarks. `make sounds` regenerates
+# assets/audio/ with our sound generator and prints its measurements.
 SAN ?= 0
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -13,7 +14,7 @@ BUILD := build/rel
 CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: setup configure build run test bench clean format
+.PHONY: setup configure build run test bench sounds clean format
 
 setup:
 	@bash tools/setup.sh
@@ -35,6 +36,11 @@ bench: setup
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TESTS=OFF -DDENTIST_BENCH=ON > /dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@bash bench/run.sh build/bench
+
+sounds: setup
+	@cmake -S . -B build/tools -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TOOLS=ON -DDENTIST_TESTS=OFF > /dev/null
+	@cmake --build build/tools -j $(JOBS) --target soundgen
+	@build/tools/tools/soundgen/soundgen assets/audio
 
 format:
 	@clang-format -i $$(git ls-files '*.h' '*.cpp')

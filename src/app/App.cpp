@@ -11,7 +11,14 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SdlBackend.h"
+#include "platform/DesktopDevice.h"
 
 namespace app {
 
@@ -34,19 +41,47 @@ App::App(const Options& options) : options_(options) {
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Prefs::Open(DataFolder(options));
     engine::Random::Seed(options.seed.value_or(SDL_GetPerformanceCounter()));
-    engine::Engine::Get().SetBackend(std::make_unique<engine::HeadlessBackend>());
+    platform::Device::Set(std::make_unique<platform::DesktopDevice>(options.deviceProfile));
+    backendStarted_ = StartBackend();
+    for (const auto& shot : options.screenshots)
+        engine::Renderer::ScheduleScreenshot(shot.file, shot.seconds);
     RegisterScenes();
+}
+
+bool App::StartBackend() {
+    auto& engine = engine::Engine::Get();
+    if (options_.headless) {
+        // The game view a window of that size would show, for screenshots.
+        engine::Rect view = engine::Letterbox::Fit(options_.windowWidth, options_.windowHeight);
+        engine::Screen::Set(int(view.width), int(view.height));
+        engine.SetBackend(std::make_unique<engine::HeadlessBackend>());
+        return true;
+    }
+    auto window = engine::SdlBackend::Create({options_.windowWidth, options_.windowHeight});
+    if (!window) return false;
+    engine.SetBackend(std::move(window));
+    return true;
 }
 
 App::~App() {
     engine::Engine::Get().Reset();
+    engine::Engine::Get().SetBackend(nullptr);
     engine::Prefs::Close();
 }
 
 int App::Run() {
     auto& engine = engine::Engine::Get();
+    if (!backendStarted_) return 1;
+    if (!options_.scriptFile.empty()) {
+        auto parsed = engine::InputScript::Load(options_.scriptFile);
+        if (!parsed.script) {
+            engine::Log::Error(parsed.error);
+            return 2;
+        }
+        engine::Input::PlayScript(std::move(*parsed.script));
+    }
     std::string first = options_.scene;
-    if (first.empty()) first = "Empty";
+    if (first.empty()) first = "Splash";
     if (!engine::SceneManager::LoadSceneNow(first)) return 2;
     engine.Run(options_.seconds);
     engine.SendApplicationQuit();

@@ -14,7 +14,11 @@ public:
     const Options& options() const { return options_; }
 
 private:
+    // Installs the window, or the headless backend; false when no window can be opened.
+    bool StartBackend();
+
     Options options_;
+    bool backendStarted_ = false;
 };
 
 // Registers every scene of the game in build order.

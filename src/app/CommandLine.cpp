@@ -14,6 +14,28 @@ bool ParseNumber(const std::string& text, T& out) {
     return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
+// "1280x720"
+bool ParseWindow(const std::string& text, Options& o) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w, h;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    o.windowWidth = w;
+    o.windowHeight = h;
+    return true;
+}
+
+// "shot.png@2.5"; the last '@' splits, so a file name may hold one.
+bool ParseScreenshot(const std::string& text, Options& o) {
+    size_t at = text.rfind('@');
+    if (at == std::string::npos || at == 0) return false;
+    double seconds;
+    if (!ParseNumber(text.substr(at + 1), seconds) || seconds < 0) return false;
+    o.screenshots.push_back({text.substr(0, at), seconds});
+    return true;
+}
+
 struct Flag {
     bool takesValue;
     // Stores the value; false when it is malformed.
@@ -44,6 +66,17 @@ const std::map<std::string, Flag>& Flags() {
                          o.scene = v;
                          return !v.empty();
                      }}},
+        {"--script", {true, [](Options& o, const std::string& v) {
+                          o.scriptFile = v;
+                          return !v.empty();
+                      }}},
+        {"--window", {true, [](Options& o, const std::string& v) { return ParseWindow(v, o); }}},
+        {"--device", {true, [](Options& o, const std::string& v) {
+                          o.deviceProfile = v;
+                          return !v.empty();
+                      }}},
+        {"--screenshot",
+         {true, [](Options& o, const std::string& v) { return ParseScreenshot(v, o); }}},
     };
     return flags;
 }
@@ -71,13 +104,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string Usage() {
     return "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--seconds S]\n"
-           "               [--scene NAME]\n"
+           "               [--scene NAME] [--script FILE] [--window WxH] [--device FILE]\n"
+           "               [--screenshot FILE@SECONDS]...\n"
            "  --headless       no window; a virtual clock runs as fast as it can\n"
            "  --seed N         fix the random generator\n"
            "  --data-dir DIR   where preferences and logs are kept\n"
            "  --log FILE       also write the log to FILE\n"
            "  --seconds S      quit after S seconds\n"
-           "  --scene NAME     start in the scene NAME\n";
+           "  --scene NAME     start in the scene NAME\n"
+           "  --script FILE    replay the pointer and key input of FILE, one event a line:\n"
+           "                   TIME down|move|up X Y (screen pixels, top-left origin),\n"
+           "                   TIME down|move|up world X Y, TIME key NAME, TIME shake\n"
+           "  --window WxH     window size in pixels (default 1280x720); the game view keeps\n"
+           "                   16:9 inside it, headless too\n"
+           "  --device FILE    device facts from a JSON profile (e.g. config/devices/phone)\n"
+           "  --screenshot FILE@SECONDS\n"
+           "                   save the frame at SECONDS as a PNG; may be repeated\n";
 }
 
 }  // namespace app

@@ -14,6 +14,14 @@ struct Options {
     std::string logFile;     // empty: stderr only
     double seconds = 0;      // 0: until the game quits
     std::string scene;       // empty: the first scene of the build order
+    std::string scriptFile;  // empty: no input replayed
+    int windowWidth = 1280, windowHeight = 720;
+    std::string deviceProfile;  // empty: this machine's facts
+    struct Screenshot {
+        std::string file;
+        double seconds;
+    };
+    std::vector<Screenshot> screenshots;
 };
 
 struct ParseResult {

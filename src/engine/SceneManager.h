@@ -63,8 +63,9 @@ public:
     // Forgets every loaded scene (objects are the world's to clear).
     static void Reset();
 
-    // Frames an asynchronous load takes before it completes.
-    static constexpr int kAsyncFrames = 4;
+    // Frames an asynchronous load takes before it completes: long enough for a progress bar
+    // to be seen filling.
+    static constexpr int kAsyncFrames = 15;
 };
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// Templates of the persistent services that the instancer of each scene creates once per run.
+#include <string>
+#include <vector>
+
+namespace app {
+
+void RegisterServiceTemplates();
+// Names of the service templates, in creation order.
+const std::vector<std::string>& ServiceTemplates();
+// Every scene that can start on its own carries one of these.
+void AddServiceInstancer();
+
+}  // namespace app

@@ -1,0 +1,142 @@
+#include "Common.h"
+#include "Scenes.h"
+#include "Ui.h"
+#include "app/Services.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/Toggle.h"
+#include "framework/popups/ExitPanel.h"
+#include "game/CharacterSelection.h"
+#include "game/Settings.h"
+
+namespace app::scenes {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPatients = 6;
+constexpr int kSlots = 4;
+constexpr float kPage = 520;
+const Color kInk = Color::Hex(0x3a2a4a);
+
+// A popup on its own canvas: the dimmed stack puts it above the screen when it opens.
+Quillomar::Popup* MakePopup(const std::string& name, Vector2 size, RectTransform*& panel) {
+    Canvas* canvas = ui::MakeCanvas(name, 1000);
+    auto* popup = canvas->gameObject()->AddComponent<Quillomar::Popup>();
+    popup->_canvas = canvas;
+    popup->_raycaster = canvas->GetComponent<GraphicRaycaster>();
+    panel = ui::Box("Panel", canvas->transform(), {0.5f, 0.5f}, {}, size);
+    ui::Picture(panel, "ui/panel")->preserveAspect = false;
+    GameObject* shown = canvas->gameObject();
+    popup->OnOpenAnimation.Add([shown] { shown->SetActive(true); });
+    popup->OnCloseAnimation.Add([shown] { shown->SetActive(false); });
+    return popup;
+}
+
+Toggle* MakeSwitch(const std::string& name, Transform* parent, Vector2 position,
+                   const std::string& icon) {
+    auto* box = ui::Box(name, parent, {0.5f, 0.5f}, position, {150, 150});
+    auto* off = ui::Picture(box, "ui/" + icon + "_off");
+    auto* onBox = ui::Fill("On", box->transform());
+    auto* on = ui::Picture(onBox, "ui/" + icon + "_on");
+    auto* toggle = box->gameObject()->AddComponent<Toggle>();
+    toggle->targetGraphic = off;
+    toggle->graphic = on;
+    return toggle;
+}
+
+void BuildSettings(Button* opener) {
+    RectTransform* panel = nullptr;
+    Quillomar::Popup* popup = MakePopup("SettingsPopup", {760, 520}, panel);
+    auto* settings = popup->gameObject()->AddComponent<game::Settings>();
+    ui::Label(ui::Box("Title", panel->transform(), {0.5f, 1}, {0, -62}, {600, 90}), "Settings",
+              54, Color::white());
+    settings->_SoundToggle = MakeSwitch("Sound", panel->transform(), {-130, -20}, "sound");
+    settings->_MusicToggle = MakeSwitch("Music", panel->transform(), {130, -20}, "music");
+    ui::Label(ui::Box("SoundCaption", panel->transform(), {0.5f, 0.5f}, {-130, -130}, {240, 60}),
+              "Sound", 36, kInk);
+    ui::Label(ui::Box("MusicCaption", panel->transform(), {0.5f, 0.5f}, {130, -130}, {240, 60}),
+              "Music", 36, kInk);
+    settings->_SoundToggle->onValueChanged.Add(settings, &game::Settings::ToggleSound);
+    settings->_MusicToggle->onValueChanged.Add(settings, &game::Settings::ToggleMusic);
+    auto* close = ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110},
+                                    "ui/close");
+    close->onClick.Add(popup, &Quillomar::Popup::Close);
+    opener->onClick.Add(popup, &Quillomar::Popup::Open);
+    popup->gameObject()->SetActive(false);
+}
+
+void BuildExitQuestion() {
+    RectTransform* panel = nullptr;
+    Quillomar::Popup* popup = MakePopup("ExitPopup", {760, 480}, panel);
+    ui::Label(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, 70}, {640, 160}),
+              "Do you want to leave the game?", 44, kInk);
+    auto* yes = ui::PictureButton("Yes", panel->transform(), {0.5f, 0.5f}, {-130, -110},
+                                  {160, 160}, "ui/yes");
+    auto* no = ui::PictureButton("No", panel->transform(), {0.5f, 0.5f}, {130, -110}, {160, 160},
+                                 "ui/no");
+    auto* exit = GameObject::Create("ExitPanel")->AddComponent<Quillomar::ExitPanel>();
+    exit->_popup = popup;
+    exit->exitButton = yes;
+    exit->closeButtons = {no};
+    popup->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+void BuildCharacterSelection() {
+    MakeCamera(Color::Hex(0xbfe8ff));
+    AddServiceInstancer();
+    Canvas* canvas = ui::MakeCanvas("Menu", 0);
+    auto* root = canvas->transform();
+    ui::Picture(ui::Fill("Background", root), "menu/background")->preserveAspect = false;
+
+    auto* menu = GameObject::Create("CharacterSelection")->AddComponent<game::CharacterSelection>();
+    for (int id = 0; id < kPatients; ++id) {
+        menu->charactersSpritesSad.push_back(
+            Sprite::Load("sprites/menu/patient_" + std::to_string(id) + "_sad"));
+        menu->charactersSpritesHappy.push_back(
+            Sprite::Load("sprites/menu/patient_" + std::to_string(id) + "_happy"));
+    }
+    menu->_ThemeClip = AudioClip::Load("audio/menu_music");
+
+    auto* list = ui::Box("Patients", root, {0.5f, 0.5f}, {0, 40}, {1280, 420});
+    auto* content = ui::Fill("Content", list->transform());
+    for (int i = 0; i < kSlots; ++i) {
+        auto* panel = ui::Box("Panel" + std::to_string(i), content->transform(), {0.5f, 0.5f}, {},
+                              {kPage, 420});
+        ui::Picture(ui::Box("Frame", panel->transform(), {0.5f, 0.5f}, {}, {400, 400}),
+                    "ui/slot_frame");
+        auto* face = ui::Box("Face", panel->transform(), {0.5f, 0.5f}, {}, {345, 345});
+        auto* slot = face->gameObject()->AddComponent<game::Character>();
+        slot->_CharacterImage = ui::Picture(face, "menu/patient_0_sad");
+        face->gameObject()->AddComponent<Button>()->onClick.Add(slot,
+                                                                &game::Character::CharacterSelected);
+    }
+    auto* scroller = list->gameObject()->AddComponent<ScrollSnap>();
+    scroller->content = content;
+    scroller->pageWidth = kPage;
+    menu->PanelScroller = scroller;
+    menu->_CharactersParent = content->gameObject();
+
+    auto* left = ui::PictureButton("Left", root, {0.5f, 0.5f}, {-292, 40}, {124, 124},
+                                   "ui/arrow_left");
+    auto* right = ui::PictureButton("Right", root, {0.5f, 0.5f}, {292, 40}, {124, 124},
+                                    "ui/arrow_right");
+    scroller->previousButton = left;
+    scroller->nextButton = right;
+    menu->_LeftButton = left->gameObject();
+    menu->_RightButton = right->gameObject();
+    scroller->onPageChanged.Add(menu, &game::CharacterSelection::ArrowButtonsControl);
+    left->gameObject()->SetActive(false);  // the list starts at its first panel
+
+    auto* play = ui::PictureButton("Play", root, {0.5f, 0}, {0, 92}, {164, 164}, "ui/play");
+    play->onClick.Add(menu, &game::CharacterSelection::PressPlay);
+    auto* gear = ui::PictureButton("Settings", root, {1, 1}, {-85, -85}, {130, 130},
+                                   "ui/settings");
+    BuildSettings(gear);
+    BuildExitQuestion();
+}
+
+}  // namespace app::scenes

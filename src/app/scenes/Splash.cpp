@@ -1,0 +1,32 @@
+#include "Common.h"
+#include "Scenes.h"
+#include "Ui.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/scenes/SplashController.h"
+
+namespace app::scenes {
+
+using namespace engine;
+
+void BuildSplash() {
+    MakeCamera(Color::Hex(0xfff4e0));
+    Canvas* canvas = ui::MakeCanvas("Splash", 0);
+    auto* root = canvas->transform();
+    ui::Tint(ui::Fill("Background", root), Color::Hex(0xfff4e0));
+    ui::Picture(ui::Box("Logo", root, {0.5f, 0.58f}, {}, {600, 360}), "splash/logo");
+    ui::Label(ui::Box("Studio", root, {0.5f, 0.22f}, {}, {900, 110}), "Orbeno", 96,
+              Color::Hex(0x5b3fa0));
+
+    auto* go = GameObject::Create("SplashController");
+    auto* listener = go->AddComponent<AudioListener>();
+    auto* jingle = go->AddComponent<AudioSource>();
+    jingle->SetClip(AudioClip::Load("audio/splash_jingle"));
+    jingle->SetPlayOnAwake(true);
+    auto* splash = go->AddComponent<Quillomar::SplashOrbeno::SplashController>();
+    splash->audioListener = listener;
+    splash->secondsDelayToChangeScene = 2.5f;
+}
+
+}  // namespace app::scenes

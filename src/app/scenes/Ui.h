@@ -1,0 +1,37 @@
+#pragma once
+// Shorthands for building screens: canvases at the game's reference resolution, and images,
+// labels and buttons placed by anchor, position and size in canvas units.
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace app::ui {
+
+// The layout every screen is designed at.
+constexpr engine::Vector2 kReference{1280, 720};
+
+// A root canvas with input.
+engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder,
+                           engine::Transform* parent = nullptr);
+// A rectangle anchored at `anchor` of its parent (0..1), its centre `position` away from it.
+engine::RectTransform* Box(const std::string& name, engine::Transform* parent,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
+// Covers its parent.
+engine::RectTransform* Fill(const std::string& name, engine::Transform* parent);
+// A sprite under assets/sprites/, keeping its proportions.
+engine::Image* Picture(engine::RectTransform* box, const std::string& sprite);
+engine::Image* Tint(engine::RectTransform* box, engine::Color color);
+engine::Text* Label(engine::RectTransform* box, const std::string& text, float size,
+                    engine::Color color = engine::Color::Hex(0x3a2a4a),
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A picture that reacts to taps.
+engine::Button* PictureButton(const std::string& name, engine::Transform* parent,
+                              engine::Vector2 anchor, engine::Vector2 position,
+                              engine::Vector2 size, const std::string& sprite);
+
+}  // namespace app::ui

@@ -1,0 +1,145 @@
+#include "Renderer.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/sdl/RenderTarget.h"
+
+namespace engine {
+
+namespace {
+
+struct Screenshot {
+    std::filesystem::path file;
+    double seconds;
+};
+
+struct AddedOverlay {
+    Overlay* overlay;
+    uint64_t added;
+};
+
+struct State {
+    std::vector<AddedOverlay> overlays;
+    uint64_t overlaysAdded = 0;
+    std::vector<WorldDrawable*> world;
+    RenderTarget* window = nullptr;
+    std::vector<Screenshot> screenshots;  // by time
+    std::unique_ptr<RenderTarget> software;
+    // Reused every frame, so steady frames allocate nothing.
+    std::vector<WorldDrawable*> sortedWorld;
+    std::vector<AddedOverlay> sortedOverlays;
+    bool hooked = false;
+};
+
+State& S();
+
+RenderTarget* SoftwareTarget() {
+    State& s = S();
+    int w = Screen::width(), h = Screen::height();
+    if (!s.software || s.software->view().w != w || s.software->view().h != h)
+        s.software = RenderTarget::CreateSoftware(w, h);
+    return s.software.get();
+}
+
+void TakeDueScreenshots() {
+    State& s = S();
+    double now = Time::realtimeAsDouble() + 1e-9;
+    if (s.screenshots.empty() || s.screenshots.front().seconds > now) return;
+    RenderTarget* target = SoftwareTarget();
+    if (target) Renderer::DrawFrame(*target);
+    while (!s.screenshots.empty() && s.screenshots.front().seconds <= now) {
+        const Screenshot& shot = s.screenshots.front();
+        if (target && target->SavePng(shot.file))
+            Log::Info("[Render] screenshot {0} at {1} s", shot.file.string(),
+                      Time::realtimeSinceStartup());
+        s.screenshots.erase(s.screenshots.begin());
+    }
+}
+
+void RenderPhase() {
+    State& s = S();
+    if (s.window) Renderer::DrawFrame(*s.window);
+    TakeDueScreenshots();
+}
+
+State& S() {
+    // Never destroyed: components may unregister while the program exits.
+    static State& state = *new State;
+    if (!state.hooked) {
+        state.hooked = true;
+        Engine::Get().AddHook(Engine::Phase::Render, RenderPhase);
+        Engine::Get().onReset.Add([] {
+            S().screenshots.clear();
+            S().software.reset();
+        });
+    }
+    return state;
+}
+
+}  // namespace
+
+void Renderer::AddOverlay(Overlay* overlay) {
+    State& s = S();
+    auto same = [&](const AddedOverlay& a) { return a.overlay == overlay; };
+    if (overlay && std::none_of(s.overlays.begin(), s.overlays.end(), same))
+        s.overlays.push_back({overlay, ++s.overlaysAdded});
+}
+void Renderer::RemoveOverlay(Overlay* overlay) {
+    std::erase_if(S().overlays, [&](const AddedOverlay& a) { return a.overlay == overlay; });
+}
+void Renderer::AddWorld(WorldDrawable* drawable) {
+    auto& world = S().world;
+    if (drawable && std::find(world.begin(), world.end(), drawable) == world.end())
+        world.push_back(drawable);
+}
+void Renderer::RemoveWorld(WorldDrawable* drawable) {
+    std::erase(S().world, drawable);
+}
+
+void Renderer::SetWindowTarget(RenderTarget* target) {
+    S().window = target;
+}
+
+void Renderer::ScheduleScreenshot(std::filesystem::path file, double seconds) {
+    auto& shots = S().screenshots;
+    auto at = std::upper_bound(shots.begin(), shots.end(), seconds,
+                               [](double t, const Screenshot& s) { return t < s.seconds; });
+    shots.insert(at, {std::move(file), seconds});
+}
+
+void Renderer::DrawFrame(RenderTarget& target) {
+    State& s = S();
+    const Camera* camera = Camera::main();
+    Graphics::SetTarget(&target);
+    target.BeginFrame(camera ? camera->backgroundColor : Color::black());
+
+    s.sortedWorld.assign(s.world.begin(), s.world.end());
+    std::sort(s.sortedWorld.begin(), s.sortedWorld.end(), [](WorldDrawable* a, WorldDrawable* b) {
+        int la = a->sortingLayerIndex(), lb = b->sortingLayerIndex();
+        if (la != lb) return la < lb;
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        return a->creation() < b->creation();
+    });
+    for (WorldDrawable* d : s.sortedWorld) d->Draw();
+
+    s.sortedOverlays.assign(s.overlays.begin(), s.overlays.end());
+    std::sort(s.sortedOverlays.begin(), s.sortedOverlays.end(),
+              [](const AddedOverlay& a, const AddedOverlay& b) {
+                  int oa = a.overlay->sortOrder(), ob = b.overlay->sortOrder();
+                  return oa != ob ? oa < ob : a.added < b.added;
+              });
+    for (const AddedOverlay& o : s.sortedOverlays) o.overlay->Draw();
+
+    target.EndFrame();
+    Graphics::SetTarget(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Draws a frame in the Render phase: the camera's background, the world's sprites and particles
+// by sorting layer and order, then the overlays (UI canvases) by their sorting order. A frame is
+// drawn into the window, and into a software surface for each screenshot due; a headless frame
+// without a screenshot draws nothing.
+#include <filesystem>
+
+#include "engine/Math.h"
+#include "engine/render/WorldDrawable.h"
+
+namespace engine {
+
+class RenderTarget;
+
+// Something drawn after the world, such as a screen-space canvas.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    // Lower draws first; equal orders draw in the order they were added.
+    virtual int sortOrder() const = 0;
+    // Called in the Render phase; draws through Graphics.
+    virtual void Draw() = 0;
+};
+
+class Renderer {
+public:
+    // An overlay stays registered until removed; remove it before it is destroyed.
+    static void AddOverlay(Overlay* overlay);
+    static void RemoveOverlay(Overlay* overlay);
+    static void AddWorld(WorldDrawable* drawable);
+    static void RemoveWorld(WorldDrawable* drawable);
+
+    // The window's target, drawn every frame (none when headless).
+    static void SetWindowTarget(RenderTarget* target);
+    // Renders the first frame at or after `seconds` of real time into a PNG of the game view.
+    static void ScheduleScreenshot(std::filesystem::path file, double seconds);
+    // Draws the world and overlays into `target` now (tests and screenshots).
+    static void DrawFrame(RenderTarget& target);
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <tuple>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+namespace {
+
+uint64_t NextId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+bool LooksLikeSvg(const std::filesystem::path& path, const std::string& bytes) {
+    if (path.extension() == ".svg") return true;
+    return bytes.find("<svg", 0) != std::string::npos && bytes.find("<svg") < 4096;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+SDL_Surface* ToArgb(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+SDL_Surface* RasterizeSvg(const std::string& svg, int width) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    return ToArgb(IMG_LoadSizedSVG_RW(rw, width, 0));
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string name, float pixelsPerUnit, Vector2 pivot)
+    : name_(std::move(name)),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit),
+      pivot_(pivot),
+      id_(NextId()) {}
+
+Sprite::~Sprite() {
+    SDL_FreeSurface(bitmap_);
+}
+
+std::shared_ptr<Sprite> Sprite::Decode(std::string name, std::string bytes, bool svg,
+                                       float pixelsPerUnit, Vector2 pivot) {
+    std::shared_ptr<Sprite> sprite(new Sprite(std::move(name), pixelsPerUnit, pivot));
+    SDL_Surface* image;
+    if (svg) {
+        sprite->svg_ = std::move(bytes);
+        image = RasterizeSvg(sprite->svg_, 0);
+    } else {
+        image = ToArgb(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
+    }
+    if (!image || image->w <= 0 || image->h <= 0) {
+        Log::Warning("[Sprite] cannot decode \"{0}\": {1}", sprite->name_, IMG_GetError());
+        SDL_FreeSurface(image);
+        return nullptr;
+    }
+    sprite->pixelSize_ = {float(image->w), float(image->h)};
+    if (svg)
+        SDL_FreeSurface(image);
+    else
+        sprite->bitmap_ = image;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Load(std::string_view name, float pixelsPerUnit, Vector2 pivot) {
+    using Key = std::tuple<std::string, float, float, float>;
+    static std::map<Key, std::shared_ptr<Sprite>> loaded;
+    Key key{std::string(name), pixelsPerUnit, pivot.x, pivot.y};
+    if (auto it = loaded.find(key); it != loaded.end()) return it->second;
+    auto path = Resources::Resolve(name, {".svg", ".png"});
+    if (!path) return nullptr;
+    auto bytes = ReadFile(*path);
+    if (!bytes) {
+        Log::Warning("[Sprite] cannot read {0}", path->string());
+        return nullptr;
+    }
+    bool svg = LooksLikeSvg(*path, *bytes);
+    auto sprite = Decode(std::string(name), std::move(*bytes), svg, pixelsPerUnit, pivot);
+    if (sprite) loaded[key] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& path, float pixelsPerUnit,
+                                         Vector2 pivot) {
+    auto bytes = ReadFile(path);
+    if (!bytes) {
+        Log::Warning("[Sprite] cannot read {0}", path.string());
+        return nullptr;
+    }
+    bool svg = LooksLikeSvg(path, *bytes);
+    return Decode(path.string(), std::move(*bytes), svg, pixelsPerUnit, pivot);
+}
+
+std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, const uint32_t* rgba,
+                                           float pixelsPerUnit, Vector2 pivot) {
+    if (width <= 0 || height <= 0 || !rgba) return nullptr;
+    std::shared_ptr<Sprite> sprite(new Sprite("pixels", pixelsPerUnit, pivot));
+    SDL_Surface* image =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!image) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(image->pixels) + y * image->pitch);
+        for (int x = 0; x < width; ++x) {
+            uint32_t p = rgba[y * width + x];
+            row[x] = (p >> 8) | (p << 24);  // RRGGBBAA -> AARRGGBB
+        }
+    }
+    sprite->bitmap_ = image;
+    sprite->pixelSize_ = {float(width), float(height)};
+    return sprite;
+}
+
+SDL_Surface* Sprite::Rasterize(int width) const {
+    if (isVector()) return RasterizeSvg(svg_, std::max(width, 1));
+    if (!bitmap_) return nullptr;
+    return SDL_DuplicateSurface(bitmap_);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// An image to draw: an SVG (rasterised at the size it is drawn) or a bitmap (PNG), with its
+// pixels-per-unit and pivot for the world.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Sprite {
+public:
+    static constexpr float kDefaultPixelsPerUnit = 100;
+
+    // "sprites/tooth" resolves to sprites/tooth.svg or .png under the assets folder. The same
+    // name and settings give the same sprite. None, with a warning, when it is missing or broken.
+    static std::shared_ptr<Sprite> Load(std::string_view name,
+                                        float pixelsPerUnit = kDefaultPixelsPerUnit,
+                                        Vector2 pivot = {0.5f, 0.5f});
+    // An image file anywhere (a downloaded picture, for instance); not cached.
+    static std::shared_ptr<Sprite> FromFile(const std::filesystem::path& path,
+                                            float pixelsPerUnit = kDefaultPixelsPerUnit,
+                                            Vector2 pivot = {0.5f, 0.5f});
+    // Plain pixels, 0xRRGGBBAA, rows from the top; for generated images and tests.
+    static std::shared_ptr<Sprite> FromPixels(int width, int height, const uint32_t* rgba,
+                                              float pixelsPerUnit = kDefaultPixelsPerUnit,
+                                              Vector2 pivot = {0.5f, 0.5f});
+
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+    const std::string& name() const { return name_; }
+    // The image's own size in pixels (an SVG's declared size).
+    Vector2 pixelSize() const { return pixelSize_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // 0..1 from the bottom-left corner.
+    Vector2 pivot() const { return pivot_; }
+    // Size in world units.
+    Vector2 size() const { return pixelSize_ / pixelsPerUnit_; }
+    bool isVector() const { return !svg_.empty(); }
+    uint64_t id() const { return id_; }
+
+    // The image rasterised `width` pixels wide (an SVG, keeping its proportions) or as it is (a
+    // bitmap). Owned by the caller; null when the image cannot be decoded.
+    SDL_Surface* Rasterize(int width) const;
+
+private:
+    Sprite(std::string name, float pixelsPerUnit, Vector2 pivot);
+    static std::shared_ptr<Sprite> Decode(std::string name, std::string bytes, bool svg,
+                                          float pixelsPerUnit, Vector2 pivot);
+
+    std::string name_;
+    float pixelsPerUnit_;
+    Vector2 pivot_;
+    Vector2 pixelSize_;
+    uint64_t id_;
+    std::string svg_;                // the document, for vector sprites
+    SDL_Surface* bitmap_ = nullptr;  // the pixels, for bitmaps
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "WorldView.h"
+
+#include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+WorldView WorldView::Current() {
+    const Camera* camera = Camera::main();
+    if (!camera || camera->orthographicSize <= 0) return {};
+    Vector2 view = Graphics::viewSize();
+    float ppu = view.y / (2 * camera->orthographicSize);
+    Vector2 center = camera->transform()->position().xy();
+    return {view / 2 - center * ppu, ppu};
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The window: an SDL window and renderer with the game view letterboxed in it, real-time frames
+// from the performance counter, and the platform's events turned into engine input and
+// application events. Mouse and the first touch are the one pointer.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/render/Rect.h"
+
+namespace engine {
+
+class RenderTarget;
+
+class SdlBackend : public Backend {
+public:
+    struct Options {
+        int width = 1280, height = 720;
+        std::string title = "Dentist";
+    };
+    // Null, with an error logged, when no window can be opened (no display).
+    static std::unique_ptr<SdlBackend> Create(const Options& options);
+    ~SdlBackend() override;
+
+    double BeginFrame() override;
+    void PollEvents() override;
+    void Present() override;
+    bool headless() const override { return false; }
+
+    SDL_Window* window() const { return window_; }
+
+    // The system asks the app to free memory (SDL_APP_LOWMEMORY).
+    static Event<>& onLowMemory();
+
+private:
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void SetPaused(bool paused);
+    void UpdateView();
+    Vector2 ToView(Vector2 window) const;
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<RenderTarget> target_;
+    Rect view_;
+    Uint64 lastCounter_ = 0;
+    SDL_FingerID finger_ = 0;
+    bool fingerDown_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+// Owns every tween record and runs them in the Animate phase of each frame (after Update and
+// routines, before LateUpdate). Game code uses Tween, Sequence and Tweens; this is their engine.
+//
+// Records live in chunks that never move, so a callback may create or kill tweens while the
+// pass runs: a new tween waits for the next frame, a killed one is skipped and its record is
+// recycled after the pass. Ids carry a generation, so a handle to an ended tween does nothing.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "TweenRecord.h"
+
+namespace engine {
+
+class Object;
+
+class TweenManager {
+public:
+    static TweenManager& Get();
+
+    struct Record {
+        TweenHot* hot = nullptr;
+        TweenCold* cold = nullptr;
+        uint32_t index = kNoTween;
+        explicit operator bool() const { return hot != nullptr; }
+    };
+
+    // A new playing record, first updated in the next Animate phase.
+    Record Create(TweenKind kind, Object* target, float duration);
+    // The record of a live tween, or an empty one.
+    Record Find(TweenId id);
+    TweenId IdOf(uint32_t index) const;
+
+    void Kill(TweenId id, bool complete);
+    void KillAll(const Object* target, bool complete);
+    void SetPaused(TweenId id, bool paused);
+    bool IsPlaying(TweenId id);
+    // Reads the current value now and shows the start value: a "from" tween starts there.
+    void ResolveNow(uint32_t index);
+
+    enum class Place { Append, Join, Insert };
+    void AddTween(TweenId sequence, TweenId child, Place place, float time = 0);
+    void AddCallback(TweenId sequence, Place place, float time, std::function<void()> callback);
+    void AddInterval(TweenId sequence, float seconds);
+
+    // The Animate phase: every playing tween that is not inside a sequence, in creation order.
+    void Update();
+    // Drops every tween without touching its target.
+    void Clear();
+    // Live tweens that update on their own.
+    size_t count() const;
+
+private:
+    struct Chunk;
+    // Where a tween is: which loop, how far into it, and whether that is its very end.
+    struct LoopPoint {
+        int64_t loop = 0;
+        double local = 0;
+        bool done = false;
+    };
+
+    TweenManager();
+    ~TweenManager();
+    TweenHot& Hot(uint32_t index) const;
+    TweenCold& Cold(uint32_t index) const;
+    bool Alive(uint32_t index, uint32_t generation) const {
+        return Cold(index).generation == generation;
+    }
+
+    void Step(TweenHot& h, float dt);
+    // Moves a tween to a position (its delay included); true when that is its end.
+    bool Goto(uint32_t index, double position);
+    bool Evaluate(uint32_t index, const LoopPoint& at);
+    static LoopPoint Locate(const TweenHot& h, double elapsed);
+    void Start(uint32_t index);
+    void Resolve(uint32_t index);
+    void Apply(uint32_t index, TweenHot& h, const LoopPoint& at);
+    // Sequences; each returns false once the sequence itself is gone.
+    bool MoveSequence(uint32_t index, const LoopPoint& at);
+    bool MoveTimeline(uint32_t index, double to);
+    bool Rewind(uint32_t index);
+    bool Visit(uint32_t sequence, SequenceItem& item, double from, double to, bool forward);
+
+    void CompleteNow(uint32_t index);
+    void Finish(uint32_t index);
+    void Drop(uint32_t index);
+    void Sweep();
+    // Runs a user callback of a record; false when the record ended meanwhile.
+    bool Call(const std::function<void()>& callback, uint32_t index, uint32_t generation);
+
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    uint32_t size_ = 0;              // records ever made
+    std::vector<uint32_t> free_;     // recycled records, next one at the back
+    std::vector<TweenHot*> active_;  // tweens updating on their own, in creation order
+    std::vector<uint32_t> doomed_;   // dropped, recycled at the next sweep
+    int busy_ = 0;  // > 0 during the pass or a callback: records are recycled afterwards
+    int quiet_ = 0;  // > 0 while a sequence rewinds for a new loop: no callbacks
+    bool dirty_ = false;
+};
+
+}  // namespace engine

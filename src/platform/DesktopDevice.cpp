@@ -1,0 +1,197 @@
+#include "DesktopDevice.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include "Languages.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/sdl/SdlBackend.h"
+
+namespace platform {
+
+namespace {
+
+using nlohmann::json;
+using Setter = std::function<bool(const json&, DeviceFacts&)>;
+
+Setter Text(std::string DeviceFacts::*field) {
+    return [field](const json& v, DeviceFacts& f) {
+        if (!v.is_string()) return false;
+        f.*field = v.get<std::string>();
+        return true;
+    };
+}
+
+Setter Positive(int DeviceFacts::*field) {
+    return [field](const json& v, DeviceFacts& f) {
+        if (!v.is_number_integer() || v.get<int64_t>() <= 0 || v.get<int64_t>() > (1 << 30))
+            return false;
+        f.*field = v.get<int>();
+        return true;
+    };
+}
+
+bool SetDpi(const json& v, DeviceFacts& f) {
+    if (!v.is_number() || v.get<double>() <= 0) return false;
+    f.dpi = v.get<float>();
+    return true;
+}
+
+bool SetSafeArea(const json& v, DeviceFacts& f) {
+    if (!v.is_object()) return false;
+    engine::Rect r;
+    for (auto [key, out] :
+         {std::pair{"x", &r.x}, {"y", &r.y}, {"width", &r.width}, {"height", &r.height}}) {
+        if (!v.contains(key) || !v[key].is_number()) return false;
+        *out = v[key].get<float>();
+    }
+    if (r.width < 0 || r.height < 0) return false;
+    f.safeArea = r;
+    return true;
+}
+
+bool SetReachability(const json& v, DeviceFacts& f) {
+    for (int i = 0; i <= 2; ++i) {
+        auto r = NetworkReachability(i);
+        if ((v.is_number_integer() && v.get<int>() == i) ||
+            (v.is_string() && v.get<std::string>() == ReachabilityName(r))) {
+            f.reachability = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+const std::map<std::string, Setter>& Setters() {
+    static const std::map<std::string, Setter> setters{
+        {"country", Text(&DeviceFacts::country)},
+        {"language", Text(&DeviceFacts::language)},
+        {"languageCode", Text(&DeviceFacts::languageCode)},
+        {"memoryMB", Positive(&DeviceFacts::memoryMB)},
+        {"model", Text(&DeviceFacts::model)},
+        {"screenWidth", Positive(&DeviceFacts::screenWidth)},
+        {"screenHeight", Positive(&DeviceFacts::screenHeight)},
+        {"dpi", SetDpi},
+        {"safeArea", SetSafeArea},
+        {"reachability", SetReachability},
+        {"version", Text(&DeviceFacts::version)},
+        {"appId", Text(&DeviceFacts::appId)},
+    };
+    return setters;
+}
+
+std::string DesktopModel() {
+#ifdef __linux__
+    std::ifstream in("/sys/devices/virtual/dmi/id/product_name");
+    std::string name;
+    if (std::getline(in, name) && !name.empty() && name != "To Be Filled By O.E.M.") return name;
+#endif
+    return std::string(SDL_GetPlatform()) + " desktop";
+}
+
+void ReadLocale(DeviceFacts& f) {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return;
+    std::string code = locales[0].language ? locales[0].language : "";
+    // The C and POSIX locales say nothing about the user's language.
+    if (!code.empty() && code != "C" && code != "POSIX") {
+        if (locales[0].country) f.country = locales[0].country;
+        f.languageCode = code;
+        f.language = Languages::NameOf(code, f.country);
+    }
+    SDL_free(locales);
+}
+
+std::optional<json> ReadProfile(const std::string& profile) {
+    std::filesystem::path path = profile;
+    std::error_code ec;
+    // A path with a folder or an extension names a file; anything else is an asset name.
+    bool file = path.is_absolute() || path.has_extension() || profile.starts_with(".");
+    if (file && !std::filesystem::is_regular_file(path, ec)) {
+        engine::Log::Error("[Device] there is no device profile {0}", profile);
+        return std::nullopt;
+    }
+    if (!file) {
+        auto asset = engine::Resources::Resolve(profile, {".json"});
+        if (!asset) return std::nullopt;
+        path = *asset;
+    }
+    std::ifstream in(path);
+    try {
+        return json::parse(in);
+    } catch (const json::exception& e) {
+        engine::Log::Error("[Device] the device profile {0} is not valid JSON: {1}", path.string(),
+                           e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(const std::string& profile) {
+    facts_.memoryMB = SDL_GetSystemRAM();
+    facts_.model = DesktopModel();
+    ReadLocale(facts_);
+    if (!profile.empty()) LoadProfile(profile);
+    lowMemory_ = engine::SdlBackend::onLowMemory().Add([this] { onLowMemory.Invoke(); });
+}
+
+DesktopDevice::~DesktopDevice() {
+    engine::SdlBackend::onLowMemory().Remove(lowMemory_);
+}
+
+void DesktopDevice::LoadProfile(const std::string& profile) {
+    auto document = ReadProfile(profile);
+    if (document && !document->is_object())
+        engine::Log::Error("[Device] the device profile {0} is not a JSON object", profile);
+    if (!document || !document->is_object()) {
+        engine::Log::Warning("[Device] ignoring the device profile {0}: using this machine's facts",
+                             profile);
+        return;
+    }
+    fromProfile_ = ApplyProfile(*document, facts_);
+    engine::Log::Info("[Device] profile {0}: {1}, {2}x{3} at {4} dpi", profile, facts_.model,
+                      facts_.screenWidth, facts_.screenHeight, facts_.dpi);
+}
+
+std::set<std::string> DesktopDevice::ApplyProfile(const json& profile, DeviceFacts& facts) {
+    std::set<std::string> applied;
+    for (const auto& [key, value] : profile.items()) {
+        auto setter = Setters().find(key);
+        if (setter == Setters().end()) {
+            engine::Log::Warning("[Device] unknown device fact \"{0}\" in the profile", key);
+        } else if (!setter->second(value, facts)) {
+            engine::Log::Warning("[Device] bad value {0} for \"{1}\" in the profile: skipped",
+                                 value.dump(), key);
+        } else {
+            applied.insert(key);
+        }
+    }
+    if (applied.count("language") && !applied.count("languageCode"))
+        facts.languageCode = Languages::CodeOf(facts.language);
+    if (applied.count("languageCode") && !applied.count("language"))
+        facts.language = Languages::NameOf(facts.languageCode, facts.country);
+    bool screen = applied.count("screenWidth") || applied.count("screenHeight");
+    if (screen && !applied.count("safeArea"))
+        facts.safeArea = {0, 0, float(facts.screenWidth), float(facts.screenHeight)};
+    return applied;
+}
+
+const DeviceFacts& DesktopDevice::facts() const {
+    bool screen = fromProfile_.count("screenWidth") || fromProfile_.count("screenHeight");
+    if (!screen) {
+        facts_.screenWidth = engine::Screen::width();
+        facts_.screenHeight = engine::Screen::height();
+        if (!fromProfile_.count("safeArea"))
+            facts_.safeArea = {0, 0, float(facts_.screenWidth), float(facts_.screenHeight)};
+    }
+    if (!fromProfile_.count("dpi")) facts_.dpi = engine::Screen::dpi();
+    return facts_;
+}
+
+}  // namespace platform

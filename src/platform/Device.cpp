@@ -1,0 +1,36 @@
+#include "Device.h"
+
+#include "DesktopDevice.h"
+
+namespace platform {
+
+namespace {
+std::unique_ptr<Device>& Installed() {
+    static std::unique_ptr<Device> device;
+    return device;
+}
+}  // namespace
+
+std::string_view ReachabilityName(NetworkReachability reachability) {
+    switch (reachability) {
+        case NetworkReachability::NotReachable:
+            return "NotReachable";
+        case NetworkReachability::ReachableViaCarrierDataNetwork:
+            return "ReachableViaCarrierDataNetwork";
+        case NetworkReachability::ReachableViaLocalAreaNetwork:
+            return "ReachableViaLocalAreaNetwork";
+    }
+    return "NotReachable";
+}
+
+Device& Device::Get() {
+    auto& device = Installed();
+    if (!device) device = std::make_unique<DesktopDevice>();
+    return *device;
+}
+
+void Device::Set(std::unique_ptr<Device> device) {
+    Installed() = std::move(device);
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+// Facts about the device the game runs on. Game and framework code read them through
+// Device::Get(); the app installs the implementation at start-up (DesktopDevice on desktop).
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Event.h"
+#include "engine/render/Rect.h"
+
+namespace platform {
+
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2,
+};
+std::string_view ReachabilityName(NetworkReachability reachability);
+
+struct DeviceFacts {
+    std::string country = "US";        // region of the locale, ISO 3166 ("US", "ES")
+    std::string language = "English";  // as the text tables name it; "Unknown" when not known
+    std::string languageCode = "en";   // ISO 639-1
+    int memoryMB = 0;                  // total system memory
+    std::string model = "Desktop";
+    int screenWidth = 1280, screenHeight = 720;  // pixels
+    float dpi = 96;
+    engine::Rect safeArea{0, 0, 1280, 720};  // pixels, origin at the bottom left of the screen
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::string version = "1.0.0";
+    std::string appId = "com.quillomar.dentist";
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual const DeviceFacts& facts() const = 0;
+
+    // Raised on the main thread when the system runs low on memory.
+    engine::Event<> onLowMemory;
+
+    // The installed device; until one is installed, a DesktopDevice without a profile.
+    static Device& Get();
+    static void Set(std::unique_ptr<Device> device);
+};
+
+}  // namespace platform

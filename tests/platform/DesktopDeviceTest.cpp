@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+
+#include "engine/Screen.h"
+#include "engine/sdl/SdlBackend.h"
+#include "platform/DesktopDevice.h"
+#include "platform/Languages.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using platform::DesktopDevice;
+using platform::DeviceFacts;
+using platform::NetworkReachability;
+
+class DesktopDeviceTest : public ::testing::Test {
+protected:
+    std::string Profile(const std::string& text) {
+        auto path = app.dataDir() / "profile.json";
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    testing_support::TestApp app;
+};
+
+TEST_F(DesktopDeviceTest, TheShippedProfilesOverrideTheMachinesFacts) {
+    DesktopDevice phone("config/devices/phone");
+    const DeviceFacts& f = phone.facts();
+    EXPECT_EQ(f.model, "Sample Phone X2");
+    EXPECT_EQ(f.screenWidth, 2340);
+    EXPECT_EQ(f.screenHeight, 1080);
+    EXPECT_FLOAT_EQ(f.dpi, 420);
+    EXPECT_EQ(f.safeArea, (engine::Rect{88, 0, 2164, 1080}));
+    EXPECT_EQ(f.memoryMB, 6144);
+
+    DesktopDevice lowEnd("config/devices/low-end");
+    EXPECT_EQ(lowEnd.facts().language, "Spanish");
+    EXPECT_EQ(lowEnd.facts().languageCode, "es");
+    EXPECT_EQ(lowEnd.facts().reachability, NetworkReachability::ReachableViaCarrierDataNetwork);
+    // Set only the screen size, a profile gets a safe area covering it.
+    DesktopDevice tablet("config/devices/tablet");
+    EXPECT_EQ(tablet.facts().safeArea, (engine::Rect{0, 0, 2048, 1536}));
+
+    DesktopDevice russian("config/devices/region-ru");
+    EXPECT_EQ(russian.facts().language, "Russian");
+    EXPECT_EQ(russian.facts().country, "RU");
+}
+
+TEST_F(DesktopDeviceTest, WithoutAProfileTheScreenFollowsTheGameView) {
+    DesktopDevice desktop;
+    EXPECT_GT(desktop.facts().memoryMB, 0);
+    EXPECT_FALSE(desktop.facts().model.empty());
+    engine::Screen::Set(1024, 576, 144);
+    EXPECT_EQ(desktop.facts().screenWidth, 1024);
+    EXPECT_EQ(desktop.facts().safeArea, (engine::Rect{0, 0, 1024, 576}));
+    EXPECT_FLOAT_EQ(desktop.facts().dpi, 144);
+    engine::Screen::Set(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+TEST_F(DesktopDeviceTest, ABrokenProfileIsLoggedAndTheMachinesFactsStay) {
+    DesktopDevice plain;
+    const std::pair<const char*, const char*> broken[] = {
+        {"{\"model\": \"Phone\",", "is not valid JSON"},
+        {"[1, 2]", "is not a JSON object"},
+    };
+    for (auto [text, error] : broken) {
+        SCOPED_TRACE(text);
+        app.log().Clear();
+        DesktopDevice device(Profile(text));
+        EXPECT_EQ(device.facts().model, plain.facts().model);
+        EXPECT_TRUE(app.log().Contains(error));
+        EXPECT_TRUE(app.log().Contains("using this machine's facts"));
+    }
+    app.log().Clear();
+    DesktopDevice missing("config/devices/nothing-here");
+    EXPECT_EQ(missing.facts().model, plain.facts().model);
+    EXPECT_TRUE(app.log().Contains("no asset named \"config/devices/nothing-here\""));
+}
+
+TEST_F(DesktopDeviceTest, BadFieldsAreSkippedOneByOne) {
+    DesktopDevice device(Profile(R"({"model": "Tab", "dpi": -3, "memoryMB": "lots",
+        "screenWidth": 800, "safeArea": {"x": 0}, "reachability": "Smoke signals",
+        "colour": "red", "languageCode": "pt"})"));
+    const DeviceFacts& f = device.facts();
+    EXPECT_EQ(f.model, "Tab");
+    EXPECT_EQ(f.screenWidth, 800);
+    EXPECT_EQ(f.language, "Portuguese");
+    EXPECT_GT(f.memoryMB, 0);
+    EXPECT_GT(f.dpi, 0);
+    for (const char* field : {"dpi", "memoryMB", "safeArea", "reachability"})
+        EXPECT_TRUE(
+            app.log().Contains(std::string("for \"") + field + "\" in the profile: skipped"))
+            << field;
+    EXPECT_TRUE(app.log().Contains("unknown device fact \"colour\""));
+}
+
+TEST_F(DesktopDeviceTest, LowMemoryFromTheSystemReachesListeners) {
+    DesktopDevice device;
+    int notices = 0;
+    device.onLowMemory.Add([&] { ++notices; });
+    engine::SdlBackend::onLowMemory().Invoke();
+    EXPECT_EQ(notices, 1);
+}
+
+TEST(Languages, CodesAndRegionsGiveTheTablesNames) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"es", "MX", "Spanish"},
+        {"pt-BR", "", "Portuguese"},
+        {"ru", "", "Russian"},
+        {"zh", "TW", "ChineseTraditional"},
+        {"zh", "CN", "ChineseSimplified"},
+        {"zh", "", "Chinese"},
+        {"nb", "", "Norwegian"},
+        {"xx", "", "Unknown"},
+    };
+    for (auto [code, country, name] : cases) {
+        EXPECT_EQ(platform::Languages::NameOf(code, country), name) << code << " " << country;
+    }
+    EXPECT_EQ(platform::Languages::CodeOf("Russian"), "ru");
+    EXPECT_EQ(platform::Languages::CodeOf("Klingon"), "");
+}
+
+}  // namespace
