@@ -55,6 +55,13 @@ void Soften(Sound& sound, double lowPassHz, double highPassHz = 0) {
     });
 }
 
+// The same length and kind of clip as `sound`, filled with noise: a layer to shape apart.
+Sound NoiseLayer(const Sound& sound, uint64_t seed) {
+    Sound layer = sound;
+    layer.channels = {Noise(seed).Block(sound.frames())};
+    return layer;
+}
+
 // A short burst of filtered noise, for taps, cup rims and pops.
 Buffer NoiseBurst(uint64_t seed, double hz, double q, const Envelope& envelope, double gate) {
     Buffer out = Noise(seed).Block(Frames(envelope.Length(gate), kRate));
@@ -161,17 +168,17 @@ Sound Brush() {
     // Bristle hiss swelling with four strokes a second, brighter going one way than the other,
     // and a softer foam layer filling the turns between strokes.
     Sound s = Loop("brush", -18);
+    Sound foam = NoiseLayer(s, 22);
+    BandPass suds(800, 1.0, kRate);
+    Shape(foam,
+          [&](float x, double t) { return suds.Process(x) * float(0.4 - 0.2 * Swell(t, 4)); });
     s.channels[0] = Noise(21).Block(s.frames());
-    const Buffer foam = Noise(22).Block(s.frames());
-    BandPass bristles(1900, 1.2, kRate), suds(800, 1.0, kRate);
-    size_t i = 0;
+    BandPass bristles(1900, 1.2, kRate);
     Shape(s, [&](float x, double t) {
-        double stroke = Swell(t, 4);
         bristles.Set(1900 + 350 * Sine(2 * t), 1.2);
-        float wet = suds.Process(foam[i++ % foam.size()]);
-        return bristles.Process(x) * float(0.15 + 0.85 * std::pow(stroke, 1.5)) +
-               wet * float(0.2 + 0.2 * (1 - stroke));
+        return bristles.Process(x) * float(0.15 + 0.85 * std::pow(Swell(t, 4), 1.5));
     });
+    Add(s, foam.channels[0], 0, 1);
     Soften(s, 4500, 300);
     return s;
 }
@@ -236,7 +243,7 @@ Sound DrillPickup() {
         double x = std::min(1.0, t / 0.24);
         return 70 * std::pow(220.0 / 70, x * x * (3 - 2 * x));
     });
-    const Envelope swell(0.08, 1e9, 1, 0.06);
+    const Envelope swell = Envelope::Hold(0.08, 0.06);
     Shape(s, [&](float x, double t) { return x * float(swell.Level(t, 0.24)); });
     return s;
 }
@@ -244,15 +251,15 @@ Sound DrillPickup() {
 Sound Suction() {
     // A soft hiss, a low slurp that gurgles three times a second, and a few bubbles.
     Sound s = Loop("suction", -18);
-    s.channels[0] = Noise(51).Block(s.frames());
-    const Buffer gurgle = Noise(52).Block(s.frames());
-    BandPass hiss(1700, 0.8, kRate), slurp(380, 4, kRate);
-    size_t i = 0;
-    Shape(s, [&](float x, double t) {
-        float low = slurp.Process(gurgle[i++ % gurgle.size()]);
-        return hiss.Process(x) * float(0.45 + 0.15 * Swell(t, 2)) +
-               low * float(3 * std::pow(Swell(t, 3), 2));
+    Sound slurp = NoiseLayer(s, 52);
+    BandPass gurgle(380, 4, kRate);
+    Shape(slurp, [&](float x, double t) {
+        return gurgle.Process(x) * float(3 * std::pow(Swell(t, 3), 2));
     });
+    s.channels[0] = Noise(51).Block(s.frames());
+    BandPass hiss(1700, 0.8, kRate);
+    Shape(s, [&](float x, double t) { return hiss.Process(x) * float(0.45 + 0.15 * Swell(t, 2)); });
+    Add(s, slurp.channels[0], 0, 1);
     Soften(s, 4000);
     const double at[] = {0.13, 0.41, 0.58, 0.86};
     const float gain[] = {0.35f, 0.25f, 0.3f, 0.2f};

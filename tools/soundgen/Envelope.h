@@ -7,6 +7,8 @@ class Envelope {
 public:
     Envelope(double attack, double decay, double sustain, double release)
         : attack_(attack), decay_(decay), sustain_(sustain), release_(release) {}
+    // Rises, stays at full level while the gate is open, then releases.
+    static Envelope Hold(double attack, double release) { return {attack, 1, 1, release}; }
 
     // Level at `t` seconds into a note held for `gate` seconds.
     double Level(double t, double gate) const;

@@ -35,7 +35,7 @@ Buffer Tone(const ToneShape& shape, double gate, const Envelope& envelope, int r
 
 Buffer Partials(double hz, double seconds, int rate, std::initializer_list<Partial> partials,
                 double attack) {
-    const Envelope shape(attack, 1e9, 1, 0.25 * seconds);
+    const Envelope shape = Envelope::Hold(attack, 0.25 * seconds);
     const double gate = 0.75 * seconds;
     Buffer out(Frames(seconds, rate));
     for (const Partial& partial : partials) {
@@ -84,7 +84,7 @@ Buffer Pluck(double hz, double seconds, int rate, uint64_t seed) {
     for (float& s : ring) peak = std::max(peak, std::abs(s -= mean));
     for (float& s : ring) s /= peak;
 
-    const Envelope shape(0.003, 1e9, 1, 0.2 * seconds);
+    const Envelope shape = Envelope::Hold(0.003, 0.2 * seconds);
     Buffer out(Frames(seconds, rate));
     float last = 0, apIn = 0, apOut = 0;
     for (size_t i = 0, at = 0; i < out.size(); ++i) {

@@ -13,8 +13,8 @@ struct ToneShape {
     double fromHz = 440;
     double toHz = 440;
     double glide = 0;         // seconds of exponential sweep from fromHz to toHz
-    double vibratoHz = 0;     //
-    double vibratoDepth = 0;  // as a ratio of the pitch
+    double vibratoHz = 0;     // how fast the pitch wobbles,
+    double vibratoDepth = 0;  // and how far, as a ratio of the pitch
     double hardness = 0;      // 0 a sine; more, a rounded square (see SoftSquare)
     double octave = 0;        // level of the octave above
 };

@@ -1,5 +1,6 @@
 #include "Music.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -102,9 +103,13 @@ void AddDrums(Sound& sound, const Song& song, const Sequencer& sequencer) {
 Sound Render(const Song& song) {
     const Sequencer sequencer(song.bpm, kRate, true);
     const int frames = Frames(sequencer.Seconds(4.0 * song.chords.size()), kRate);
-    Sound sound{
-        song.name,     kRate, {Buffer(frames), Buffer(frames)}, true, int(song.chords.size()),
-        song.loudness, 0.3f};
+    Sound sound{.name = song.name,
+                .rate = kRate,
+                .channels = {Buffer(frames), Buffer(frames)},
+                .loop = true,
+                .sections = int(song.chords.size()),
+                .loudness = song.loudness,
+                .quality = 0.3f};
     auto part = [&](const std::vector<Note>& notes, const Voice& voice) {
         Buffer out(frames);
         sequencer.Play(out, notes, voice);

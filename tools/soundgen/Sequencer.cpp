@@ -42,9 +42,9 @@ int NoteNumber(std::string_view name) {
     return 12 * (octave[0] - '0' + 1) + spelling.letter + spelling.shift;
 }
 
-std::vector<Note> ParseMelody(std::string_view text, double startBeat) {
+std::vector<Note> ParseMelody(std::string_view text) {
     std::vector<Note> notes;
-    double beat = startBeat;
+    double beat = 0;
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find_first_of(" \n", at);
@@ -54,7 +54,7 @@ std::vector<Note> ParseMelody(std::string_view text, double startBeat) {
         if (token.empty()) continue;
         if (token == "|") {
             // A bar line, which catches a bar of the wrong length.
-            if (std::fmod(beat - startBeat, 4) != 0)
+            if (std::fmod(beat, 4) != 0)
                 throw std::invalid_argument("bar line off the bar at beat " + std::to_string(beat));
             continue;
         }

@@ -25,9 +25,9 @@ struct Chord {
 double MidiHz(double midi);
 // "C5" is 72, "Bb4" 70, "F#3" 54. Throws on anything else.
 int NoteNumber(std::string_view name);
-// Notes one after another from `startBeat`; "r" is a rest and "|" a bar line of 4/4. Throws
-// on a malformed token or a bar of the wrong length.
-std::vector<Note> ParseMelody(std::string_view text, double startBeat = 0);
+// Notes one after another from beat 0; "r" is a rest and "|" a bar line of 4/4. Throws on a
+// malformed token or a bar of the wrong length.
+std::vector<Note> ParseMelody(std::string_view text);
 Chord ParseChord(std::string_view symbol);
 // The chord's tones placed in [low, low + 12), lowest first: consecutive chords then move by
 // small steps.
