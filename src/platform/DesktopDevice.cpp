@@ -110,7 +110,7 @@ void ReadLocale(DeviceFacts& f) {
 std::optional<json> ReadProfile(const std::string& profile) {
     std::filesystem::path path = profile;
     std::error_code ec;
-    // A path with a folder or an extension names a file; anything else is an asset name.
+    // An absolute path, or one with an extension, names a file; anything else an asset.
     bool file = path.is_absolute() || path.has_extension() || profile.starts_with(".");
     if (file && !std::filesystem::is_regular_file(path, ec)) {
         engine::Log::Error("[Device] there is no device profile {0}", profile);

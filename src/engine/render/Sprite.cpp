@@ -43,7 +43,9 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
 
 SDL_Surface* RasterizeSvg(const std::string& svg, int width) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-    return ToArgb(IMG_LoadSizedSVG_RW(rw, width, 0));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, 0);  // leaves the stream open
+    SDL_RWclose(rw);
+    return ToArgb(surface);
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ namespace {
 
 constexpr size_t kMaxLayouts = 2048;
 
+// Open for the whole run, and never destroyed: drawing may go on while the program exits.
 std::map<std::pair<std::string, int>, TTF_Font*>& Open() {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    static auto& fonts = *new std::map<std::pair<std::string, int>, TTF_Font*>;
     return fonts;
 }
 std::set<std::string>& Broken() {
