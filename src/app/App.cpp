@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Autoplay.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -18,7 +19,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlBackend.h"
+#include "platform/DesktopAttribution.h"
 #include "platform/DesktopDevice.h"
+#include "platform/DesktopRemoteConfigAnalytics.h"
 
 namespace app {
 
@@ -42,6 +45,12 @@ App::App(const Options& options) : options_(options) {
     engine::Prefs::Open(DataFolder(options));
     engine::Random::Seed(options.seed.value_or(SDL_GetPerformanceCounter()));
     platform::Device::Set(std::make_unique<platform::DesktopDevice>(options.deviceProfile));
+    platform::DesktopRemoteConfigAnalytics::Options remote;
+    remote.source = options.remoteConfig;
+    remote.dataFolder = engine::Prefs::FilePath().parent_path();
+    platform::RemoteConfigAnalytics::Set(
+        std::make_unique<platform::DesktopRemoteConfigAnalytics>(remote));
+    platform::Attribution::Set(std::make_unique<platform::DesktopAttribution>(remote.dataFolder));
     backendStarted_ = StartBackend();
     for (const auto& shot : options.screenshots)
         engine::Renderer::ScheduleScreenshot(shot.file, shot.seconds);
@@ -80,13 +89,18 @@ int App::Run() {
         }
         engine::Input::PlayScript(std::move(*parsed.script));
     }
+    if (options_.autoplay > 0) {
+        auto* player = engine::GameObject::Create("Autoplay");
+        engine::DontDestroyOnLoad(player);
+        player->AddComponent<Autoplay>()->treatments = options_.autoplay;
+    }
     std::string first = options_.scene;
     if (first.empty()) first = "Splash";
     if (!engine::SceneManager::LoadSceneNow(first)) return 2;
     engine.Run(options_.seconds);
     engine.SendApplicationQuit();
     engine::Prefs::Save();
-    return 0;
+    return Autoplay::exitStatus;
 }
 
 }  // namespace app

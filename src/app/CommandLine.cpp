@@ -66,6 +66,9 @@ const std::map<std::string, Flag>& Flags() {
                          o.scene = v;
                          return !v.empty();
                      }}},
+        {"--autoplay", {true, [](Options& o, const std::string& v) {
+                            return ParseNumber(v, o.autoplay) && o.autoplay > 0;
+                        }}},
         {"--script", {true, [](Options& o, const std::string& v) {
                           o.scriptFile = v;
                           return !v.empty();
@@ -75,6 +78,10 @@ const std::map<std::string, Flag>& Flags() {
                           o.deviceProfile = v;
                           return !v.empty();
                       }}},
+        {"--remote-config", {true, [](Options& o, const std::string& v) {
+                                 o.remoteConfig = v;
+                                 return !v.empty();
+                             }}},
         {"--screenshot",
          {true, [](Options& o, const std::string& v) { return ParseScreenshot(v, o); }}},
     };
@@ -105,7 +112,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string Usage() {
     return "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--seconds S]\n"
            "               [--scene NAME] [--script FILE] [--window WxH] [--device FILE]\n"
-           "               [--screenshot FILE@SECONDS]...\n"
+           "               [--screenshot FILE@SECONDS]... [--autoplay N]\n"
+           "               [--remote-config FILE|URL]\n"
            "  --headless       no window; a virtual clock runs as fast as it can\n"
            "  --seed N         fix the random generator\n"
            "  --data-dir DIR   where preferences and logs are kept\n"
@@ -118,8 +126,12 @@ std::string Usage() {
            "  --window WxH     window size in pixels (default 1280x720); the game view keeps\n"
            "                   16:9 inside it, headless too\n"
            "  --device FILE    device facts from a JSON profile (e.g. config/devices/phone)\n"
+           "  --remote-config FILE|URL\n"
+           "                   remote configuration from a JSON file or an http(s) URL\n"
+           "                   (default: the packaged config/remote_config.json)\n"
            "  --screenshot FILE@SECONDS\n"
-           "                   save the frame at SECONDS as a PNG; may be repeated\n";
+           "                   save the frame at SECONDS as a PNG; may be repeated\n"
+           "  --autoplay N     play N treatments by themselves, then quit\n";
 }
 
 }  // namespace app

@@ -15,8 +15,10 @@ struct Options {
     double seconds = 0;      // 0: until the game quits
     std::string scene;       // empty: the first scene of the build order
     std::string scriptFile;  // empty: no input replayed
+    int autoplay = 0;        // treatments to play by themselves; 0: none
     int windowWidth = 1280, windowHeight = 720;
     std::string deviceProfile;  // empty: this machine's facts
+    std::string remoteConfig;   // file or http(s) URL; empty: the packaged configuration
     struct Screenshot {
         std::string file;
         double seconds;

@@ -1,0 +1,339 @@
+#include "Autoplay.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Aspirador.h"
+#include "game/Boca.h"
+#include "game/Celebration.h"
+#include "game/Cepillo.h"
+#include "game/Character.h"
+#include "game/CharacterSelection.h"
+#include "game/Dentist.h"
+#include "game/Diente.h"
+#include "game/Empastador.h"
+#include "game/Fresa.h"
+#include "game/Gancho.h"
+#include "game/Globo.h"
+#include "game/Gominola.h"
+#include "game/Pinzas.h"
+#include "game/PinzasGominolas.h"
+#include "game/Tenazas.h"
+#include "game/Vaso.h"
+#include "platform/ProcessStats.h"
+
+namespace app {
+
+using engine::GameObject;
+using engine::Vector3;
+using game::Dentist;
+using game::Diente;
+using State = Dentist::GameState;
+using Tooth = Diente::EstadosDiente;
+using Cavity = Diente::EstadosCarie;
+
+namespace {
+
+// What a rubbing tool looks for on a tooth.
+enum Need { kDirt, kTartar, kDecay, kHole };
+
+bool Needs(Diente* tooth, int need) {
+    switch (need) {
+        case kDirt: return tooth->EstadoDiente() == Tooth::sucio;
+        case kTartar: return tooth->EstadoDiente() == Tooth::sarro;
+        case kDecay: return tooth->EstadoCarie() == Cavity::carie;
+        case kHole: return tooth->EstadoCarie() == Cavity::esperandoEmpaste;
+    }
+    return false;
+}
+
+Diente* FirstTooth(const std::function<bool(Diente*)>& pred) {
+    auto* mouth = game::Boca::Instance();
+    if (!mouth) return nullptr;
+    for (auto& tooth : mouth->Dientes())
+        if (tooth && pred(tooth.get())) return tooth.get();
+    return nullptr;
+}
+
+std::string Scene() { return engine::SceneManager::GetActiveScene()->name(); }
+
+bool Usable(engine::Component* tool) { return tool && tool->gameObject()->activeInHierarchy(); }
+
+}  // namespace
+
+void Autoplay::Start() {
+    framesAtStart_ = engine::Time::frameCount();
+    lastProgress_ = engine::Time::timeAsDouble();
+    StartRoutine(Play());
+}
+
+void Autoplay::Update() { WatchProgress(); }
+
+engine::Routine Autoplay::Play() {
+    for (played_ = 0; played_ < treatments;) {
+        co_await WaitForScene("CharacterSelection");
+        co_await PickPatient();
+        co_await WaitForScene("Game");
+        co_await Treat();
+        ++played_;
+        engine::Log::Info("Autoplay: treatment {0} done, resident {1} MB", played_,
+                          platform::ProcessStats::ResidentKB() / 1024);
+    }
+    co_await WaitForScene("CharacterSelection");
+    double seconds = engine::Time::timeAsDouble();
+    int64_t frames = engine::Time::frameCount() - framesAtStart_;
+    std::printf("Autoplay: %d treatments, %.1f s of game time, %lld frames, peak %lld MB\n",
+                played_, seconds, static_cast<long long>(frames),
+                static_cast<long long>(platform::ProcessStats::PeakResidentKB() / 1024));
+    engine::Engine::Get().Quit();
+}
+
+engine::Routine Autoplay::WaitForScene(std::string name) {
+    while (Scene() != name) co_await engine::NextFrame();
+    co_await engine::Seconds(0.5);  // a child looks before tapping
+}
+
+engine::Routine Autoplay::PickPatient() {
+    auto* menu = game::CharacterSelection::Instance();
+    auto* scroller = menu ? menu->PanelScroller.get() : nullptr;
+    auto* panel = scroller ? scroller->Panel(scroller->CurrentPage()) : nullptr;
+    auto* slot = panel ? panel->gameObject()->GetComponentInChildren<game::Character>() : nullptr;
+    if (!slot) {
+        Fail("no patient to tap in the menu");
+        co_return;
+    }
+    engine::Vector2 at = engine::RectTransform::Of(slot->gameObject())->ScreenRect().center();
+    engine::Input::QueuePointerDown(at);
+    co_await engine::Frames(2);
+    engine::Input::QueuePointerUp(at);
+    co_await engine::NextFrame();
+}
+
+engine::Routine Autoplay::Treat() {
+    while (Scene() == "Game") {
+        Dentist* dentist = Dentist::Instance();
+        auto* suction = game::Aspirador::Instance();
+        if (!dentist) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        if (suction && suction->isIn) {
+            co_await Drain();
+            continue;
+        }
+        switch (dentist->CurrentGameState()) {
+            case State::Candies: co_await Candies(); break;
+            case State::Tongs: co_await Extraction(); break;
+            case State::Wash: co_await Cleaning(); break;
+            case State::broken: co_await BrokenPieces(); break;
+            case State::Cavities:
+            case State::Filling: co_await Cavities(); break;
+            case State::Ending: co_await Celebrate(); break;
+            default: co_await engine::NextFrame();
+        }
+    }
+}
+
+void Autoplay::MovePointer(Vector3 world) {
+    pointer_ = world;
+    engine::Vector2 screen = engine::EventSystem::WorldToScreen(world);
+    if (pressed_) engine::Input::QueuePointerMove(screen);
+}
+
+engine::Routine Autoplay::Grab(GameObject* tool) {
+    co_await engine::Seconds(0.4);  // let the tool finish coming in
+    pointer_ = tool->transform()->position();
+    engine::Input::QueuePointerDown(engine::EventSystem::WorldToScreen(pointer_));
+    pressed_ = true;
+    co_await engine::NextFrame();
+}
+
+engine::Routine Autoplay::Release() {
+    if (pressed_) engine::Input::QueuePointerUp(engine::EventSystem::WorldToScreen(pointer_));
+    pressed_ = false;
+    co_await engine::Frames(2);
+}
+
+engine::Routine Autoplay::Steer(engine::Transform* tip, Vector3 target, bool rub) {
+    // The tool trails the pointer by short tweens, so the pointer closes the gap a bit at a
+    // time; rubbing circles around the target.
+    float phase = 0;
+    Vector3 error = target - tip->position();
+    error.z = 0;
+    Vector3 step = error * 0.35f;
+    float length = step.magnitude();
+    if (length > 0.6f) step = step * (0.6f / length);
+    Vector3 next = pointer_ + step;
+    if (rub) {
+        phase = float(engine::Time::frameCount()) * 0.7f;
+        next += Vector3(std::cos(phase), std::sin(phase), 0) * 0.12f;
+    }
+    MovePointer(next);
+    co_await engine::NextFrame();
+}
+
+engine::Routine Autoplay::Candies() {
+    auto* tweezers = Dentist::Instance()->_PinzasGominolas.get();
+    auto* cup = game::Vaso::Instance();
+    if (!Usable(tweezers) || !cup) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    engine::Transform* tip = tweezers->_GrapArea->transform();
+    co_await Grab(tweezers->gameObject());
+    for (auto& candy : game::Boca::Instance()->Gominolas()) {
+        if (!candy || candy->Dropped() || !candy->gameObject()->activeInHierarchy()) continue;
+        while (Usable(tweezers) && candy->transform()->parent() != tip && !candy->Dropped())
+            co_await Steer(tip, candy->transform()->position(), false);
+        Vector3 cupAt(cup->startPosition().x, cup->startPosition().y, 0);
+        while (Usable(tweezers) && !candy->Dropped()) co_await Steer(tip, cupAt, false);
+    }
+    co_await Release();
+}
+
+engine::Routine Autoplay::Extraction() {
+    auto* pliers = Dentist::Instance()->_Tenazas.get();
+    auto* cup = game::Vaso::Instance();
+    if (!Usable(pliers) || !cup) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    engine::Transform* tip = pliers->_GrapArea->transform();
+    engine::Transform* gums = game::Boca::Instance()->tf_dientes->transform();
+    co_await Grab(pliers->gameObject());
+    while (Diente* tooth = FirstTooth([](Diente* t) { return t->EstadoDiente() == Tooth::muerto; })) {
+        while (Usable(pliers) && tooth->transform()->parent() != tip)
+            co_await Steer(tip, tooth->transform()->position(), false);
+        Vector3 cupAt(cup->startPosition().x, cup->startPosition().y, 0);
+        while (Usable(pliers) && tooth->EstadoDiente() == Tooth::muerto)
+            co_await Steer(tip, cupAt, false);
+        // Back comes a healthy tooth, to be put into its gap.
+        co_await engine::Seconds(1);
+        Vector3 gap(tooth->StartPosition().x, tooth->StartPosition().y, 0);
+        while (Usable(pliers) && tooth->transform()->parent() != gums)
+            co_await Steer(tooth->transform(), gap, false);
+        if (!Usable(pliers)) break;
+    }
+    co_await Release();
+}
+
+engine::Routine Autoplay::RubTeeth(game::StageTool* tool, GameObject* tip, int need) {
+    co_await Grab(tool->gameObject());
+    while (Diente* tooth = FirstTooth([need](Diente* t) { return Needs(t, need); })) {
+        while (Usable(tool) && Needs(tooth, need)) {
+            if (auto* suction = game::Aspirador::Instance(); suction && suction->isIn) break;
+            co_await Steer(tip->transform(), tooth->transform()->position(), true);
+        }
+        if (!Usable(tool) || (game::Aspirador::Instance() && game::Aspirador::Instance()->isIn))
+            break;
+    }
+    co_await Release();
+}
+
+engine::Routine Autoplay::Cleaning() {
+    Dentist* dentist = Dentist::Instance();
+    auto* brush = dentist->_Cepillo.get();
+    auto* hook = dentist->_Gancho.get();
+    if (Usable(brush) && FirstTooth([](Diente* t) { return Needs(t, kDirt); }))
+        co_await RubTeeth(brush, brush->_InteractionArea.get(), kDirt);
+    else if (Usable(hook) && FirstTooth([](Diente* t) { return Needs(t, kTartar); }))
+        co_await RubTeeth(hook, hook->_InteractionArea.get(), kTartar);
+    else
+        co_await engine::NextFrame();
+}
+
+engine::Routine Autoplay::Cavities() {
+    Dentist* dentist = Dentist::Instance();
+    bool drilling = dentist->CurrentGameState() == State::Cavities;
+    game::StageTool* tool = drilling ? static_cast<game::StageTool*>(dentist->_Fresa.get())
+                                     : static_cast<game::StageTool*>(dentist->_Empastador.get());
+    GameObject* tip = drilling ? dentist->_Fresa->_InteractionArea.get()
+                               : dentist->_Empastador->_InteractionArea.get();
+    if (!Usable(tool)) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    co_await RubTeeth(tool, tip, drilling ? kDecay : kHole);
+}
+
+engine::Routine Autoplay::BrokenPieces() {
+    auto* tweezers = Dentist::Instance()->_Pinzas.get();
+    if (!Usable(tweezers) || !tweezers->isInteractable() || !tweezers->dienteAgarrado()) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    Diente* tooth = tweezers->dienteAgarrado();
+    co_await Grab(tweezers->gameObject());
+    while (Usable(tweezers) && tweezers->isInteractable() && tooth->EstadoDiente() == Tooth::roto)
+        co_await Steer(tweezers->_GrapArea->transform(), tooth->transform()->position(), false);
+    co_await Release();
+}
+
+engine::Routine Autoplay::Drain() {
+    auto* suction = game::Aspirador::Instance();
+    auto* mouth = game::Boca::Instance();
+    co_await Release();
+    co_await Grab(suction->gameObject());
+    while (suction->isIn && mouth->_waterAmount > game::Aspirador::kLeaveLevel - 0.05f)
+        co_await Steer(suction->_InteractionArea->transform(), mouth->transform()->position(), true);
+    co_await Release();
+    co_await engine::Seconds(0.4);
+}
+
+engine::Routine Autoplay::Celebrate() {
+    while (Scene() == "Game" && !(game::Celebration::Instance() &&
+                                   !engine::FindObjectsOfType<game::Globo>().empty()))
+        co_await engine::NextFrame();
+    co_await engine::Seconds(1.5);
+    for (int popped = 0; popped < 3 && Scene() == "Game"; ++popped) {
+        auto balloons = engine::FindObjectsOfType<game::Globo>();
+        if (balloons.empty()) break;
+        engine::Vector2 at =
+            engine::EventSystem::WorldToScreen(balloons.front()->transform()->position());
+        engine::Input::QueuePointerDown(at);
+        co_await engine::NextFrame();
+        engine::Input::QueuePointerUp(at);
+        co_await engine::Seconds(0.5);
+    }
+    while (Scene() == "Game") co_await engine::NextFrame();
+}
+
+std::string Autoplay::ProgressSignature() const {
+    std::string s = Scene();
+    auto* dentist = Dentist::Instance();
+    auto* mouth = game::Boca::Instance();
+    if (!dentist || !mouth) return s;
+    s += "/" + std::to_string(int(dentist->CurrentGameState())) + "/";
+    for (auto& tooth : mouth->Dientes())
+        if (tooth) s += char('0' + int(tooth->EstadoDiente()) * 3 + int(tooth->EstadoCarie()));
+    for (auto& candy : mouth->Gominolas()) s += candy && candy->Dropped() ? 'd' : 'c';
+    return s;
+}
+
+void Autoplay::WatchProgress() {
+    std::string signature = ProgressSignature();
+    double now = engine::Time::timeAsDouble();
+    if (signature != lastSignature_) {
+        lastSignature_ = signature;
+        lastProgress_ = now;
+        return;
+    }
+    if (now - lastProgress_ < kStuckSeconds) return;
+    auto* dentist = Dentist::Instance();
+    std::string stage = dentist ? Dentist::GameStateName(dentist->CurrentGameState()) : Scene();
+    Fail("no progress in stage " + stage + " for 60 s");
+}
+
+void Autoplay::Fail(const std::string& why) {
+    engine::Log::Error("Autoplay: " + why);
+    exitStatus = 1;
+    engine::Engine::Get().Quit();
+}
+
+}  // namespace app

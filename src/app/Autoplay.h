@@ -1,0 +1,66 @@
+#pragma once
+// Plays whole treatments as a child would, through the pointer only: taps a patient in the
+// menu, drags each stage's tool over the teeth that need it, drains the water with the suction
+// tool, pops a few balloons and goes back to the menu. A stage that makes no progress for a
+// minute of game time ends the run as a failure.
+#include <cstdint>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace game {
+class StageTool;
+}
+
+namespace app {
+
+class Autoplay : public engine::Component {
+public:
+    static constexpr double kStuckSeconds = 60;
+
+    // Treatments to play before quitting.
+    int treatments = 1;
+    // 0 while running or after success; non-zero after a failure.
+    static inline int exitStatus = 0;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Routine Play();
+    engine::Routine PickPatient();
+    engine::Routine Treat();
+    engine::Routine Celebrate();
+    engine::Routine WaitForScene(std::string name);
+
+    // Pointer gestures. The pointer is moved so that `tip` (a tool's working point, or what it
+    // carries) reaches `target`; a small circle keeps a working tool rubbing.
+    engine::Routine Grab(engine::GameObject* tool);
+    engine::Routine Steer(engine::Transform* tip, engine::Vector3 target, bool rub);
+    engine::Routine Release();
+    void MovePointer(engine::Vector3 world);
+
+    // One stage's work; each ends when its tool has nothing left to do.
+    engine::Routine Candies();
+    engine::Routine Extraction();
+    engine::Routine Cleaning();
+    engine::Routine BrokenPieces();
+    engine::Routine Cavities();
+    engine::Routine Drain();
+    engine::Routine RubTeeth(game::StageTool* tool, engine::GameObject* tip, int kind);
+
+    void WatchProgress();
+    std::string ProgressSignature() const;
+    void Fail(const std::string& why);
+
+    engine::Vector3 pointer_{};
+    bool pressed_ = false;
+    int played_ = 0;
+    std::string lastSignature_;
+    double lastProgress_ = 0;
+    int64_t framesAtStart_ = 0;
+};
+
+}  // namespace app
