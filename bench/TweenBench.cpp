@@ -32,14 +32,15 @@ void CreateFloatTweens(std::vector<float>& values) {
             nullptr, [p = &v] { return *p; }, [p = &v](float x) { *p = x; }, 1, kLong);
 }
 
-void ReportAllocations(benchmark::State& state, size_t allocations) {
-    state.counters["allocs_per_iter"] = double(allocations) / double(state.iterations());
+// Heap allocations per iteration, under the name other benchmarks of the runner use.
+void ReportAllocations(benchmark::State& state, const char* name, size_t allocations) {
+    state.counters[name] = double(allocations) / double(state.iterations());
 }
 
 // One frame of 64,000 float tweens.
 void BM_TweenUpdate(benchmark::State& state) {
     FreshEngine();
-    std::vector<float> values(state.range(0));
+    std::vector<float> values(kCount);
     CreateFloatTweens(values);
     engine::Engine::Get().Frame();  // starts them, and sets the frame's delta
     size_t before = AllocationCount();
@@ -47,14 +48,14 @@ void BM_TweenUpdate(benchmark::State& state) {
         TweenManager::Get().Update();
         benchmark::ClobberMemory();
     }
-    ReportAllocations(state, AllocationCount() - before);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportAllocations(state, "allocs/frame", AllocationCount() - before);
+    state.SetItemsProcessed(state.iterations() * kCount);
     FreshEngine();
 }
-BENCHMARK(BM_TweenUpdate)->Unit(benchmark::kMicrosecond)->Arg(1000)->Arg(8000)->Arg(64000);
+BENCHMARK(BM_TweenUpdate)->Unit(benchmark::kMicrosecond);
 
-// The same work without the engine: advance, ease, lerp, store. Arg 0: each float has its own
-// curve, as each tween has; arg 1: one curve for all, which the compiler hoists out of the loop.
+// The same work without the engine: advance, ease, lerp, store. shared_ease 0: each float has its
+// own curve, as each tween has; 1: one curve for all, which the compiler may hoist out.
 void BM_PlainEaseLoop(benchmark::State& state) {
     struct Item {
         double elapsed = 0;
@@ -80,7 +81,7 @@ void BM_PlainEaseLoop(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kCount);
 }
-BENCHMARK(BM_PlainEaseLoop)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+BENCHMARK(BM_PlainEaseLoop)->Unit(benchmark::kMicrosecond)->ArgName("shared_ease")->Arg(0)->Arg(1);
 
 // Creating 64,000 float tweens once the pools have grown to hold them.
 void BM_TweenCreate(benchmark::State& state) {
@@ -97,7 +98,7 @@ void BM_TweenCreate(benchmark::State& state) {
         TweenManager::Get().Clear();
         state.ResumeTiming();
     }
-    ReportAllocations(state, allocations);
+    ReportAllocations(state, "allocs/64k", allocations);
     state.SetItemsProcessed(state.iterations() * kCount);
     FreshEngine();
 }
@@ -121,15 +122,15 @@ void BM_TweenSteadyFrame(benchmark::State& state) {
             .Join(Tweens::Spiral(t, 0.5f, {0, 0, 1}, SpiralMode::ExpandThenContract))
             .AppendCallback([&calls] { ++calls; })
             .Append(Tween::To(
-                nullptr, [p = &values[i]] { return *p; }, [p = &values[i]](float v) { *p = v; },
-                3, 0.25f))
+                nullptr, [p = &values[i]] { return *p; }, [p = &values[i]](float v) { *p = v; }, 3,
+                0.25f))
             .SetLoops(-1, LoopType::Yoyo);
         Tweens::Rotate(t, 90, 1).Pause();
     }
     for (int i = 0; i < 120; ++i) Engine::Get().Frame();  // every loop has turned at least once
     size_t before = AllocationCount();
     for (auto _ : state) Engine::Get().Frame();
-    ReportAllocations(state, AllocationCount() - before);
+    ReportAllocations(state, "allocs/frame", AllocationCount() - before);
     state.counters["tweens"] = double(TweenManager::Get().count());
     benchmark::DoNotOptimize(calls);
     FreshEngine();

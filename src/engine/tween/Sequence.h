@@ -9,7 +9,8 @@
 //       .AppendCallback([] { ... })
 //       .Insert(0.1f, Tweens::Scale(t, 2, 0.3f)); // at 0.1 s on the timeline
 //
-// Build it in the frame it is created, before it plays; tweens added must not have started.
+// Build it in the frame it is created, before it plays. Tweens added must not have started,
+// and are set up (delay, loops, ease) before they are added: their length is taken then.
 // The sequence owns them: they update only through it, and end with it. Each item is moved to
 // its time on the timeline, computed from the sequence's own time, so nothing drifts. A
 // callback runs when the timeline crosses its time, in either direction. Tweens nested in a

@@ -43,13 +43,10 @@ public:
 
     // Animates from getter()'s value at the start to `end`. A null target: no target.
     template <typename Getter, typename Setter>
-        requires TweenableValue<TweenValueOf<Getter>> &&
-                 std::invocable<Setter&, TweenValueOf<Getter>>
     static Tween To(Object* target, Getter getter, Setter setter,
                     std::type_identity_t<TweenValueOf<Getter>> end, float duration);
     // An angle in degrees; see RotateMode for the way round.
     template <typename Getter, typename Setter>
-        requires std::same_as<TweenValueOf<Getter>, float> && std::invocable<Setter&, float>
     static Tween ToAngle(Object* target, Getter getter, Setter setter, float endDegrees,
                          float duration, RotateMode mode = RotateMode::Shortest);
 
@@ -67,11 +64,11 @@ public:
 };
 
 template <typename Getter, typename Setter>
-    requires TweenableValue<TweenValueOf<Getter>> &&
-             std::invocable<Setter&, TweenValueOf<Getter>>
 Tween Tween::To(Object* target, Getter getter, Setter setter,
                 std::type_identity_t<TweenValueOf<Getter>> end, float duration) {
     using T = TweenValueOf<Getter>;
+    static_assert(TweenableValue<T>, "a tween animates a float, Vector2, Vector3 or Color");
+    static_assert(std::invocable<Setter&, T>, "the setter takes the getter's type");
     auto& manager = TweenManager::Get();
     auto r = manager.Create(TweenKind::Value, target, duration);
     r.cold->getter.Assign([g = std::move(getter)]() mutable { return TweenValue::Of(T(g())); });
@@ -81,11 +78,12 @@ Tween Tween::To(Object* target, Getter getter, Setter setter,
 }
 
 template <typename Getter, typename Setter>
-    requires std::same_as<TweenValueOf<Getter>, float> && std::invocable<Setter&, float>
-Tween Tween::ToAngle(Object* target, Getter getter, Setter setter, float endDegrees,
-                     float duration, RotateMode mode) {
+Tween Tween::ToAngle(Object* target, Getter getter, Setter setter, float endDegrees, float duration,
+                     RotateMode mode) {
+    static_assert(std::is_same_v<TweenValueOf<Getter>, float>, "an angle is a float");
     Tween t = To(target, std::move(getter), std::move(setter), endDegrees, duration);
-    if (auto r = TweenManager::Get().Find(t.id())) r.cold->shortestAngle = mode == RotateMode::Shortest;
+    if (auto r = TweenManager::Get().Find(t.id()))
+        r.cold->shortestAngle = mode == RotateMode::Shortest;
     return t;
 }
 

@@ -18,13 +18,17 @@ namespace {
 // Frame times are float sums, so a tween counts as done within a microsecond of its end.
 constexpr double kEpsilon = 1e-6;
 
-float WrapDegrees(float d) { return d - 360.0f * std::round(d / 360.0f); }
+float WrapDegrees(float d) {
+    return d - 360.0f * std::round(d / 360.0f);
+}
 
 double LengthOf(const TweenHot& h) {
     return double(h.delay) + double(h.duration) * std::max(h.loops, 1);
 }
 
-bool Gone(const TweenHot& h) { return h.state == TweenState::Free || h.state == TweenState::Dead; }
+bool Gone(const TweenHot& h) {
+    return h.state == TweenState::Free || h.state == TweenState::Dead;
+}
 
 }  // namespace
 
@@ -85,7 +89,9 @@ TweenManager::Record TweenManager::Find(TweenId id) {
     return {&h, &Cold(id.index), id.index};
 }
 
-TweenId TweenManager::IdOf(uint32_t index) const { return {index, Cold(index).generation}; }
+TweenId TweenManager::IdOf(uint32_t index) const {
+    return {index, Cold(index).generation};
+}
 
 size_t TweenManager::count() const {
     return size_t(std::count_if(active_.begin(), active_.end(), [](const TweenHot* h) {
@@ -102,8 +108,10 @@ void TweenManager::Kill(TweenId id, bool complete) {
         Log::Warning("Tween: a tween inside a sequence ends with its sequence; kill that instead");
         return;
     }
-    if (complete) CompleteNow(r.index);
-    else Drop(r.index);
+    if (complete)
+        CompleteNow(r.index);
+    else
+        Drop(r.index);
 }
 
 void TweenManager::KillAll(const Object* target, bool complete) {
@@ -113,8 +121,10 @@ void TweenManager::KillAll(const Object* target, bool complete) {
     for (size_t i = 0, n = active_.size(); i < n; ++i) {
         TweenHot& h = *active_[i];
         if (h.alive != flag || Gone(h) || (h.flags & kNested)) continue;
-        if (complete) CompleteNow(h.index);
-        else Drop(h.index);
+        if (complete)
+            CompleteNow(h.index);
+        else
+            Drop(h.index);
     }
 }
 
@@ -231,7 +241,7 @@ void TweenManager::Update() {
     double elapsed = h.position - h.delay;
     if (h.kind == TweenKind::Value && (h.flags & (kStarted | kHasOnUpdate)) == kStarted &&
         elapsed < h.duration - kEpsilon) {
-        h.setter(Lerp(h.start, h.end, EaseValue(h.ease, float(elapsed) / h.duration)));
+        h.setter(Lerp(h.start, h.end, EaseCurve(h.ease, float(elapsed) / h.duration)));
         return;
     }
     if (Goto(index, h.position)) Finish(index);
@@ -305,8 +315,10 @@ void TweenManager::Resolve(uint32_t index) {
     h.end = c.from ? current : given;
     if (c.shortestAngle && !c.relative) {
         float turn = WrapDegrees(h.end.v[0] - h.start.v[0]);
-        if (c.from) h.start.v[0] = h.end.v[0] - turn;
-        else h.end.v[0] = h.start.v[0] + turn;
+        if (c.from)
+            h.start.v[0] = h.end.v[0] - turn;
+        else
+            h.end.v[0] = h.start.v[0] + turn;
     }
 }
 
@@ -318,8 +330,10 @@ void TweenManager::Resolve(uint32_t index) {
     if (!h.setter) return;
     TweenValue shift;
     if (h.loopType == LoopType::Incremental) shift = (h.end - h.start) * float(at.loop);
-    if (h.kind == TweenKind::Value) h.setter(Lerp(h.start, h.end, p) + shift);
-    else h.setter(Cold(index).shape.Evaluate(h.start + shift, h.end + shift, p, h.duration));
+    if (h.kind == TweenKind::Value)
+        h.setter(Lerp(h.start, h.end, p) + shift);
+    else
+        h.setter(Cold(index).shape.Evaluate(h.start + shift, h.end + shift, p, h.duration));
 }
 
 // A sequence walks its timeline loop by loop, so every pass reaches its children and
@@ -367,14 +381,14 @@ bool TweenManager::Visit(uint32_t sequence, SequenceItem& item, double from, dou
                          bool forward) {
     uint32_t generation = Cold(sequence).generation;
     if (item.child == kNoTween) {
-        bool crossed = forward ? item.time > from && item.time <= to
-                               : item.time >= to && item.time < from;
+        bool crossed =
+            forward ? item.time > from && item.time <= to : item.time >= to && item.time < from;
         return !crossed || quiet_ || !item.callback || Call(item.callback, sequence, generation);
     }
     TweenHot& child = Hot(item.child);
     double local = std::clamp(to - item.time, 0.0, LengthOf(child));
-    bool untouched = (child.flags & kStarted) ? local == child.position
-                                              : !forward || to < item.time;
+    bool untouched =
+        (child.flags & kStarted) ? local == child.position : !forward || to < item.time;
     if (untouched || (child.alive && !*child.alive)) return true;
     bool done = Goto(item.child, local);
     if (!Alive(sequence, generation)) return false;

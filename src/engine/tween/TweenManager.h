@@ -70,14 +70,14 @@ private:
         return Cold(index).generation == generation;
     }
 
-    void Step(TweenHot& h, float dt);
+    inline void Step(TweenHot& h, float dt);
     // Moves a tween to a position (its delay included); true when that is its end.
     bool Goto(uint32_t index, double position);
     bool Evaluate(uint32_t index, const LoopPoint& at);
     static LoopPoint Locate(const TweenHot& h, double elapsed);
     void Start(uint32_t index);
     void Resolve(uint32_t index);
-    void Apply(uint32_t index, TweenHot& h, const LoopPoint& at);
+    inline void Apply(uint32_t index, TweenHot& h, const LoopPoint& at);
     // Sequences; each returns false once the sequence itself is gone.
     bool MoveSequence(uint32_t index, const LoopPoint& at);
     bool MoveTimeline(uint32_t index, double to);
@@ -96,7 +96,7 @@ private:
     std::vector<uint32_t> free_;     // recycled records, next one at the back
     std::vector<TweenHot*> active_;  // tweens updating on their own, in creation order
     std::vector<uint32_t> doomed_;   // dropped, recycled at the next sweep
-    int busy_ = 0;  // > 0 during the pass or a callback: records are recycled afterwards
+    int busy_ = 0;   // > 0 during the pass or a callback: records are recycled afterwards
     int quiet_ = 0;  // > 0 while a sequence rewinds for a new loop: no callbacks
     bool dirty_ = false;
 };

@@ -36,10 +36,10 @@ constexpr uint8_t kHasOnUpdate = 8;  // saves the pass a look at the cold part
 constexpr uint8_t kCompleting = 16;  // a callback asking to complete again is ignored
 }  // namespace tween_flag
 
-struct TweenHot {
+struct alignas(64) TweenHot {
     double position = 0;  // seconds since the tween began, its delay included
     float delay = 0;
-    float duration = 0;  // one loop; a sequence's whole timeline
+    float duration = 0;           // one loop; a sequence's whole timeline
     const bool* alive = nullptr;  // the target's alive flag; null without a target
     TweenValue start, end;
     int32_t loops = 1;  // -1 forever
@@ -66,6 +66,8 @@ struct TweenHot {
     }
 };
 
+static_assert(sizeof(TweenHot) == 128, "the per-frame pass reads two cache lines a tween");
+
 // A tween or callback on a sequence's timeline.
 struct SequenceItem {
     float time = 0;
@@ -73,17 +75,18 @@ struct SequenceItem {
     std::function<void()> callback;
 };
 
-struct TweenCold {
+// The first cache line holds what creating a plain tween writes.
+struct alignas(64) TweenCold {
     uint32_t generation = 1;
     uint32_t parent = kNoTween;  // the sequence that owns it
-    std::shared_ptr<bool> aliveOwner;  // keeps TweenHot::alive valid
-    InlineFunction<TweenValue()> getter;
-    TweenValue given;  // the end value given (an offset when relative; the start when "from")
-    bool resolved = false;  // start and end are known
+    bool resolved = false;       // start and end are known
     bool relative = false;
     bool from = false;
     bool speedBased = false;
     bool shortestAngle = false;
+    TweenValue given;  // the end value given (an offset when relative; the start when "from")
+    InlineFunction<TweenValue(), 16> getter;
+    std::shared_ptr<bool> aliveOwner;  // keeps TweenHot::alive valid
     std::function<void()> onUpdate, onComplete, onStart;
     TweenShape shape;
     // Sequences: the timeline, and where it was last evaluated.

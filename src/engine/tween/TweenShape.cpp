@@ -13,7 +13,9 @@ Vector3 Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-Vector3 Lanes(const TweenValue& v) { return v.As<Vector3>(); }
+Vector3 Lanes(const TweenValue& v) {
+    return v.As<Vector3>();
+}
 
 }  // namespace
 
@@ -89,8 +91,7 @@ TweenValue TweenShape::AtShake(ShakeState& s, const TweenValue& start, float p, 
     return start + Lerp(TweenValue::Of(s.from), TweenValue::Of(s.to), x - float(seg));
 }
 
-TweenValue TweenShape::AtSpiral(const Spiral& s, const TweenValue& start, float p,
-                                float duration) {
+TweenValue TweenShape::AtSpiral(const Spiral& s, const TweenValue& start, float p, float duration) {
     Vector3 n = s.axis.magnitude() > 0 ? s.axis / s.axis.magnitude() : Vector3{0, 0, 1};
     Vector3 ref = std::abs(n.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
     Vector3 u = Cross(ref, n);
@@ -101,10 +102,9 @@ TweenValue TweenShape::AtSpiral(const Spiral& s, const TweenValue& start, float 
     // Seconds of widening so far; back to 0 at the end of an expand-then-contract spiral.
     float open = s.mode == SpiralMode::Expand ? t : std::min(t, duration - t);
     float angle = 2 * kPi * s.frequency * t;
-    Vector3 offset = (u * std::cos(angle) + w * std::sin(angle)) * (s.speed * open) +
-                     n * (s.depth * open);
-    if (s.snapping)
-        offset = {std::round(offset.x), std::round(offset.y), std::round(offset.z)};
+    Vector3 offset =
+        (u * std::cos(angle) + w * std::sin(angle)) * (s.speed * open) + n * (s.depth * open);
+    if (s.snapping) offset = {std::round(offset.x), std::round(offset.y), std::round(offset.z)};
     return TweenValue::Of(Lanes(start) + offset);
 }
 

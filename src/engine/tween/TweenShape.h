@@ -3,9 +3,9 @@
 // eased progress between the start and end values. Plain tweens have no shape; they lerp.
 #include <variant>
 
-#include "engine/Math.h"
 #include "TweenOptions.h"
 #include "TweenValue.h"
+#include "engine/Math.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ public:
     // Swings about the start value, ending back on it.
     struct Shake {
         Vector3 strength;
-        int vibrato = 10;  // swings per second
+        int vibrato = 10;       // swings per second
         float randomness = 90;  // degrees, 0 to 180
         bool fadeOut = true;
         ShakeRandomness mode = ShakeRandomness::Full;
@@ -28,9 +28,9 @@ public:
     struct Spiral {
         Vector3 axis{0, 0, 1};
         SpiralMode mode = SpiralMode::Expand;
-        float speed = 1;       // radius growth, units per second
-        float frequency = 10;  // turns per second
-        float depth = 0;       // travel along the axis, units per second
+        float speed = 1;        // radius growth, units per second
+        float frequency = 10;   // turns per second
+        float depth = 0;        // travel along the axis, units per second
         bool snapping = false;  // moves in whole units from the start
     };
 
@@ -50,7 +50,8 @@ private:
         Vector3 from, to;
         Vector3 heading;  // per axis, degrees: the direction of the latest swing
     };
-    static TweenValue AtJump(const Jump& j, const TweenValue& start, const TweenValue& end, float p);
+    static TweenValue AtJump(const Jump& j, const TweenValue& start, const TweenValue& end,
+                             float p);
     static TweenValue AtShake(ShakeState& s, const TweenValue& start, float p, float duration);
     static TweenValue AtSpiral(const Spiral& s, const TweenValue& start, float p, float duration);
     // The offset at the boundary between swings b - 1 and b; none at either end.

@@ -20,10 +20,14 @@ struct TweenValue {
 
     template <typename T>
     T As() const {
-        if constexpr (std::is_same_v<T, float>) return v[0];
-        else if constexpr (std::is_same_v<T, Vector2>) return {v[0], v[1]};
-        else if constexpr (std::is_same_v<T, Vector3>) return {v[0], v[1], v[2]};
-        else return Color{v[0], v[1], v[2], v[3]};
+        if constexpr (std::is_same_v<T, float>)
+            return v[0];
+        else if constexpr (std::is_same_v<T, Vector2>)
+            return {v[0], v[1]};
+        else if constexpr (std::is_same_v<T, Vector3>)
+            return {v[0], v[1], v[2]};
+        else
+            return Color{v[0], v[1], v[2], v[3]};
     }
 
     bool operator==(const TweenValue& o) const {
@@ -33,11 +37,17 @@ struct TweenValue {
 
 template <typename T>
 concept TweenableValue = std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
-                         std::is_same_v<T, Vector3> || std::is_same_v<T, Color>;
+    std::is_same_v<T, Vector3> || std::is_same_v<T, Color>;
 
-inline TweenValue operator+(const TweenValue& a, const TweenValue& b) { return {a.v + b.v}; }
-inline TweenValue operator-(const TweenValue& a, const TweenValue& b) { return {a.v - b.v}; }
-inline TweenValue operator*(const TweenValue& a, float s) { return {a.v * s}; }
+inline TweenValue operator+(const TweenValue& a, const TweenValue& b) {
+    return {a.v + b.v};
+}
+inline TweenValue operator-(const TweenValue& a, const TweenValue& b) {
+    return {a.v - b.v};
+}
+inline TweenValue operator*(const TweenValue& a, float s) {
+    return {a.v * s};
+}
 
 // Written as a(1 - t) + bt so that t = 1 gives exactly b and t = 0 exactly a.
 inline TweenValue Lerp(const TweenValue& a, const TweenValue& b, float t) {

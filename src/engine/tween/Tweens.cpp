@@ -1,9 +1,9 @@
 #include "Tweens.h"
 
+#include "TweenManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "TweenManager.h"
 
 namespace engine {
 
@@ -15,8 +15,8 @@ Tween Position(Transform* t, bool local, Vector3 end, float duration) {
             t->gameObject(), [t] { return t->localPosition(); },
             [t](Vector3 p) { t->SetLocalPosition(p); }, end, duration);
     return Tween::To(
-        t->gameObject(), [t] { return t->position(); }, [t](Vector3 p) { t->SetPosition(p); },
-        end, duration);
+        t->gameObject(), [t] { return t->position(); }, [t](Vector3 p) { t->SetPosition(p); }, end,
+        duration);
 }
 
 // Gives a position or angle tween a shaped path. Shakes and spirals circle their start, so

@@ -8,14 +8,21 @@
 #include <concepts>
 #include <type_traits>
 
-#include "engine/Math.h"
-#include "engine/Object.h"
 #include "Tween.h"
 #include "TweenOptions.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
 
 class Transform;
+
+// A sprite renderer, a UI image: anything with `Color color() const` and `SetColor(Color)`.
+template <typename G>
+concept Colored = requires(G& g, Color c) {
+    { g.color() } -> std::convertible_to<Color>;
+    g.SetColor(c);
+};
 
 class Tweens {
 public:
@@ -36,13 +43,8 @@ public:
     // Local scale.
     static Tween Scale(Transform* t, float end, float duration);
     static Tween Scale(Transform* t, Vector3 end, float duration);
-    // The alpha of anything with `Color color() const` and `SetColor(Color)`: a sprite
-    // renderer, a UI image.
-    template <typename Graphic>
-        requires requires(Graphic& g, Color c) {
-            { g.color() } -> std::convertible_to<Color>;
-            g.SetColor(c);
-        }
+    // The alpha of its colour; the rest of the colour stays.
+    template <Colored Graphic>
     static Tween Fade(Graphic* graphic, float endAlpha, float duration);
     // Moves in a straight line to `end` (world position) while `count` arcs of the given height
     // lift y; lands exactly on `end`.
@@ -58,8 +60,8 @@ public:
     // units a second; snapping keeps it whole units from the start. ExpandThenContract closes
     // back to end exactly at the start.
     static Tween Spiral(Transform* t, float duration, Vector3 axis = {0, 0, 1},
-                        SpiralMode mode = SpiralMode::Expand, float speed = 1,
-                        float frequency = 10, float depth = 0, bool snapping = false);
+                        SpiralMode mode = SpiralMode::Expand, float speed = 1, float frequency = 10,
+                        float depth = 0, bool snapping = false);
 
 private:
     // A dead handle and a warning, for a null transform or graphic.
@@ -67,11 +69,7 @@ private:
     static Tween Axis(Transform* t, int axis, bool local, float end, float duration);
 };
 
-template <typename Graphic>
-    requires requires(Graphic& g, Color c) {
-        { g.color() } -> std::convertible_to<Color>;
-        g.SetColor(c);
-    }
+template <Colored Graphic>
 Tween Tweens::Fade(Graphic* graphic, float endAlpha, float duration) {
     if (!graphic) return Missing("fade");
     Object* target = nullptr;

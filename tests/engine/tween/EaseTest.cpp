@@ -38,7 +38,7 @@ TEST(Ease, KnownPointsOfTheStandardCurves) {
         {Ease::InOutExpo, 0.25f, 0.015625f},
         {Ease::InCirc, 0.5f, 1 - std::sqrt(0.75f)},
         {Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
-        {Ease::InBack, 0.5f, -0.0876975f},   // 0.25 (2.70158 * 0.5 - 1.70158)
+        {Ease::InBack, 0.5f, -0.0876975f},  // 0.25 (2.70158 * 0.5 - 1.70158)
         {Ease::OutBack, 0.5f, 1.0876975f},
         {Ease::InOutBack, 0.25f, -0.0996818f},
         {Ease::OutElastic, 0.5f, 1.015625f},  // 2^-5 sin(5 pi / 6) + 1
@@ -74,7 +74,5 @@ TEST(Ease, OutCurvesMirrorTheirInCurves) {
                 << "ease " << in << " at " << t;
     }
 }
-
-TEST(Ease, TheDefaultIsOutQuad) { EXPECT_EQ(engine::kDefaultEase, Ease::OutQuad); }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(SequenceTest, AppendJoinInsertAndCallbacksRunAtTheirTimes) {
     Box a, b, c, d, e;
     Sequence s = Sequence::Create()
                      .Append(a.To(1, 0.5f).OnComplete(Note("a")))
-                     .Join(b.To(1, 0.25f).OnComplete(Note("b")))  // 0 to 0.25
+                     .Join(b.To(1, 0.25f).OnComplete(Note("b")))   // 0 to 0.25
                      .Append(c.To(1, 0.5f).OnComplete(Note("c")))  // 0.5 to 1
                      .Insert(0.25f, d.To(1, 0.5f).OnComplete(Note("d")))
                      .InsertCallback(0.4f, Note("at 0.4"))
@@ -78,21 +78,24 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
 
 TEST_F(SequenceTest, RestartLoopsRewindTheChildrenAndRunEveryCallbackEachLoop) {
     Box x;
-    int atStart = 0, atEnd = 0;
+    int atStart = 0, middle = 0, atEnd = 0;
     Sequence s = Sequence::Create()
                      .Append(x.To(10, 0.5f).SetEase(Ease::Linear))
                      .AppendCallback([&] { ++atEnd; })
                      .InsertCallback(0, [&] { ++atStart; })
+                     .InsertCallback(0.25f, [&] { ++middle; })
                      .SetLoops(3);
     Step(30);
     EXPECT_EQ(x.x, 0) << "loop 2 starts from the first loop's start value";
     EXPECT_EQ(atStart, 2);
+    EXPECT_EQ(middle, 1) << "the jump back to the start crosses nothing";
     EXPECT_EQ(atEnd, 1);
     Step(15);
     EXPECT_NEAR(x.x, 5, 1e-4);
     Step(45);
     EXPECT_EQ(x.x, 10);
     EXPECT_EQ(atStart, 3);
+    EXPECT_EQ(middle, 3);
     EXPECT_EQ(atEnd, 3);
     EXPECT_FALSE(s.IsActive());
 }
@@ -108,7 +111,7 @@ TEST_F(SequenceTest, NestedSequencesFollowTheOuterTimeline) {
         int frame;
         float p, q;
     };
-    const Check checks[] = {{15, 0, 0},   {30, 1, 0}, {45, 1, 1}, {60, 1, 0},
+    const Check checks[] = {{15, 0, 0},    {30, 1, 0}, {45, 1, 1}, {60, 1, 0},
                             {66, 0.6f, 0}, {75, 0, 0}, {90, 0, 0}};
     for (const Check& c : checks) {
         Step(c.frame - frame);

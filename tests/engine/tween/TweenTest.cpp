@@ -45,7 +45,10 @@ TEST_F(TweenTiming, CompletesOnTheFrameWhereItsDurationIsReached) {
         int frame;
     };
     const Case cases[] = {
-        {0, 1},      {0.1f, 6},  {0.25f, 15}, {0.26f, 16},
+        {0, 1},
+        {0.1f, 6},
+        {0.25f, 15},
+        {0.26f, 16},
         {1 / 3.0f, 20},
         {0.5f + 5e-7f, 30},  // within the tolerance of frame 30's time
         {0.5f + 1e-5f, 31},
@@ -83,7 +86,7 @@ TEST_F(TweenTiming, LoopsOfEveryKindAreExactAtTheirBoundaries) {
         LoopType type;
         int loops;
         std::vector<std::pair<int, float>> at;  // frame, value; one loop is 60 frames, 0 to 10
-        int endFrame;  // -1: still running at frame 600
+        int endFrame;                           // -1: still running at frame 600
     };
     const std::vector<Case> cases = {
         {LoopType::Restart, 2, {{30, 5}, {60, 0}, {90, 5}, {120, 10}}, 120},
@@ -96,16 +99,18 @@ TEST_F(TweenTiming, LoopsOfEveryKindAreExactAtTheirBoundaries) {
     std::vector<Box> boxes(cases.size());
     std::vector<Tween> tweens;
     for (size_t i = 0; i < cases.size(); ++i)
-        tweens.push_back(boxes[i].To(10, 1).SetEase(Ease::Linear).SetLoops(cases[i].loops,
-                                                                           cases[i].type));
+        tweens.push_back(
+            boxes[i].To(10, 1).SetEase(Ease::Linear).SetLoops(cases[i].loops, cases[i].type));
     while (frame < 600) {
         Step();
         for (size_t i = 0; i < cases.size(); ++i) {
             const Case& c = cases[i];
             for (auto [f, v] : c.at)
                 if (f == frame) {
-                    if (f % 60 == 0) EXPECT_EQ(boxes[i].x, v) << "case " << i << " frame " << f;
-                    else EXPECT_NEAR(boxes[i].x, v, 1e-4) << "case " << i << " frame " << f;
+                    if (f % 60 == 0)
+                        EXPECT_EQ(boxes[i].x, v) << "case " << i << " frame " << f;
+                    else
+                        EXPECT_NEAR(boxes[i].x, v, 1e-4) << "case " << i << " frame " << f;
                 }
             bool ended = c.endFrame > 0 && frame >= c.endFrame;
             ASSERT_EQ(tweens[i].IsActive(), !ended) << "case " << i << " frame " << frame;

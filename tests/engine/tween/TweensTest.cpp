@@ -49,18 +49,30 @@ TEST_F(TweensTest, MovesInWorldOrLocalSpaceOnAllOrOneAxis) {
     };
     auto near = [](float a, float b) { return std::abs(a - b) < 1e-4f; };
     const std::vector<Case> cases = {
-        {"Move", [](Transform* t) { return Tweens::Move(t, {5, 6, 0}, 1); },
+        {"Move",
+         [](Transform* t) {
+             return Tweens::Move(t, {5, 6, 0}, 1);
+         },
          [&](Transform* t) { return near(t->position().x, 5) && near(t->position().y, 6); }},
         {"MoveX", [](Transform* t) { return Tweens::MoveX(t, 5, 1); },
          [&](Transform* t) { return near(t->position().x, 5) && near(t->position().y, 2); }},
         {"MoveY", [](Transform* t) { return Tweens::MoveY(t, 6, 1); },
          [&](Transform* t) { return near(t->position().x, 10) && near(t->position().y, 6); }},
-        {"MoveLocal", [](Transform* t) { return Tweens::MoveLocal(t, {1, 2, 0}, 1); },
-         [](Transform* t) { return t->localPosition() == Vector3{1, 2, 0}; }},
+        {"MoveLocal",
+         [](Transform* t) {
+             return Tweens::MoveLocal(t, {1, 2, 0}, 1);
+         },
+         [](Transform* t) {
+             return t->localPosition() == Vector3{1, 2, 0};
+         }},
         {"MoveLocalX", [](Transform* t) { return Tweens::MoveLocalX(t, 3, 1); },
-         [](Transform* t) { return t->localPosition() == Vector3{3, 0, 0}; }},
+         [](Transform* t) {
+             return t->localPosition() == Vector3{3, 0, 0};
+         }},
         {"MoveLocalY", [](Transform* t) { return Tweens::MoveLocalY(t, 4, 1); },
-         [](Transform* t) { return t->localPosition() == Vector3{1, 4, 0}; }},
+         [](Transform* t) {
+             return t->localPosition() == Vector3{1, 4, 0};
+         }},
     };
     std::vector<Transform*> objects;
     for (const Case& c : cases) {
@@ -149,9 +161,11 @@ TEST_F(TweensTest, JumpsInArcsAndLandsExactlyOnTheTarget) {
 }
 
 TEST_F(TweensTest, RotationShakeStaysWithinItsStrengthAndEndsWhereItBegan) {
-    Transform* t = Make();
+    Transform *t = Make(), *steady = Make();
     t->SetLocalEulerAngles({0, 0, 15});
+    steady->SetLocalEulerAngles({10, 20, 30});
     Tweens::ShakeRotation(t, 1, {0, 0, 30}).SetEase(Ease::Linear);
+    Tweens::ShakeRotation(steady, 0.7f, {5, 5, 5}, 20, 180, false, ShakeRandomness::Harmonic);
     float widest = 0, lateWidest = 0;
     while (frame < 59) {
         Step();
@@ -164,6 +178,7 @@ TEST_F(TweensTest, RotationShakeStaysWithinItsStrengthAndEndsWhereItBegan) {
     EXPECT_GT(widest, 5) << "it shook";
     EXPECT_LE(widest, 30 + 1e-3);
     EXPECT_LE(lateWidest, 6 + 1e-3) << "faded to a fifth by 80% of the way";
+    EXPECT_EQ(steady->localEulerAngles(), (Vector3{10, 20, 30})) << "without fading, too";
     Step();
     EXPECT_EQ(t->localEulerAngles(), (Vector3{0, 0, 15}));
 }
