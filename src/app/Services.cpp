@@ -4,9 +4,17 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/events/EventManager.h"
+#include "framework/events/FirebaseManager.h"
+#include "framework/events/NetworkDisconnectionEventSender.h"
+#include "framework/events/OnANREventSender.h"
+#include "framework/events/OnLowMemoryEventSender.h"
+#include "framework/events/SingularManager.h"
 #include "framework/foundation/PersistentObject.h"
 #include "framework/foundation/UniqueNamedObject.h"
 #include "framework/foundation/UniqueNamedObjectInstancer.h"
+#include "framework/localization/LocalizedAudios.h"
+#include "framework/localization/Localization.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/scenes/DataSaver.h"
 #include "framework/scenes/SceneLoader.h"
@@ -24,6 +32,13 @@ const char* const kSounds[] = {
     "acierto",    "click",       "candy_pick", "candy_drop", "pliers_pull", "new_tooth",
     "brush",      "scrape",      "drill",      "drill_pickup", "suction",   "filling",
     "balloon_pop", "celebration", "whoosh",     "sparkle",
+};
+
+// Voice prompts: each key is also the clip's path in every language folder and the code of its
+// words in the text table. The game plays them with LocalizedAudios::Instance()->Play(key).
+const char* const kVoicePrompts[] = {
+    "menu/greeting", "stage/candies", "stage/pull", "stage/brush",
+    "stage/pieces",  "stage/drill",   "stage/fill", "stage/well_done",
 };
 
 GameObject* ServiceRoot(const std::string& name, Transform* parent) {
@@ -84,6 +99,9 @@ GameObject* BuildPopupManager(Transform* parent) {
     manager->popupBackgroundCanvas = background;
     manager->popupBackgroundRaycaster = background->GetComponent<GraphicRaycaster>();
     manager->buttonBackground = tap;
+    // The backend's own screen-view event, so popups show in its screen reports.
+    manager->screenEventName = "screen_view";
+    manager->screenParameterName = "screen_name";
     GameObject* shown = background->gameObject();
     manager->OpenBackgroundAnimation.Add([shown] { shown->SetActive(true); });
     manager->CloseBackgroundAnimation.Add([shown] { shown->SetActive(false); });
@@ -91,10 +109,64 @@ GameObject* BuildPopupManager(Transform* parent) {
     return go;
 }
 
+GameObject* BuildLocalization(Transform* parent) {
+    GameObject* go = ServiceRoot("Localization", parent);
+    auto* localization = go->AddComponent<Localization>();
+    localization->_languages = SelectableLanguages();
+    // Where the table has no column, close languages read one that it has.
+    localization->_fallbackLanguages = {
+        {SystemLanguage::Catalan, SystemLanguage::Spanish},
+        {SystemLanguage::Basque, SystemLanguage::Spanish},
+        {SystemLanguage::Belarusian, SystemLanguage::Russian},
+        {SystemLanguage::Ukrainian, SystemLanguage::Russian},
+    };
+    auto* audios = go->AddComponent<LocalizedAudios>();
+    audios->_localizedAudiosDirectoryName = "audio/LocalizedAudios";
+    audios->_keysList.assign(std::begin(kVoicePrompts), std::end(kVoicePrompts));
+    audios->_pathsList = audios->_keysList;
+    audios->_voiceSource =
+        GameObject::Create("Voice", go->transform())->AddComponent<AudioSource>();
+    return go;
+}
+
+GameObject* BuildFirebaseManager(Transform* parent) {
+    GameObject* go = ServiceRoot("FirebaseManager", parent);
+    go->AddComponent<FirebaseManager>();
+    return go;
+}
+
+// The dispatcher with the senders of the app's own happenings.
+GameObject* BuildEventManager(Transform* parent) {
+    GameObject* go = ServiceRoot("EventManager", parent);
+    go->AddComponent<EventManager>();
+    go->AddComponent<OnLowMemoryEventSender>();
+    go->AddComponent<OnANREventSender>();
+    go->AddComponent<NetworkDisconnectionEventSender>();
+    return go;
+}
+
+GameObject* BuildSingularManager(Transform* parent) {
+    GameObject* go = ServiceRoot("SingularManager", parent);
+    go->AddComponent<SingularManager>();
+    return go;
+}
+
 }  // namespace
 
+const std::vector<SystemLanguage>& SelectableLanguages() {
+    static const std::vector<SystemLanguage> languages{
+        SystemLanguage::English, SystemLanguage::Spanish,    SystemLanguage::French,
+        SystemLanguage::Italian, SystemLanguage::Portuguese, SystemLanguage::German,
+        SystemLanguage::Russian, SystemLanguage::Indonesian,
+    };
+    return languages;
+}
+
 const std::vector<std::string>& ServiceTemplates() {
-    static const std::vector<std::string> names{"SceneLoader", "AudioManager", "PopupManager"};
+    static const std::vector<std::string> names{
+        "SceneLoader",     "AudioManager", "PopupManager",   "Localization",
+        "FirebaseManager", "EventManager", "SingularManager",
+    };
     return names;
 }
 
@@ -102,6 +174,10 @@ void RegisterServiceTemplates() {
     Templates::Register("SceneLoader", BuildSceneLoader);
     Templates::Register("AudioManager", BuildAudioManager);
     Templates::Register("PopupManager", BuildPopupManager);
+    Templates::Register("Localization", BuildLocalization);
+    Templates::Register("FirebaseManager", BuildFirebaseManager);
+    Templates::Register("EventManager", BuildEventManager);
+    Templates::Register("SingularManager", BuildSingularManager);
 }
 
 void AddServiceInstancer() {

@@ -3,6 +3,8 @@
 #include "CharacterSelection.h"
 #include "DataAcces.h"
 #include "engine/Log.h"
+#include "framework/events/EventManager.h"
+#include "framework/events/FirebaseManager.h"
 
 namespace game {
 
@@ -16,6 +18,10 @@ void Character::Init(int character) {
 }
 
 void Character::CharacterSelected() {
+    auto* firebase = Quillomar::FirebaseManager::Instance();
+    auto* events = Quillomar::EventManager::Instance();
+    if (firebase && firebase->IsInitialized() && events)
+        events->Send("CharacterSelected", "Character", std::to_string(_character));
     engine::Log::Info("CHARACTER SELECTED == {0}", _character);
     auto sprite = _CharacterImage ? _CharacterImage->sprite() : nullptr;
     engine::Log::Info("CHARACTER IMAGE == " + (sprite ? sprite->name() : std::string()));

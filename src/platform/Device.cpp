@@ -5,8 +5,10 @@
 namespace platform {
 
 namespace {
+// Never destroyed: a device made on first use may hold handlers on engine events that static
+// destruction would tear down before it.
 std::unique_ptr<Device>& Installed() {
-    static std::unique_ptr<Device> device;
+    static auto& device = *new std::unique_ptr<Device>;
     return device;
 }
 }  // namespace

@@ -3,8 +3,13 @@
 #include "Ui.h"
 #include "app/Services.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Toggle.h"
+#include "framework/localization/LanguageSelector.h"
+#include "framework/localization/LocalizedAudioPrompt.h"
+#include "framework/localization/NativeLanguageName.h"
+#include "framework/localization/SetText.h"
 #include "framework/popups/ExitPanel.h"
 #include "game/CharacterSelection.h"
 #include "game/Settings.h"
@@ -19,6 +24,16 @@ constexpr int kPatients = 6;
 constexpr int kSlots = 4;
 constexpr float kPage = 520;
 const Color kInk = Color::Hex(0x3a2a4a);
+// Language row: taps need at least 15 % of the screen's height (108 of 720).
+constexpr float kLanguageRowHeight = 124;
+constexpr float kLanguagePage = 460;
+
+// A label that shows its text code's text in the current language.
+void LocalizedLabel(RectTransform* box, const std::string& textCode, const std::string& english,
+                    float size, Color color) {
+    ui::Label(box, english, size, color);
+    box->gameObject()->AddComponent<Quillomar::SetText>()->textCode = textCode;
+}
 
 // A popup on its own canvas: the dimmed stack puts it above the screen when it opens.
 Quillomar::Popup* MakePopup(const std::string& name, Vector2 size, RectTransform*& panel) {
@@ -46,18 +61,49 @@ Toggle* MakeSwitch(const std::string& name, Transform* parent, Vector2 position,
     return toggle;
 }
 
+// Arrows either side of a snapping list with one panel per language, each showing the
+// language's own name; the list starts on the current language.
+void BuildLanguageRow(Transform* parent, Vector2 position) {
+    auto* row = ui::Box("Language", parent, {0.5f, 0.5f}, position, {740, kLanguageRowHeight});
+    auto* list = ui::Box("LanguageList", row->transform(), {0.5f, 0.5f}, {},
+                         {kLanguagePage, kLanguageRowHeight});
+    ui::Picture(list, "ui/button_wide")->preserveAspect = false;
+    // Inside the frame's outline, so a sliding name never shows past it.
+    auto* viewport = ui::Box("Viewport", list->transform(), {0.5f, 0.5f}, {},
+                             {kLanguagePage - 28, kLanguageRowHeight});
+    viewport->gameObject()->AddComponent<RectMask>();
+    auto* content = ui::Fill("Languages", viewport->transform());
+    for (Quillomar::SystemLanguage language : SelectableLanguages()) {
+        std::string name(Quillomar::LanguageName(language));
+        auto* panel = ui::Box(name, content->transform(), {0.5f, 0.5f}, {},
+                              {kLanguagePage - 28, kLanguageRowHeight});
+        ui::Label(panel, name, 40, Color::white());
+        panel->gameObject()->AddComponent<Quillomar::NativeLanguageName>()->language = language;
+    }
+    auto* scroller = list->gameObject()->AddComponent<ScrollSnap>();
+    scroller->content = content;
+    scroller->pageWidth = kLanguagePage;
+    scroller->previousButton = ui::PictureButton("LanguagePrevious", row->transform(), {0.5f, 0.5f},
+                                                 {-310, 0}, {124, 124}, "ui/arrow_left");
+    scroller->nextButton = ui::PictureButton("LanguageNext", row->transform(), {0.5f, 0.5f},
+                                             {310, 0}, {124, 124}, "ui/arrow_right");
+    list->gameObject()->AddComponent<Quillomar::LanguageSelector>()->scroll = scroller;
+}
+
 void BuildSettings(Button* opener) {
     RectTransform* panel = nullptr;
-    Quillomar::Popup* popup = MakePopup("SettingsPopup", {760, 520}, panel);
+    Quillomar::Popup* popup = MakePopup("SettingsPopup", {800, 640}, panel);
+    popup->_screenName = "settings";
     auto* settings = popup->gameObject()->AddComponent<game::Settings>();
-    ui::Label(ui::Box("Title", panel->transform(), {0.5f, 1}, {0, -62}, {600, 90}), "Settings",
-              54, Color::white());
-    settings->_SoundToggle = MakeSwitch("Sound", panel->transform(), {-130, -20}, "sound");
-    settings->_MusicToggle = MakeSwitch("Music", panel->transform(), {130, -20}, "music");
-    ui::Label(ui::Box("SoundCaption", panel->transform(), {0.5f, 0.5f}, {-130, -130}, {240, 60}),
-              "Sound", 36, kInk);
-    ui::Label(ui::Box("MusicCaption", panel->transform(), {0.5f, 0.5f}, {130, -130}, {240, 60}),
-              "Music", 36, kInk);
+    LocalizedLabel(ui::Box("Title", panel->transform(), {0.5f, 1}, {0, -62}, {600, 90}),
+                   "menu/settings", "Settings", 54, Color::white());
+    settings->_SoundToggle = MakeSwitch("Sound", panel->transform(), {-130, 100}, "sound");
+    settings->_MusicToggle = MakeSwitch("Music", panel->transform(), {130, 100}, "music");
+    LocalizedLabel(ui::Box("SoundCaption", panel->transform(), {0.5f, 0.5f}, {-130, -8}, {250, 60}),
+                   "menu/sound", "Sound", 36, kInk);
+    LocalizedLabel(ui::Box("MusicCaption", panel->transform(), {0.5f, 0.5f}, {130, -8}, {250, 60}),
+                   "menu/music", "Music", 36, kInk);
+    BuildLanguageRow(panel->transform(), {0, -170});
     settings->_SoundToggle->onValueChanged.Add(settings, &game::Settings::ToggleSound);
     settings->_MusicToggle->onValueChanged.Add(settings, &game::Settings::ToggleMusic);
     auto* close = ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110},
@@ -70,8 +116,9 @@ void BuildSettings(Button* opener) {
 void BuildExitQuestion() {
     RectTransform* panel = nullptr;
     Quillomar::Popup* popup = MakePopup("ExitPopup", {760, 480}, panel);
-    ui::Label(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, 70}, {640, 160}),
-              "Do you want to leave the game?", 44, kInk);
+    popup->_screenName = "exit_question";
+    LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, 70}, {640, 160}),
+                   "menu/exit_question", "Do you want to leave the game?", 44, kInk);
     auto* yes = ui::PictureButton("Yes", panel->transform(), {0.5f, 0.5f}, {-130, -110},
                                   {160, 160}, "ui/yes");
     auto* no = ui::PictureButton("No", panel->transform(), {0.5f, 0.5f}, {130, -110}, {160, 160},
@@ -137,6 +184,8 @@ void BuildCharacterSelection() {
                                    "ui/settings");
     BuildSettings(gear);
     BuildExitQuestion();
+    GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>()->key =
+        "menu/greeting";
 }
 
 }  // namespace app::scenes

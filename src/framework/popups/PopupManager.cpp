@@ -4,10 +4,22 @@
 
 #include "engine/Log.h"
 #include "engine/input/Input.h"
+#include "framework/events/EventManager.h"
 
 namespace Quillomar {
 
 using engine::Log;
+
+namespace {
+// Reports a popup that comes to the top; scene data without an event or a screen name sends
+// nothing.
+void SendScreenEvent(const std::string& eventName, const std::string& parameterName,
+                     const Popup* popup) {
+    if (eventName.empty() || !popup || popup->screenName().empty()) return;
+    if (auto* events = EventManager::Instance())
+        events->Send(eventName, parameterName, popup->screenName());
+}
+}  // namespace
 
 bool PopupManager::IsOnTop(const Popup* popup) const {
     return !popupStack.empty() && popupStack.back().get() == popup;
@@ -52,6 +64,7 @@ bool PopupManager::Push(Popup* popup) {
     }
     SetBackgroundOrder(order - 1);
     if (popupBackgroundRaycaster) popupBackgroundRaycaster->SetEnabled(true);
+    SendScreenEvent(screenEventName, screenParameterName, popup);
     Log::Info("[PopupManager.Push] {0} order: {1}; Background order: {2}; stack count = {3}",
               popup->gameObject()->name(), order, order - 1, popupStack.size());
     return true;
@@ -70,6 +83,7 @@ bool PopupManager::Pop(Popup* popup) {
         SetBackgroundOrder(baseCanvasOrder + stepCanvasOrder * (count - 1) - 1);
         if (top) {
             top->SetInteractuable(true);
+            SendScreenEvent(screenEventName, screenParameterName, top);
             if (top->closing()) {
                 top->EndCloseActions();
                 Pop(top);

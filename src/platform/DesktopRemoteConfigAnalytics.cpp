@@ -1,0 +1,311 @@
+#include "DesktopRemoteConfigAnalytics.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "AnalyticsLimits.h"
+#include "Device.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Resources.h"
+
+namespace platform {
+
+namespace {
+
+using engine::Log;
+
+// A remote document larger than this is not a configuration.
+constexpr size_t kMaxDocumentBytes = 4 << 20;
+
+// One attempt: the document's text and values, or why there are none.
+struct Fetched {
+    bool ok = false;
+    std::string text;
+    DesktopRemoteConfigAnalytics::Values values;
+    FetchFailureReason reason = FetchFailureReason::Error;
+    std::string error;
+    bool cacheWritten = true;
+};
+
+Fetched Failed(std::string error, FetchFailureReason reason = FetchFailureReason::Error) {
+    Fetched f;
+    f.reason = reason;
+    f.error = std::move(error);
+    return f;
+}
+
+Fetched Succeeded(std::string text) {
+    Fetched f;
+    f.ok = true;
+    f.text = std::move(text);
+    return f;
+}
+
+struct Download {
+    std::string body;
+    const std::atomic<bool>* cancel;
+    bool tooLarge = false;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto* d = static_cast<Download*>(user);
+    if (d->body.size() + size * count > kMaxDocumentBytes) {
+        d->tooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    d->body.append(data, size * count);
+    return size * count;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Download*>(user)->cancel->load() ? 1 : 0;
+}
+
+// Blocking; runs on a worker thread.
+Fetched HttpGet(const std::string& url, double timeoutSeconds, const std::atomic<bool>& cancel) {
+    CURL* curl = curl_easy_init();
+    if (!curl) return Failed("libcurl could not start");
+    Download download{{}, &cancel};
+    long timeoutMs = std::max(1L, long(timeoutSeconds * 1000));
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &download);
+    CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+
+    if (download.tooLarge)
+        return Failed(engine::Format("the document is larger than {0} bytes", kMaxDocumentBytes));
+    if (code != CURLE_OK) return Failed(curl_easy_strerror(code));
+    if (status == 429) return Failed("HTTP 429", FetchFailureReason::Throttled);
+    if (status < 200 || status >= 300) return Failed(engine::Format("HTTP {0}", status));
+    return Succeeded(std::move(download.body));
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+// Writes a temporary file and renames it over the old one, so a crash leaves one whole cache.
+bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
+    auto temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    return !ec;
+}
+
+// The whole attempt; runs on a worker thread. A good document replaces the cache.
+Fetched Fetch(const std::string& location, bool url, double timeoutSeconds,
+              const std::filesystem::path& cachePath, const std::atomic<bool>& cancel) {
+    Fetched got;
+    if (url) {
+        got = HttpGet(location, timeoutSeconds, cancel);
+    } else {
+        auto read = ReadFile(location);
+        got = read ? Succeeded(std::move(*read)) : Failed("cannot read the file");
+    }
+    if (!got.ok) return got;
+    std::string error;
+    auto values = DesktopRemoteConfigAnalytics::ParseDocument(got.text, error);
+    if (!values) return Failed(error);
+    got.values = std::move(*values);
+    got.cacheWritten = cachePath.empty() || WriteFileAtomically(cachePath, got.text);
+    return got;
+}
+
+bool HasScheme(const std::string& source, std::string& scheme) {
+    size_t colon = source.find("://");
+    if (colon == std::string::npos || colon == 0 || !std::isalpha((unsigned char)source[0]))
+        return false;
+    for (size_t i = 0; i < colon; ++i) {
+        char c = source[i];
+        if (!std::isalnum((unsigned char)c) && c != '+' && c != '-' && c != '.') return false;
+        scheme += char(std::tolower((unsigned char)c));
+    }
+    return true;
+}
+
+}  // namespace
+
+DesktopRemoteConfigAnalytics::DesktopRemoteConfigAnalytics(Options options)
+    : options_(std::move(options)),
+      source_(ResolveSource(options_.source)),
+      state_(std::make_shared<State>()),
+      cancel_(std::make_shared<std::atomic<bool>>(false)),
+      events_(kEventsFile, options_.dataFolder) {
+    // Not thread-safe in older libcurl, so it runs here on the main thread, once.
+    static std::once_flag curlReady;
+    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    LoadCache();
+}
+
+DesktopRemoteConfigAnalytics::~DesktopRemoteConfigAnalytics() {
+    cancel_->store(true);
+    for (auto& w : workers_) w.thread.join();
+}
+
+DesktopRemoteConfigAnalytics::Source DesktopRemoteConfigAnalytics::ResolveSource(
+    const std::string& source) {
+    std::string scheme;
+    if (!source.empty() && !HasScheme(source, scheme)) return {Source::Kind::File, source};
+    if (scheme == "http" || scheme == "https") return {Source::Kind::Url, source};
+    if (!scheme.empty())
+        Log::Warning(
+            "[RemoteConfig] refusing the source {0}: only http and https URLs are fetched; "
+            "using the packaged configuration",
+            source);
+    auto packaged = engine::Resources::Resolve(kPackagedConfig, {".json"});
+    if (!packaged) return {Source::Kind::Missing, kPackagedConfig};
+    return {Source::Kind::File, packaged->string()};
+}
+
+void DesktopRemoteConfigAnalytics::LoadCache() {
+    auto folder = JsonLinesFile::DataFolder(options_.dataFolder);
+    if (folder.empty()) return;
+    auto path = folder / kCacheFile;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    std::string error;
+    auto text = ReadFile(path);
+    auto values = text ? ParseDocument(*text, error) : std::nullopt;
+    if (!values) {
+        Log::Warning("[RemoteConfig] ignoring the cache {0}: {1}", path.string(),
+                     text ? error : "cannot read it");
+        return;
+    }
+    state_->values = std::move(*values);
+    Log::Info("[RemoteConfig] activated {0} cached values", state_->values.size());
+}
+
+std::optional<DesktopRemoteConfigAnalytics::Values> DesktopRemoteConfigAnalytics::ParseDocument(
+    std::string_view text, std::string& error) {
+    auto document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        error = "the document is not valid JSON";
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
+        error = "the document is not a JSON object";
+        return std::nullopt;
+    }
+    Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string())
+            values[key] = value.get<std::string>();
+        else if (!value.is_null())
+            values[key] = value.dump();
+    }
+    return values;
+}
+
+void DesktopRemoteConfigAnalytics::CheckAndFixDependencies(
+    std::function<void(DependencyStatus)> done) {
+    // Nothing to install on a desktop; the answer still comes later, as the SDK's does.
+    engine::MainThread::Post([done = std::move(done)] { done(DependencyStatus::Available); });
+}
+
+BackendApp DesktopRemoteConfigAnalytics::DefaultApp() const {
+    return {"[DEFAULT]", Device::Get().facts().appId};
+}
+
+void DesktopRemoteConfigAnalytics::SetConsent(ConsentType type, ConsentStatus status) {
+    Log::Info("[Analytics] consent {0}: {1}", Name(type),
+              status == ConsentStatus::Granted ? "granted" : "denied");
+}
+
+void DesktopRemoteConfigAnalytics::JoinFinishedWorkers() {
+    std::erase_if(workers_, [](Worker& w) {
+        if (!w.finished->load()) return false;
+        w.thread.join();
+        return true;
+    });
+}
+
+void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) {
+    JoinFinishedWorkers();
+    state_->info.lastFetchStatus = LastFetchStatus::Pending;
+    if (source_.kind == Source::Kind::Missing) {
+        Log::Warning("[RemoteConfig] there is no packaged configuration {0}", source_.location);
+        state_->info = {LastFetchStatus::Failure, FetchFailureReason::Error};
+        engine::MainThread::Post(std::move(done));
+        return;
+    }
+    auto folder = JsonLinesFile::DataFolder(options_.dataFolder);
+    auto cachePath = folder.empty() ? std::filesystem::path() : folder / kCacheFile;
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([source = source_, timeout = options_.timeoutSeconds, cachePath,
+                        cancel = cancel_, finished, state = state_, done = std::move(done)] {
+        Fetched fetched =
+            Fetch(source.location, source.kind == Source::Kind::Url, timeout, cachePath, *cancel);
+        if (!cancel->load()) {
+            engine::MainThread::Post([fetched, location = source.location, cachePath, state, done] {
+                if (!fetched.cacheWritten)
+                    Log::Warning("[RemoteConfig] cannot write the cache {0}", cachePath.string());
+                if (fetched.ok) {
+                    state->values = fetched.values;
+                    state->info = {LastFetchStatus::Success, FetchFailureReason::Invalid};
+                    Log::Info("[RemoteConfig] activated {0} values from {1}", fetched.values.size(),
+                              location);
+                } else {
+                    state->info = {LastFetchStatus::Failure, fetched.reason};
+                    Log::Warning("[RemoteConfig] fetch from {0} failed: {1}", location,
+                                 fetched.error);
+                }
+                done();
+            });
+        }
+        finished->store(true);
+    });
+    workers_.push_back({std::move(thread), finished});
+}
+
+RemoteConfigInfo DesktopRemoteConfigAnalytics::info() const {
+    return state_->info;
+}
+
+std::string DesktopRemoteConfigAnalytics::GetValue(std::string_view key) const {
+    auto it = state_->values.find(key);
+    return it == state_->values.end() ? std::string() : it->second;
+}
+
+void DesktopRemoteConfigAnalytics::LogEvent(std::string_view name,
+                                            const std::vector<EventParameter>& parameters) {
+    auto checked = AnalyticsLimits::Apply(name, parameters);
+    for (const auto& violation : checked.violations) Log::Warning("[Analytics] " + violation);
+    events_.Append({{"name", checked.name}, {"params", ToJson(checked.parameters)}});
+}
+
+void DesktopRemoteConfigAnalytics::LogEvent(std::string_view name) {
+    LogEvent(name, {});
+}
+
+}  // namespace platform

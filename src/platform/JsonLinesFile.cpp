@@ -1,0 +1,58 @@
+#include "JsonLinesFile.h"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+namespace platform {
+
+namespace {
+std::string UtcNow() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t seconds = system_clock::to_time_t(now);
+    auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    char full[40];
+    std::snprintf(full, sizeof full, "%s.%03dZ", text, int(millis));
+    return full;
+}
+}  // namespace
+
+JsonLinesFile::JsonLinesFile(std::string fileName, std::filesystem::path dataFolder)
+    : fileName_(std::move(fileName)), dataFolder_(std::move(dataFolder)) {}
+
+std::filesystem::path JsonLinesFile::DataFolder(const std::filesystem::path& explicitFolder) {
+    if (!explicitFolder.empty()) return explicitFolder;
+    return engine::Prefs::FilePath().parent_path();
+}
+
+std::filesystem::path JsonLinesFile::path() const {
+    auto folder = DataFolder(dataFolder_);
+    return folder.empty() ? std::filesystem::path() : folder / fileName_;
+}
+
+bool JsonLinesFile::Append(const nlohmann::ordered_json& line) {
+    nlohmann::ordered_json stamped{{"time", UtcNow()}};
+    for (const auto& [key, value] : line.items()) stamped[key] = value;
+    auto file = path();
+    std::ofstream out;
+    if (!file.empty()) out.open(file, std::ios::app);
+    // Text from data may not be valid UTF-8; it must not stop the log.
+    if (out) out << stamped.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (out) return true;
+    if (!warned_) {
+        engine::Log::Warning("[JsonLinesFile] cannot write {0}; its lines are lost",
+                             file.empty() ? fileName_ : file.string());
+        warned_ = true;
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// An append-only log of JSON objects, one a line, in the data folder: what the desktop stand-ins
+// for outside services write where the real ones would send data away.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace platform {
+
+class JsonLinesFile {
+public:
+    // An empty `dataFolder` means the preferences' folder at the time of each write, so a
+    // service created before the app opens its data folder still writes there.
+    JsonLinesFile(std::string fileName, std::filesystem::path dataFolder);
+
+    // Writes {"time": UTC ISO 8601 with milliseconds, ...line}; false when the file cannot be
+    // written (logged once per file).
+    bool Append(const nlohmann::ordered_json& line);
+    std::filesystem::path path() const;
+
+    // The explicit folder, else the preferences' folder.
+    static std::filesystem::path DataFolder(const std::filesystem::path& explicitFolder);
+
+private:
+    std::string fileName_;
+    std::filesystem::path dataFolder_;
+    bool warned_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "LocalHttpServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace testing_support {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+bool Readable(int fd, int milliseconds) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, milliseconds) > 0;
+}
+}  // namespace
+
+LocalHttpServer::LocalHttpServer(std::map<std::string, Response> routes, double lifetimeSeconds)
+    : routes_(std::move(routes)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;  // any free port
+    socklen_t size = sizeof address;
+    if (listener_ < 0 || ::bind(listener_, (sockaddr*)&address, sizeof address) != 0 ||
+        ::listen(listener_, 8) != 0 || ::getsockname(listener_, (sockaddr*)&address, &size) != 0)
+        throw std::runtime_error("LocalHttpServer: cannot listen on 127.0.0.1");
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this, lifetimeSeconds] { Serve(lifetimeSeconds); });
+}
+
+LocalHttpServer::~LocalHttpServer() {
+    stop_ = true;
+    thread_.join();
+    ::close(listener_);
+}
+
+std::string LocalHttpServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+void LocalHttpServer::Serve(double lifetimeSeconds) {
+    auto end = Clock::now() + std::chrono::duration<double>(lifetimeSeconds);
+    while (!stop_ && Clock::now() < end) {
+        if (!Readable(listener_, 20)) continue;
+        int client = ::accept(listener_, nullptr, nullptr);
+        if (client < 0) continue;
+        Answer(client);
+        ::close(client);
+    }
+}
+
+void LocalHttpServer::Answer(int client) {
+    std::string request;
+    char buffer[1024];
+    while (request.find("\r\n\r\n") == std::string::npos && Readable(client, 1000)) {
+        ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+        if (n <= 0) return;
+        request.append(buffer, size_t(n));
+    }
+    ++requests_;
+    // "GET /path HTTP/1.1"
+    size_t start = request.find(' ') + 1;
+    std::string path = request.substr(start, request.find(' ', start) - start);
+    auto route = routes_.find(path);
+    Response response = route != routes_.end() ? route->second : Response{404, "not found"};
+    auto answerAt = Clock::now() + std::chrono::duration<double>(response.delaySeconds);
+    while (!stop_ && Clock::now() < answerAt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::string reply = "HTTP/1.1 " + std::to_string(response.status) +
+                        " Canned\r\nContent-Type: application/json\r\nContent-Length: " +
+                        std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n" +
+                        response.body;
+    // The client may have given up already; that must not raise SIGPIPE.
+    ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+}
+
+}  // namespace testing_support
