@@ -33,6 +33,7 @@ void BuildLoadingScene() {
     screen->progressImage = fill;
     screen->progressText = percent;
     screen->progressTextFormat = "{0:0}%";
+    screen->progressTextFormatKey = "loading/progress";
 }
 
 }  // namespace app::scenes

@@ -2,6 +2,7 @@
 
 #include "SceneLoader.h"
 #include "engine/Format.h"
+#include "framework/localization/Localization.h"
 
 namespace Quillomar {
 
@@ -40,6 +41,11 @@ void LoadingScreen::CloseOnLoad() {
 }
 
 void LoadingScreen::OnEnable() {
+    auto* localization = Localization::Instance();
+    if (!progressTextFormatKey.empty() && localization) {
+        progressTextFormat = localization->GetText(progressTextFormatKey);
+        localization->OnChangeLanguage.Add(this, &LoadingScreen::OnChangeLanguage);
+    }
     auto* loader = SceneLoader::Instance();
     if (!loader) return;
     if (progressImage) loader->OnSceneLoadProgress.Add(this, &LoadingScreen::UpdateProgressImage);
@@ -47,11 +53,18 @@ void LoadingScreen::OnEnable() {
 }
 
 void LoadingScreen::OnDisable() {
+    if (auto* localization = Localization::Instance())
+        localization->OnChangeLanguage.Remove(this, &LoadingScreen::OnChangeLanguage);
     auto* loader = SceneLoader::Instance();
     if (!loader) return;
     loader->OnSceneLoadProgress.Remove(this, &LoadingScreen::UpdateProgressImage);
     loader->OnSceneLoadProgress.Remove(this, &LoadingScreen::UpdateProgressText);
     loader->OnSceneLoaded.Remove(this, &LoadingScreen::CloseOnLoad);
+}
+
+void LoadingScreen::OnChangeLanguage() {
+    if (auto* localization = Localization::Instance())
+        progressTextFormat = localization->GetText(progressTextFormatKey);
 }
 
 void LoadingScreen::UpdateProgressImage(float progress) {

@@ -38,6 +38,7 @@ private:
     void CloseOnLoad();
     void UpdateProgressImage(float progress);
     void UpdateProgressText(float progress);
+    void OnChangeLanguage();
 
     LoaderFn _loaderFn;
     std::string _sceneName;

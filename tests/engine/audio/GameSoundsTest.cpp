@@ -49,6 +49,7 @@ TEST(GameSounds, EveryFileInTheFolderDecodes) {
     testing_support::TestApp app;
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kAudioFolder)) {
+        if (entry.is_directory()) continue;  // the voice prompts' language folders
         std::string file = entry.path().filename().string();
         SCOPED_TRACE(file);
         auto clip = AudioClip::Load("audio/" + file);

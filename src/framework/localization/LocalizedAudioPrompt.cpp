@@ -1,0 +1,19 @@
+#include "LocalizedAudioPrompt.h"
+
+#include "LocalizedAudios.h"
+#include "engine/Log.h"
+
+namespace Quillomar {
+
+void LocalizedAudioPrompt::Start() {
+    Invoke(
+        [this] {
+            if (auto* audios = LocalizedAudios::Instance())
+                audios->Play(key);
+            else
+                engine::Log::Warning("[LocalizedAudioPrompt] no LocalizedAudios for \"{0}\"", key);
+        },
+        delay);
+}
+
+}  // namespace Quillomar

@@ -1,0 +1,20 @@
+#pragma once
+// Plays one voice prompt of LocalizedAudios a moment after its object starts: a scene's
+// greeting.
+#include <string>
+
+#include "engine/Component.h"
+
+namespace Quillomar {
+
+class LocalizedAudioPrompt : public engine::Component {
+public:
+    // Scene data.
+    std::string key;
+    float delay = 0.5f;  // seconds of game time
+
+protected:
+    void Start() override;
+};
+
+}  // namespace Quillomar
