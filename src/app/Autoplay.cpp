@@ -1,11 +1,13 @@
 #include "Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -64,6 +66,15 @@ Diente* FirstTooth(const std::function<bool(Diente*)>& pred) {
 std::string Scene() { return engine::SceneManager::GetActiveScene()->name(); }
 
 bool Usable(engine::Component* tool) { return tool && tool->gameObject()->activeInHierarchy(); }
+
+// Keeps the finger on the screen while a tool ignores it (during its own animations).
+Vector3 ClampToView(Vector3 p) {
+    auto* camera = engine::Camera::main();
+    if (!camera) return p;
+    Vector3 low = camera->ViewportToWorldPoint({0.02f, 0.02f, 0});
+    Vector3 high = camera->ViewportToWorldPoint({0.98f, 0.98f, 0});
+    return {std::clamp(p.x, low.x, high.x), std::clamp(p.y, low.y, high.y), 0};
+}
 
 }  // namespace
 
@@ -141,7 +152,6 @@ engine::Routine Autoplay::Treat() {
 }
 
 void Autoplay::MovePointer(Vector3 world) {
-    pointer_ = world;
     engine::Vector2 screen = engine::EventSystem::WorldToScreen(world);
     if (pressed_) engine::Input::QueuePointerMove(screen);
 }
@@ -162,19 +172,16 @@ engine::Routine Autoplay::Release() {
 
 engine::Routine Autoplay::Steer(engine::Transform* tip, Vector3 target, bool rub) {
     // The tool trails the pointer by short tweens, so the pointer closes the gap a bit at a
-    // time; rubbing circles around the target.
-    float phase = 0;
+    // time. It never rests: a finger always trembles, and tools act on drag movements.
     Vector3 error = target - tip->position();
     error.z = 0;
     Vector3 step = error * 0.35f;
     float length = step.magnitude();
     if (length > 0.6f) step = step * (0.6f / length);
-    Vector3 next = pointer_ + step;
-    if (rub) {
-        phase = float(engine::Time::frameCount()) * 0.7f;
-        next += Vector3(std::cos(phase), std::sin(phase), 0) * 0.12f;
-    }
-    MovePointer(next);
+    float phase = float(engine::Time::frameCount()) * 0.7f;
+    Vector3 tremble = Vector3(std::cos(phase), std::sin(phase), 0) * (rub ? 0.12f : 0.03f);
+    pointer_ = ClampToView(pointer_ + step);
+    MovePointer(pointer_ + tremble);
     co_await engine::NextFrame();
 }
 
@@ -187,12 +194,19 @@ engine::Routine Autoplay::Candies() {
     }
     engine::Transform* tip = tweezers->_GrapArea->transform();
     co_await Grab(tweezers->gameObject());
-    for (auto& candy : game::Boca::Instance()->Gominolas()) {
-        if (!candy || candy->Dropped() || !candy->gameObject()->activeInHierarchy()) continue;
-        while (Usable(tweezers) && candy->transform()->parent() != tip && !candy->Dropped())
-            co_await Steer(tip, candy->transform()->position(), false);
-        Vector3 cupAt(cup->startPosition().x, cup->startPosition().y, 0);
-        while (Usable(tweezers) && !candy->Dropped()) co_await Steer(tip, cupAt, false);
+    // Whatever candy the tweezers catch on the way goes to the cup first.
+    while (Usable(tweezers)) {
+        game::Gominola* held = nullptr;
+        game::Gominola* next = nullptr;
+        for (auto& candy : game::Boca::Instance()->Gominolas()) {
+            if (!candy || candy->Dropped() || !candy->gameObject()->activeInHierarchy()) continue;
+            if (candy->transform()->parent() == tip) held = candy.get();
+            else if (!next) next = candy.get();
+        }
+        if (held) co_await Steer(tip, cup->transform()->position(), false);
+        else if (tweezers->estaGominolaAgarrada()) co_await engine::NextFrame();
+        else if (next) co_await Steer(tip, next->transform()->position(), false);
+        else break;
     }
     co_await Release();
 }
@@ -205,20 +219,21 @@ engine::Routine Autoplay::Extraction() {
         co_return;
     }
     engine::Transform* tip = pliers->_GrapArea->transform();
-    engine::Transform* gums = game::Boca::Instance()->tf_dientes->transform();
     co_await Grab(pliers->gameObject());
-    while (Diente* tooth = FirstTooth([](Diente* t) { return t->EstadoDiente() == Tooth::muerto; })) {
-        while (Usable(pliers) && tooth->transform()->parent() != tip)
-            co_await Steer(tip, tooth->transform()->position(), false);
-        Vector3 cupAt(cup->startPosition().x, cup->startPosition().y, 0);
-        while (Usable(pliers) && tooth->EstadoDiente() == Tooth::muerto)
-            co_await Steer(tip, cupAt, false);
-        // Back comes a healthy tooth, to be put into its gap.
-        co_await engine::Seconds(1);
-        Vector3 gap(tooth->StartPosition().x, tooth->StartPosition().y, 0);
-        while (Usable(pliers) && tooth->transform()->parent() != gums)
-            co_await Steer(tooth->transform(), gap, false);
-        if (!Usable(pliers)) break;
+    // A dead tooth goes to the cup; the healthy one that comes back goes into its gap.
+    while (Usable(pliers)) {
+        Diente* held = FirstTooth([tip](Diente* t) { return t->transform()->parent() == tip; });
+        if (held && held->EstadoDiente() == Tooth::muerto) {
+            co_await Steer(tip, cup->transform()->position(), false);
+        } else if (held) {
+            Vector3 gap(held->StartPosition().x, held->StartPosition().y, 0);
+            co_await Steer(held->transform(), gap, false);
+        } else if (Diente* dead =
+                       FirstTooth([](Diente* t) { return t->EstadoDiente() == Tooth::muerto; })) {
+            co_await Steer(tip, dead->transform()->position(), false);
+        } else {
+            break;
+        }
     }
     co_await Release();
 }

@@ -1,0 +1,24 @@
+#pragma once
+// A sprite renderer drawn only inside the oval of another renderer: the rinse water shows inside
+// the mouth and never on the lips or below them, however low its level puts it.
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+class ClippedSpriteRenderer : public engine::SpriteRenderer {
+public:
+    static constexpr float kBandPixels = 3;  // height of each clipped strip on screen
+
+    // Scene data. Without clipTo nothing is clipped.
+    engine::Ref<engine::SpriteRenderer> clipTo;
+    // The oval |x/a|^n + |y/b|^n <= 1 centred in clipTo's drawn bounds, its half sizes a and b
+    // as fractions of the half bounds, n the roundness (2 an ellipse, higher is boxier).
+    engine::Vector2 clipHalfSize{1, 1};
+    float clipRoundness = 2;
+
+    void Draw() override;
+};
+
+}  // namespace game
