@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -162,6 +163,12 @@ engine::Routine Autoplay::Grab(GameObject* tool) {
     engine::Input::QueuePointerDown(engine::EventSystem::WorldToScreen(pointer_));
     pressed_ = true;
     co_await engine::NextFrame();
+    // Lift the tool out of the tray: past the drag threshold, so the release ends a drag.
+    for (int i = 0; i < 3; ++i) {
+        pointer_ += Vector3(0, 0.12f, 0);
+        MovePointer(pointer_);
+        co_await engine::NextFrame();
+    }
 }
 
 engine::Routine Autoplay::Release() {
@@ -342,7 +349,11 @@ void Autoplay::WatchProgress() {
     if (now - lastProgress_ < kStuckSeconds) return;
     auto* dentist = Dentist::Instance();
     std::string stage = dentist ? Dentist::GameStateName(dentist->CurrentGameState()) : Scene();
-    Fail("no progress in stage " + stage + " for 60 s");
+    auto* mouth = game::Boca::Instance();
+    auto* suction = game::Aspirador::Instance();
+    Fail(engine::Format("no progress in stage {0} for 60 s (water {1}, suction {2}, teeth {3})",
+                        stage, mouth ? mouth->_waterAmount : 0.0f,
+                        suction && suction->isIn ? "in" : "out", signature));
 }
 
 void Autoplay::Fail(const std::string& why) {
