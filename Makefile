@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` starts the game, `make test` runs the test suite.
 # Both install what is missing first. `make test SAN=1` runs the tests under ASan and UBSan;
-# `make bench` builds in release mode and runs the benchmarks. `make sounds` regenerates
+# `make bench` builds in release mode and runs the benchmarks; `make soak` plays 200 treatments
+# under the sanitizers. `make sounds` regenerates
 # assets/audio/ with our sound generator and prints its measurements.
 SAN ?= 0
 JOBS ?= $(shell nproc)
@@ -14,7 +15,7 @@ BUILD := build/rel
 CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: setup configure build run test bench sounds clean format
+.PHONY: setup configure build run test bench soak sounds clean format
 
 setup:
 	@bash tools/setup.sh
@@ -36,6 +37,14 @@ bench: setup
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TESTS=OFF -DDENTIST_BENCH=ON > /dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@bash bench/run.sh build/bench
+
+# 200 autoplayed treatments under AddressSanitizer and LeakSanitizer: no error, no leak.
+soak: setup
+	@cmake -S . -B build/san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDENTIST_SAN=ON > /dev/null
+	@cmake --build build/san -j $(JOBS) --target dentist
+	@rm -rf build/soak-data
+	@ASAN_OPTIONS=detect_leaks=1 SDL_AUDIODRIVER=dummy build/san/dentist --headless \
+		--autoplay 200 --seed 1 --data-dir build/soak-data --log build/soak.log
 
 sounds: setup
 	@cmake -S . -B build/tools -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TOOLS=ON -DDENTIST_TESTS=OFF > /dev/null
