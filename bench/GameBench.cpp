@@ -1,0 +1,115 @@
+// One frame of the game scene during a stage: its simulation alone, the simulation with the
+// drawing of the frame into a 1280 x 720 software target, and a bare SDL loop that draws the same
+// images at the same places on the same kind of target.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/RenderTarget.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+// The game scene in its candy stage, with the close view of the mouth settled.
+void LoadGameStage() {
+    auto& engine = engine::Engine::Get();
+    engine.Reset();
+    engine.SetBackend(std::make_unique<engine::HeadlessBackend>());
+    engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
+    auto data = std::filesystem::temp_directory_path() / "dentist-game-bench";
+    std::filesystem::remove_all(data);
+    engine::Prefs::Open(data);
+    engine::Random::Seed(3);
+    engine::Screen::Set(1280, 720);
+    app::RegisterScenes();
+    engine::SceneManager::LoadSceneNow("Game");
+    for (int i = 0; i < 300; ++i) engine.Frame();
+}
+
+void BM_GameFrame_Simulation(benchmark::State& state) {
+    LoadGameStage();
+    for (auto _ : state) engine::Engine::Get().Frame();
+    engine::Engine::Get().Reset();
+}
+BENCHMARK(BM_GameFrame_Simulation)->Unit(benchmark::kMicrosecond);
+
+void BM_GameFrame_SimulationAndDrawing(benchmark::State& state) {
+    LoadGameStage();
+    auto target = engine::RenderTarget::CreateSoftware(1280, 720);
+    for (auto _ : state) {
+        engine::Engine::Get().Frame();
+        engine::Renderer::DrawFrame(*target);
+    }
+    engine::Engine::Get().Reset();
+}
+BENCHMARK(BM_GameFrame_SimulationAndDrawing)->Unit(benchmark::kMicrosecond);
+
+struct Draw {
+    SDL_Texture* texture;
+    SDL_Rect where;
+};
+
+SDL_Rect ScreenRect(engine::Rect r) {
+    // Screen pixels have their origin at the bottom left; SDL's at the top left.
+    return {int(r.x), int(720 - r.y - r.height), int(r.width), int(r.height)};
+}
+
+// The images of the scene, rasterised once at their drawn size, as a bare program would hold them.
+std::vector<Draw> SceneImages(SDL_Renderer* renderer) {
+    std::vector<Draw> draws;
+    auto add = [&](const engine::Sprite* sprite, engine::Rect screen) {
+        if (!sprite || screen.width < 1 || screen.height < 1) return;
+        SDL_Surface* pixels = sprite->Rasterize(int(screen.width));
+        if (!pixels) return;
+        draws.push_back({SDL_CreateTextureFromSurface(renderer, pixels), ScreenRect(screen)});
+        SDL_FreeSurface(pixels);
+    };
+    auto* camera = engine::Camera::main();
+    for (auto* r : engine::FindObjectsOfType<engine::SpriteRenderer>()) {
+        if (!r->isActiveAndEnabled() || !camera) continue;
+        engine::Rect world = r->bounds();
+        engine::Vector3 a = camera->WorldToScreenPoint({world.x, world.y, 0});
+        engine::Vector3 b = camera->WorldToScreenPoint({world.xMax(), world.yMax(), 0});
+        add(r->sprite().get(), {a.x, a.y, b.x - a.x, b.y - a.y});
+    }
+    for (auto* image : engine::FindObjectsOfType<engine::Image>())
+        if (image->isActiveAndEnabled())
+            add(image->sprite().get(), engine::RectTransform::Of(image->gameObject())->ScreenRect());
+    return draws;
+}
+
+void BM_BareSdl_SameImages(benchmark::State& state) {
+    LoadGameStage();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::vector<Draw> draws = SceneImages(renderer);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 191, 232, 255, 255);
+        SDL_RenderClear(renderer);
+        for (const Draw& d : draws) SDL_RenderCopy(renderer, d.texture, nullptr, &d.where);
+        SDL_RenderPresent(renderer);
+    }
+    state.counters["images"] = double(draws.size());
+    for (const Draw& d : draws) SDL_DestroyTexture(d.texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    engine::Engine::Get().Reset();
+}
+BENCHMARK(BM_BareSdl_SameImages)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
