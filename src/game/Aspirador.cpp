@@ -45,7 +45,7 @@ engine::Routine Aspirador::PlaceOffScreen() {
 
 void Aspirador::WaterFilled() {
     Boca* boca = Boca::Instance();
-    if (boca && boca->_waterAmount > kComeInLevel && !isIn) SlideIn();
+    if (boca && boca->_waterAmount > kComeInLevel) SlideIn();
 }
 
 void Aspirador::SlideIn() {
@@ -75,7 +75,8 @@ void Aspirador::OnDrag(engine::PointerEventData& e) {
 }
 
 void Aspirador::OnEndDrag(engine::PointerEventData& e) {
-    dragTween = engine::Tweens::Move(transform(), Vector3(_startPosition), StageTool::kReturnDuration);
+    dragTween =
+        engine::Tweens::Move(transform(), Vector3(_startPosition), StageTool::kReturnDuration);
     // The slide's X, created later, wins over the return's: back to its height, off to the right.
     Boca* boca = Boca::Instance();
     if (boca && boca->_waterAmount <= kLeaveLevel) SlideOut();
@@ -89,7 +90,8 @@ void Aspirador::OnTipStay(engine::Collider2D* other) {
         StageTool::PlayClip(_clipInteraccion);
         _ClipEndPlay = now + _clipInteraccion->length();
     }
-    if (_InteractionParticles && !_InteractionParticles->isEmitting()) _InteractionParticles->Play();
+    if (_InteractionParticles && !_InteractionParticles->isEmitting())
+        _InteractionParticles->Play();
 }
 
 }  // namespace game

@@ -9,11 +9,24 @@ namespace game {
 
 using engine::Vector3;
 
+namespace {
+template <typename Pred>
+bool AnyTooth(Pred pred) {
+    if (Boca* boca = Boca::Instance())
+        for (const engine::Ref<Diente>& diente : boca->Dientes())
+            if (diente && pred(*diente)) return true;
+    return false;
+}
+}  // namespace
+
 StageTool::StageTool(Dentist::GameState stage, engine::Event<>* grapped, engine::Event<>* dropped,
                      bool usesInteractable)
     : grapped_(grapped), dropped_(dropped), stage_(stage), usesInteractable_(usesInteractable) {}
 
 void StageTool::Awake() {
+    // Where the scene placed it, until the entry ends: a release during the entry, or during an
+    // exit that came first, returns the tool there.
+    _startPosition = transform()->position().xy();
     if (ToolContact* tip = ToolContact::Of(Tip(), className().c_str())) {
         tip->onEnter.Add(this, &StageTool::OnTipEnter);
         tip->onStay.Add(this, &StageTool::OnTipStay);
@@ -48,11 +61,9 @@ void StageTool::GameStateChange(Dentist::GameState gameState) {
 
 void StageTool::IntroAnimation() {
     if (usesInteractable_) interactable = true;
-    // Until the entry ends, a release during it returns the tool to where it is placed.
-    _startPosition = transform()->position().xy();
-    engine::Tweens::MoveY(transform(), -kEntryDrop, kEntryDuration)
-        .From(true)
-        .OnComplete([this] { _startPosition = transform()->position().xy(); });
+    engine::Tweens::MoveY(transform(), -kEntryDrop, kEntryDuration).From(true).OnComplete([this] {
+        _startPosition = transform()->position().xy();
+    });
 }
 
 void StageTool::ExitAnimation() {
@@ -88,17 +99,11 @@ void StageTool::ReturnToStart() {
 }
 
 bool StageTool::AnyDiente(Diente::EstadosDiente estado) {
-    if (Boca* boca = Boca::Instance())
-        for (const engine::Ref<Diente>& diente : boca->Dientes())
-            if (diente && diente->EstadoDiente() == estado) return true;
-    return false;
+    return AnyTooth([estado](Diente& d) { return d.EstadoDiente() == estado; });
 }
 
 bool StageTool::AnyDiente(Diente::EstadosCarie estado) {
-    if (Boca* boca = Boca::Instance())
-        for (const engine::Ref<Diente>& diente : boca->Dientes())
-            if (diente && diente->EstadoCarie() == estado) return true;
-    return false;
+    return AnyTooth([estado](Diente& d) { return d.EstadoCarie() == estado; });
 }
 
 void StageTool::StageOver() const {

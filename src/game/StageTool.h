@@ -34,7 +34,8 @@ public:
     bool interactable = true;
 
     Dentist::GameState stage() const { return stage_; }
-    // Rest position: the world position at the end of the entry.
+    // Rest position: the world position at the end of the entry (where the scene placed the
+    // tool, until then).
     engine::Vector2 startPosition() const { return _startPosition; }
 
     // Subscribed to Dentist::OnGameStateChange while the tool is enabled.
@@ -81,10 +82,10 @@ protected:
 
     engine::Vector2 _startPosition;
     engine::Tween dragTween;
-    engine::Event<>* const grapped_;
-    engine::Event<>* const dropped_;
 
 private:
+    engine::Event<>* const grapped_;
+    engine::Event<>* const dropped_;
     const Dentist::GameState stage_;
     const bool usesInteractable_;
 };

@@ -18,10 +18,14 @@ Tenazas::Tenazas() : StageTool(Dentist::GameState::Tongs, &TenezaGrapped, &Tenez
 
 Tenazas::Pull Tenazas::PullOf(Zona zona) {
     switch (zona) {
-        case Zona::arribaIzquierda: return {kTilt, -kPullDistance, -kTwist};
-        case Zona::arribaDerecha: return {-kTilt, -kPullDistance, kTwist};
-        case Zona::abajoIzquierda: return {kTilt, kPullDistance, kTwist};
-        case Zona::abajoDerecha: return {-kTilt, kPullDistance, -kTwist};
+        case Zona::arribaIzquierda:
+            return {kTilt, -kPullDistance, -kTwist};
+        case Zona::arribaDerecha:
+            return {-kTilt, -kPullDistance, kTwist};
+        case Zona::abajoIzquierda:
+            return {kTilt, kPullDistance, kTwist};
+        case Zona::abajoDerecha:
+            return {-kTilt, kPullDistance, -kTwist};
     }
     return {0, 0, 0};
 }
@@ -30,7 +34,8 @@ void Tenazas::Start() {
     if (_DragArea)
         _dragOffset = _DragArea->transform()->localPosition().xy();
     else
-        engine::Log::Warning("Tenazas: no _DragArea set, the finger holds the pliers at their pivot");
+        engine::Log::Warning(
+            "Tenazas: no _DragArea set, the finger holds the pliers at their pivot");
     StageTool::Start();
 }
 
@@ -101,12 +106,10 @@ void Tenazas::OnTipEnter(engine::Collider2D* other) {
                 if (Vaso* vaso = Vaso::Instance()) vaso->ShowGlass();
                 PlayClip(_RemoveClip);
             })
-            .Append(Tweens::ShakeRotation(t, kShakeDuration, {0, 0, kShakeStrength},
-                                          kShakeVibrato, kShakeRandomness, true,
-                                          engine::ShakeRandomness::Full))
-            .Append(Tweens::MoveY(t, pull.distance, kPullDuration)
-                        .SetRelative()
-                        .SetEase(Ease::OutBack))
+            .Append(Tweens::ShakeRotation(t, kShakeDuration, {0, 0, kShakeStrength}, kShakeVibrato,
+                                          kShakeRandomness, true, engine::ShakeRandomness::Full))
+            .Append(
+                Tweens::MoveY(t, pull.distance, kPullDuration).SetRelative().SetEase(Ease::OutBack))
             .Join(Tweens::RotateLocal(t, pull.twist, kPullDuration)
                       .SetRelative()
                       .SetEase(Ease::OutBack))
@@ -140,8 +143,8 @@ void Tenazas::StartDrop() {
     DropDienteSequence =
         Sequence::Create(gameObject())
             .Insert(0, Tweens::Rotate(t, kDropAngle, kDropTurnDuration).SetEase(Ease::OutBack))
-            .Insert(0, Tweens::Jump(tooth, {cup.x, cup.y, 0}, kToothJumpHeight, 1,
-                                    kToothJumpDuration))
+            .Insert(0,
+                    Tweens::Jump(tooth, {cup.x, cup.y, 0}, kToothJumpHeight, 1, kToothJumpDuration))
             .Insert(0, Tweens::RotateLocal(tooth, kToothSpin, kToothJumpDuration)
                            .SetRelative()
                            .SetEase(Ease::Linear))

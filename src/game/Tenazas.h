@@ -1,4 +1,10 @@
 #pragma once
+// request from tools: a pulled tooth is set at the pliers' own position (their pivot), so load
+// the pliers' art with its pivot in the jaws, e.g. Sprite::Load(name, 100, {0.5f, 0.943f}) (the
+// tip, 80,24 of 160 x 420), and place them 1.86 units (times their scale) higher so they still
+// rest on the tray; ToolArt::Rig follows the pivot. With the pivot at the centre the tooth hangs
+// halfway down the pliers while carried.
+//
 // The pliers of the Tongs stage: a dead tooth touched by the tips is pulled (a tilt, a shake and
 // a twist that depend on its quadrant), carried to the cup and dropped in; the pliers dive out of
 // view and come back holding a new healthy tooth, which snaps into its own gap when brought near
@@ -10,8 +16,10 @@
 //     below on this object. ToolArt::Rig(renderer, "sprites/game/tool_pliers") adds the grab box
 //     and the tip child (tip 80,24 px: (0, 1.86) at pivot (0.5, 0.5), 100 px/unit).
 //   _GrapArea: the tip object Rig returns; a held tooth hangs there.
-//   _DragArea: a child at the handles (for this art about (0, -1.4) local); the finger holds
-//     the pliers there.
+//   _DragArea: a child at the handles; the finger holds the pliers there. Its local position is
+//     taken as the world offset from the finger to the pliers' pivot, so for a scaled tool give
+//     it the handles' offset in world units: for this art at scale 0.7, (0, -2.6) with the pivot
+//     in the jaws, (0, -1.3) with it at the centre.
 //   _SpriteRenderer: the renderer drawing the pliers.
 //   _CloseSprite, _OpenSprite: the pliers without and with a tooth (both may be tool_pliers).
 //   _RemoveClip: AudioClip::Load("audio/pliers_pull").
@@ -33,16 +41,16 @@ namespace game {
 class Tenazas : public StageTool {
 public:
     // The pull.
-    static constexpr float kGripDuration = 0.2f;   // tips onto the tooth, with the first tilt
+    static constexpr float kGripDuration = 0.2f;  // tips onto the tooth, with the first tilt
     static constexpr float kShakeDuration = 0.4f;
     static constexpr float kShakeStrength = 10;
     static constexpr int kShakeVibrato = 10;
     static constexpr float kShakeRandomness = 90;
-    static constexpr float kPullDuration = 0.2f;   // the pull, with the twist
+    static constexpr float kPullDuration = 0.2f;  // the pull, with the twist
     static constexpr float kStraightenDuration = 0.1f;
-    static constexpr float kTilt = 20;       // degrees
+    static constexpr float kTilt = 20;  // degrees
     static constexpr float kPullDistance = 1.8f;
-    static constexpr float kTwist = 20;      // degrees
+    static constexpr float kTwist = 20;  // degrees
     static constexpr float kPullWater = 0.1f;
     // The drop into the cup.
     static constexpr float kCupReach = 2;

@@ -36,9 +36,10 @@ public:
     static std::optional<engine::Vector2> ReadTip(std::string_view spriteName);
     // That point in the local space of an object drawing `art`.
     static engine::Vector3 TipOffset(const engine::Sprite& art, engine::Vector2 tipPixels);
-    // Call it once the tool's scale is set. Adds the grab box to the drawing's object and returns a new child "Tip" at the tip with its
-    // trigger circle. Without a readable tip the tip sits at the drawing's pivot; without a
-    // sprite the grab box is only the margin. Null only for a null renderer.
+    // Call it once the tool's scale is set. Adds the grab box to the drawing's object and returns a
+    // new child "Tip" at the tip with its trigger circle. Without a readable tip the tip sits at
+    // the drawing's pivot; without a sprite the grab box is only the margin. Null only for a null
+    // renderer.
     static engine::GameObject* Rig(engine::SpriteRenderer* art, std::string_view spriteName);
 };
 

@@ -34,8 +34,9 @@ TEST_F(BrokenStageTest, OnePieceAtATimeInListOrder) {
     ASSERT_EQ(pinzas->dienteAgarrado(), first);
     EXPECT_EQ(piece(first)->parent(), tips()->transform());
     EXPECT_TRUE(piece(first)->gameObject()->activeSelf());
-    EXPECT_EQ(piece(first)->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingLayerName(),
-              "Drag");
+    EXPECT_EQ(
+        piece(first)->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingLayerName(),
+        "Drag");
 
     Grab(pinzas);
     MoveTo(pointerAt() + Vector3{0, 0.5f});

@@ -14,7 +14,8 @@ protected:
     // Holds the tool on the tooth until its cavity state changes; the steps that took.
     int Hold(game::StageTool* tool, engine::GameObject* tip, game::Diente* d) {
         EstadoCarie before = d->EstadoCarie();
-        return Work(tool, tip, d, [d, before] { return d->EstadoCarie() != before; }, false)
+        return Work(
+                   tool, tip, d, [d, before] { return d->EstadoCarie() != before; }, false)
             ->stepsWhenTrue;
     }
 };

@@ -142,12 +142,14 @@ TEST_F(ExtractionStageTest, DeadTeethArePulledDroppedAndReplacedInTheirOwnGap) {
 }
 
 TEST_F(ExtractionStageTest, SevenPullsFromAnEmptyMouthBringTheSuctionIn) {
-    std::vector<ToothSpec> specs;
+    std::vector<ToothSetup> setups;
     for (float x : {-2.4f, -0.8f, 0.8f, 2.4f})
-        specs.push_back({.at = {x, kUpper}, .estado = Estado::muerto, .zona = Zona::arribaDerecha});
+        setups.push_back(
+            {.at = {x, kUpper}, .estado = Estado::muerto, .zona = Zona::arribaDerecha});
     for (float x : {-1.6f, 0.0f, 1.6f})
-        specs.push_back({.at = {x, kLower}, .estado = Estado::muerto, .zona = Zona::abajoIzquierda});
-    Build(specs);
+        setups.push_back(
+            {.at = {x, kLower}, .estado = Estado::muerto, .zona = Zona::abajoIzquierda});
+    Build(setups);
     ASSERT_TRUE(RunUntilStage(Stage::Tongs));
     app.StepSeconds(0.3);
     Grab(tenazas);

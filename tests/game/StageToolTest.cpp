@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ToolScene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/ToolArt.h"
 
 namespace game_test {
 namespace {
@@ -32,7 +34,9 @@ TEST_F(StageToolTest, RisesFollowsReturnsAndSinksAway) {
     EXPECT_EQ(fresa->transform()->position(), rest);
     EXPECT_EQ(fresa->startPosition(), rest.xy());
 
-    Grab(fresa);
+    // A finger a little beside the drawing still takes the drill.
+    engine::Rect drawn = fresa->GetComponent<engine::SpriteRenderer>()->bounds();
+    Press({drawn.xMax() + game::ToolArt::kGrabMargin / 2, drawn.y + drawn.height / 2});
     MoveTo({3, -1});
     EXPECT_EQ(grapped, 1);
     EXPECT_NEAR(Vector3::Distance(fresa->transform()->position(), {3, -1}), 0, 0.01f);

@@ -30,7 +30,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float kPointerStep = 0.25f;
-constexpr int kSettleFrames = 9;    // 0.15 s: the tool's last follow tween (0.1 s) is over
+constexpr int kSettleFrames = 9;  // 0.15 s: the tool's last follow tween (0.1 s) is over
 constexpr float kTremble = 0.01f;
 
 GameObject* Child(const std::string& name, Transform* parent, Vector3 local = {}) {
@@ -50,12 +50,12 @@ std::shared_ptr<Sprite> Art(const std::string& name) {
     return Sprite::Load("sprites/game/" + name);
 }
 
-game::Diente* MakeTooth(int index, const ToothSpec& spec, Transform* parent) {
+game::Diente* MakeTooth(int index, const ToothSetup& setup, Transform* parent) {
     GameObject* go = Child("Diente" + std::to_string(index), parent);
-    go->transform()->SetPosition(spec.at);
+    go->transform()->SetPosition(setup.at);
     auto* diente = go->AddComponent<game::Diente>();
-    diente->_TipoDiente = spec.tipo;
-    diente->_ZonaDiente = spec.zona;
+    diente->_TipoDiente = setup.tipo;
+    diente->_ZonaDiente = setup.zona;
     diente->_DienteBase = Child("Base", go->transform());
     diente->_Suciedad = Drawn("Dirt", go->transform());
     diente->_Sarro = Drawn("Tartar", go->transform());
@@ -116,7 +116,8 @@ std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
 
 // Short bursts whose particles outlive them, so the emitter plays throughout a contact.
 engine::ParticleEmitter* Particles(GameObject* parent) {
-    auto* emitter = Child("Particles", parent->transform())->AddComponent<engine::ParticleEmitter>();
+    auto* emitter =
+        Child("Particles", parent->transform())->AddComponent<engine::ParticleEmitter>();
     emitter->duration = 0.2f;
     emitter->lifetime = 0.5f;
     return emitter;
@@ -131,7 +132,7 @@ void ContactSteps::FixedUpdate() {
         ++steps;
 }
 
-void ToolScene::Build(const std::vector<ToothSpec>& specs, const std::vector<Vector3>& candyAt) {
+void ToolScene::Build(const std::vector<ToothSetup>& setups, const std::vector<Vector3>& candyAt) {
     engine::SceneManager::Register("ToolTest", [&] {
         app::scenes::MakeCamera(engine::Color::white());
         engine::Instantiate("AudioManager");
@@ -146,8 +147,8 @@ void ToolScene::Build(const std::vector<ToothSpec>& specs, const std::vector<Vec
         boca->_Agua = Child("Agua", mouth->transform());
         boca->tf_dientes = Child("Dientes", mouth->transform());
         teeth.clear();
-        for (size_t i = 0; i < specs.size(); ++i) {
-            teeth.push_back(MakeTooth(int(i), specs[i], boca->tf_dientes->transform()));
+        for (size_t i = 0; i < setups.size(); ++i) {
+            teeth.push_back(MakeTooth(int(i), setups[i], boca->tf_dientes->transform()));
             boca->_Dientes.push_back(teeth.back());
         }
         candies.clear();
@@ -169,7 +170,8 @@ void ToolScene::Build(const std::vector<ToothSpec>& specs, const std::vector<Vec
         aspirador->_InteractionParticles = Particles(TipOf(aspirador));
 
         auto slot = [](int i) { return Vector3{-6.0f + 2 * i, kTrayY}; };
-        pinzasGominolas = MakeTool<game::PinzasGominolas>("PinzasGominolas", "tool_tweezers", slot(0));
+        pinzasGominolas =
+            MakeTool<game::PinzasGominolas>("PinzasGominolas", "tool_tweezers", slot(0));
         pinzasGominolas->_GrapArea = TipOf(pinzasGominolas);
         pinzasGominolas->_InteractionClip = Clip("candy_pick");
 
@@ -219,7 +221,7 @@ void ToolScene::Build(const std::vector<ToothSpec>& specs, const std::vector<Vec
     });
     app.Load("ToolTest");
     app.Step();
-    for (size_t i = 0; i < specs.size(); ++i) teeth[i]->Init(specs[i].estado, specs[i].carie);
+    for (size_t i = 0; i < setups.size(); ++i) teeth[i]->Init(setups[i].estado, setups[i].carie);
 }
 
 void ToolScene::LoadGame() {
@@ -255,8 +257,12 @@ bool ToolScene::RunUntilStage(Stage stage, double maxSeconds) {
 }
 
 void ToolScene::Grab(engine::Component* tool) {
-    last_ = tool->transform()->position();
-    pointer.Press(last_);
+    Press(tool->transform()->position());
+}
+
+void ToolScene::Press(Vector3 at) {
+    last_ = at;
+    pointer.Press(at);
 }
 
 void ToolScene::MoveTo(Vector3 at) {

@@ -40,7 +40,7 @@ using Zona = game::Diente::ZonasDiente;
 using Tipo = game::Diente::TiposDiente;
 using Stage = game::Dentist::GameState;
 
-struct ToothSpec {
+struct ToothSetup {
     engine::Vector3 at;  // world position
     Estado estado = Estado::sano;
     EstadoCarie carie = EstadoCarie::sano;
@@ -90,14 +90,16 @@ protected:
 
     // Loads the scene, gives each tooth its state and cavity once everything has started (the
     // mouth draws random ones first), and leaves the treatment in Intro.
-    void Build(const std::vector<ToothSpec>& specs, const std::vector<engine::Vector3>& candyAt = {});
+    void Build(const std::vector<ToothSetup>& setups,
+               const std::vector<engine::Vector3>& candyAt = {});
     // Loads the real "Game" scene instead and takes its parts (the random mouth as drawn).
     void LoadGame();
     bool RunUntilStage(Stage stage, double maxSeconds = 10);
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds = 10);
 
-    // Presses on the tool where it rests.
+    // Presses on the tool where it rests, or anywhere.
     void Grab(engine::Component* tool);
+    void Press(engine::Vector3 at);
     // Moves the pointer to `at` in short steps, then rests there (trembling by a hundredth of a
     // unit, as a finger does) while the tool catches up.
     void MoveTo(engine::Vector3 at);
@@ -118,7 +120,7 @@ protected:
     // Grabs the tool, holds its tip on the tooth until `done` and lets go unless asked to keep
     // holding; the counter tells the steps of contact `done` took (-1: it never held).
     ContactSteps* Work(engine::Component* tool, engine::GameObject* tip, game::Diente* diente,
-             std::function<bool()> done, bool release = true);
+                       std::function<bool()> done, bool release = true);
     // Counts contact steps between a tool's tip and a tooth until `condition` holds.
     ContactSteps* CountSteps(engine::GameObject* tip, game::Diente* diente,
                              std::function<bool()> condition);

@@ -16,7 +16,8 @@ protected:
 
     template <typename Pred>
     game::Diente* FirstTooth(Pred pred) {
-        auto it = std::find_if(teeth.begin(), teeth.end(), [&](game::Diente* d) { return pred(d); });
+        auto it =
+            std::find_if(teeth.begin(), teeth.end(), [&](game::Diente* d) { return pred(d); });
         return it == teeth.end() ? nullptr : *it;
     }
     game::Diente* FirstIn(Estado estado) {
@@ -75,7 +76,8 @@ protected:
         }
     }
 
-    void Treat(game::StageTool* tool, engine::GameObject* tip, const std::function<game::Diente*()>& next) {
+    void Treat(game::StageTool* tool, engine::GameObject* tip,
+               const std::function<game::Diente*()>& next) {
         for (int i = 0; i < kGuard && next() && tool->gameObject()->activeSelf(); ++i) {
             game::Diente* d = next();
             Grab(tool);
