@@ -104,9 +104,10 @@ GameObject* Child(const std::string& name, Transform* parent, Vector3 local = {}
 }
 
 template <typename R = SpriteRenderer>
-R* Draw(GameObject* go, const std::string& sprite, const char* layer, int order) {
+R* Draw(GameObject* go, const std::string& sprite, const char* layer, int order,
+        Vector2 pivot = {0.5f, 0.5f}) {
     auto* renderer = go->AddComponent<R>();
-    renderer->SetSprite(Sprite::Load(Art(sprite)));
+    renderer->SetSprite(Sprite::Load(Art(sprite), Sprite::kDefaultPixelsPerUnit, pivot));
     renderer->SetSortingLayerName(layer);
     renderer->SetSortingOrder(order);
     return renderer;
@@ -310,10 +311,16 @@ game::Paciente* BuildPatient() {
 }
 
 // A tool's object at its rest position, drawn and rigged; returns the tip.
+// A tool whose art is drawn around `pivot` still rests at the same place on the tray.
 GameObject* ToolObject(const std::string& name, Vector3 at, float scale, const std::string& art,
-                       bool active, SpriteRenderer** renderer = nullptr) {
+                       bool active, SpriteRenderer** renderer = nullptr,
+                       Vector2 pivot = {0.5f, 0.5f}) {
     GameObject* go = Child(name, nullptr, at, scale);
-    auto* drawn = Draw(go, art, "Foreground", 10);
+    auto* drawn = Draw(go, art, "Foreground", 10, pivot);
+    if (auto sprite = drawn->sprite())
+        go->transform()->SetPosition(
+            at + Vector3{0, (pivot.y - 0.5f) * sprite->pixelSize().y /
+                                Sprite::kDefaultPixelsPerUnit * scale, 0});
     if (renderer) *renderer = drawn;
     GameObject* tip = game::ToolArt::Rig(drawn, Art(art));
     go->SetActive(active);
@@ -345,10 +352,13 @@ void BuildTools(game::Dentist* dentist) {
     dentist->_PinzasGominolas = candyTweezers;
 
     SpriteRenderer* pliersArt = nullptr;
-    tip = ToolObject("Tenazas", Slot(1), kToolScale, "tool_pliers", false, &pliersArt);
+    // Pivoted in the jaws, where a pulled tooth is held (tool_pliers.svg tip: 80,24 of 160x420).
+    tip = ToolObject("Tenazas", Slot(1), kToolScale, "tool_pliers", false, &pliersArt,
+                     {0.5f, 1 - 24.0f / 420});
     auto* pliers = AddTool<Tenazas>(tip);
     pliers->_GrapArea = tip;
-    pliers->_DragArea = Child("DragArea", pliersArt->transform(), {0, -1.4f});
+    // The finger holds the handles, this far below the jaws in world units.
+    pliers->_DragArea = Child("DragArea", pliersArt->transform(), {0, -2.55f});
     pliers->_SpriteRenderer = pliersArt;
     pliers->_CloseSprite = pliers->_OpenSprite = pliersArt->sprite();
     pliers->_RemoveClip = clip("pliers_pull");
