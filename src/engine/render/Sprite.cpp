@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -48,6 +50,29 @@ SDL_Surface* RasterizeSvg(const std::string& svg, int width) {
     return ToArgb(surface);
 }
 
+// The width and height the <svg> element declares, in pixels; none when it declares no size.
+std::optional<Vector2> DeclaredSize(const std::string& svg) {
+    size_t open = svg.find("<svg");
+    size_t close = open == std::string::npos ? open : svg.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    std::string_view tag(svg.data() + open, close - open);
+    auto attribute = [&](std::string_view name) -> float {
+        for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+            bool wordStart = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+            size_t quote = at + name.size();
+            if (!wordStart || quote + 1 >= tag.size() || tag[quote] != '=') continue;
+            float value = 0;
+            const char* first = tag.data() + quote + 2;
+            auto r = std::from_chars(first, tag.data() + tag.size(), value);
+            if (r.ec == std::errc() && (*r.ptr == '"' || *r.ptr == '\'' || *r.ptr == 'p')) return value;
+        }
+        return 0;
+    };
+    float w = attribute("width"), h = attribute("height");
+    if (w <= 0 || h <= 0) return std::nullopt;
+    return Vector2{w, h};
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string name, float pixelsPerUnit, Vector2 pivot)
@@ -64,9 +89,13 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string name, std::string bytes, bool
                                        float pixelsPerUnit, Vector2 pivot) {
     std::shared_ptr<Sprite> sprite(new Sprite(std::move(name), pixelsPerUnit, pivot));
     SDL_Surface* image;
+    std::optional<Vector2> declared;
     if (svg) {
         sprite->svg_ = std::move(bytes);
-        image = RasterizeSvg(sprite->svg_, 0);
+        // A file that declares its size is only checked at a tiny size here: the screen's size
+        // is rasterised when it is first drawn.
+        declared = DeclaredSize(sprite->svg_);
+        image = RasterizeSvg(sprite->svg_, declared ? 16 : 0);
     } else {
         image = ToArgb(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
     }
@@ -75,7 +104,7 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string name, std::string bytes, bool
         SDL_FreeSurface(image);
         return nullptr;
     }
-    sprite->pixelSize_ = {float(image->w), float(image->h)};
+    sprite->pixelSize_ = declared.value_or(Vector2{float(image->w), float(image->h)});
     if (svg)
         SDL_FreeSurface(image);
     else
