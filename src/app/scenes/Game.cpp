@@ -38,6 +38,7 @@
 #include "game/Paciente.h"
 #include "game/Pinzas.h"
 #include "game/PinzasGominolas.h"
+#include "game/StagePrompts.h"
 #include "game/Tenazas.h"
 #include "game/ToolArt.h"
 #include "game/TouchParticleEmiter.h"
@@ -516,6 +517,7 @@ void BuildHomeButton() {
 void BuildGame() {
     AddServiceInstancer();
     auto* dentist = GameObject::Create("Dentist")->AddComponent<game::Dentist>();
+    dentist->gameObject()->AddComponent<game::StagePrompts>();  // after the session's own handler
     BuildCameras(dentist);
     dentist->_ThemeClip = AudioClip::Load("audio/game_music");
     dentist->_Paciente = BuildPatient();
