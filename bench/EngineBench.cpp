@@ -13,7 +13,9 @@
 namespace {
 
 // An empty body the optimiser must keep, in both the engine's components and the plain loop.
-inline void Nothing() { asm volatile(""); }
+inline void Nothing() {
+    asm volatile("");
+}
 
 class Idle : public engine::Component {
 public:

@@ -1,9 +1,8 @@
 // One frame of the game scene during a stage: its simulation alone, the simulation with the
 // drawing of the frame into a 1280 x 720 software target, and a bare SDL loop that draws the same
 // images at the same places on the same kind of target.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
@@ -89,13 +88,15 @@ std::vector<Draw> SceneImages(SDL_Renderer* renderer) {
     }
     for (auto* image : engine::FindObjectsOfType<engine::Image>())
         if (image->isActiveAndEnabled())
-            add(image->sprite().get(), engine::RectTransform::Of(image->gameObject())->ScreenRect());
+            add(image->sprite().get(),
+                engine::RectTransform::Of(image->gameObject())->ScreenRect());
     return draws;
 }
 
 void BM_BareSdl_SameImages(benchmark::State& state) {
     LoadGameStage();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::vector<Draw> draws = SceneImages(renderer);
     for (auto _ : state) {

@@ -38,8 +38,10 @@ std::filesystem::path DataFolder(const Options& options) {
 App::App(const Options& options) : options_(options) {
     if (!options.logFile.empty()) {
         auto sink = std::make_shared<engine::FileSink>(options.logFile);
-        if (sink->ok()) engine::Log::AddSink(sink);
-        else engine::Log::Warning("Cannot write the log file {0}", options.logFile);
+        if (sink->ok())
+            engine::Log::AddSink(sink);
+        else
+            engine::Log::Warning("Cannot write the log file {0}", options.logFile);
     }
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Prefs::Open(DataFolder(options));

@@ -48,10 +48,14 @@ enum Need { kDirt, kTartar, kDecay, kHole };
 
 bool Needs(Diente* tooth, int need) {
     switch (need) {
-        case kDirt: return tooth->EstadoDiente() == Tooth::sucio;
-        case kTartar: return tooth->EstadoDiente() == Tooth::sarro;
-        case kDecay: return tooth->EstadoCarie() == Cavity::carie;
-        case kHole: return tooth->EstadoCarie() == Cavity::esperandoEmpaste;
+        case kDirt:
+            return tooth->EstadoDiente() == Tooth::sucio;
+        case kTartar:
+            return tooth->EstadoDiente() == Tooth::sarro;
+        case kDecay:
+            return tooth->EstadoCarie() == Cavity::carie;
+        case kHole:
+            return tooth->EstadoCarie() == Cavity::esperandoEmpaste;
     }
     return false;
 }
@@ -64,9 +68,13 @@ Diente* FirstTooth(const std::function<bool(Diente*)>& pred) {
     return nullptr;
 }
 
-std::string Scene() { return engine::SceneManager::GetActiveScene()->name(); }
+std::string Scene() {
+    return engine::SceneManager::GetActiveScene()->name();
+}
 
-bool Usable(engine::Component* tool) { return tool && tool->gameObject()->activeInHierarchy(); }
+bool Usable(engine::Component* tool) {
+    return tool && tool->gameObject()->activeInHierarchy();
+}
 
 // Keeps the finger on the screen while a tool ignores it (during its own animations).
 Vector3 ClampToView(Vector3 p) {
@@ -85,7 +93,9 @@ void Autoplay::Start() {
     StartRoutine(Play());
 }
 
-void Autoplay::Update() { WatchProgress(); }
+void Autoplay::Update() {
+    WatchProgress();
+}
 
 engine::Routine Autoplay::Play() {
     for (played_ = 0; played_ < treatments;) {
@@ -140,14 +150,27 @@ engine::Routine Autoplay::Treat() {
             continue;
         }
         switch (dentist->CurrentGameState()) {
-            case State::Candies: co_await Candies(); break;
-            case State::Tongs: co_await Extraction(); break;
-            case State::Wash: co_await Cleaning(); break;
-            case State::broken: co_await BrokenPieces(); break;
+            case State::Candies:
+                co_await Candies();
+                break;
+            case State::Tongs:
+                co_await Extraction();
+                break;
+            case State::Wash:
+                co_await Cleaning();
+                break;
+            case State::broken:
+                co_await BrokenPieces();
+                break;
             case State::Cavities:
-            case State::Filling: co_await Cavities(); break;
-            case State::Ending: co_await Celebrate(); break;
-            default: co_await engine::NextFrame();
+            case State::Filling:
+                co_await Cavities();
+                break;
+            case State::Ending:
+                co_await Celebrate();
+                break;
+            default:
+                co_await engine::NextFrame();
         }
     }
 }
@@ -207,13 +230,19 @@ engine::Routine Autoplay::Candies() {
         game::Gominola* next = nullptr;
         for (auto& candy : game::Boca::Instance()->Gominolas()) {
             if (!candy || candy->Dropped() || !candy->gameObject()->activeInHierarchy()) continue;
-            if (candy->transform()->parent() == tip) held = candy.get();
-            else if (!next) next = candy.get();
+            if (candy->transform()->parent() == tip)
+                held = candy.get();
+            else if (!next)
+                next = candy.get();
         }
-        if (held) co_await Steer(tip, cup->transform()->position(), false);
-        else if (tweezers->estaGominolaAgarrada()) co_await engine::NextFrame();
-        else if (next) co_await Steer(tip, next->transform()->position(), false);
-        else break;
+        if (held)
+            co_await Steer(tip, cup->transform()->position(), false);
+        else if (tweezers->estaGominolaAgarrada())
+            co_await engine::NextFrame();
+        else if (next)
+            co_await Steer(tip, next->transform()->position(), false);
+        else
+            break;
     }
     co_await Release();
 }
@@ -303,14 +332,15 @@ engine::Routine Autoplay::Drain() {
     co_await Release();
     co_await Grab(suction->gameObject());
     while (suction->isIn && mouth->_waterAmount > game::Aspirador::kLeaveLevel - 0.05f)
-        co_await Steer(suction->_InteractionArea->transform(), mouth->transform()->position(), true);
+        co_await Steer(suction->_InteractionArea->transform(), mouth->transform()->position(),
+                       true);
     co_await Release();
     co_await engine::Seconds(0.4);
 }
 
 engine::Routine Autoplay::Celebrate() {
-    while (Scene() == "Game" && !(game::Celebration::Instance() &&
-                                   !engine::FindObjectsOfType<game::Globo>().empty()))
+    while (Scene() == "Game" &&
+           !(game::Celebration::Instance() && !engine::FindObjectsOfType<game::Globo>().empty()))
         co_await engine::NextFrame();
     co_await engine::Seconds(1.5);
     for (int popped = 0; popped < 3 && Scene() == "Game"; ++popped) {

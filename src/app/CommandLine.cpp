@@ -45,43 +45,57 @@ struct Flag {
 const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags{
         {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true; }}},
-        {"--seed", {true, [](Options& o, const std::string& v) {
-                        uint64_t seed;
-                        if (!ParseNumber(v, seed)) return false;
-                        o.seed = seed;
-                        return true;
-                    }}},
-        {"--data-dir", {true, [](Options& o, const std::string& v) {
-                            o.dataDir = v;
-                            return !v.empty();
-                        }}},
-        {"--log", {true, [](Options& o, const std::string& v) {
-                       o.logFile = v;
-                       return !v.empty();
-                   }}},
-        {"--seconds", {true, [](Options& o, const std::string& v) {
-                           return ParseNumber(v, o.seconds) && o.seconds > 0;
-                       }}},
-        {"--scene", {true, [](Options& o, const std::string& v) {
-                         o.scene = v;
-                         return !v.empty();
-                     }}},
-        {"--autoplay", {true, [](Options& o, const std::string& v) {
-                            return ParseNumber(v, o.autoplay) && o.autoplay > 0;
-                        }}},
-        {"--script", {true, [](Options& o, const std::string& v) {
-                          o.scriptFile = v;
-                          return !v.empty();
-                      }}},
+        {"--seed",
+         {true,
+          [](Options& o, const std::string& v) {
+              uint64_t seed;
+              if (!ParseNumber(v, seed)) return false;
+              o.seed = seed;
+              return true;
+          }}},
+        {"--data-dir",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.dataDir = v;
+              return !v.empty();
+          }}},
+        {"--log",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.logFile = v;
+              return !v.empty();
+          }}},
+        {"--seconds",
+         {true, [](Options& o,
+                   const std::string& v) { return ParseNumber(v, o.seconds) && o.seconds > 0; }}},
+        {"--scene",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.scene = v;
+              return !v.empty();
+          }}},
+        {"--autoplay",
+         {true, [](Options& o,
+                   const std::string& v) { return ParseNumber(v, o.autoplay) && o.autoplay > 0; }}},
+        {"--script",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.scriptFile = v;
+              return !v.empty();
+          }}},
         {"--window", {true, [](Options& o, const std::string& v) { return ParseWindow(v, o); }}},
-        {"--device", {true, [](Options& o, const std::string& v) {
-                          o.deviceProfile = v;
-                          return !v.empty();
-                      }}},
-        {"--remote-config", {true, [](Options& o, const std::string& v) {
-                                 o.remoteConfig = v;
-                                 return !v.empty();
-                             }}},
+        {"--device",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.deviceProfile = v;
+              return !v.empty();
+          }}},
+        {"--remote-config",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.remoteConfig = v;
+              return !v.empty();
+          }}},
         {"--screenshot",
          {true, [](Options& o, const std::string& v) { return ParseScreenshot(v, o); }}},
     };

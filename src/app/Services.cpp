@@ -13,8 +13,8 @@
 #include "framework/foundation/PersistentObject.h"
 #include "framework/foundation/UniqueNamedObject.h"
 #include "framework/foundation/UniqueNamedObjectInstancer.h"
-#include "framework/localization/LocalizedAudios.h"
 #include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedAudios.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/scenes/DataSaver.h"
 #include "framework/scenes/SceneLoader.h"
@@ -29,8 +29,8 @@ namespace {
 
 // Every sound the menu and the game play by name.
 const char* const kSounds[] = {
-    "acierto",    "click",       "candy_pick", "candy_drop", "pliers_pull", "new_tooth",
-    "brush",      "scrape",      "drill",      "drill_pickup", "suction",   "filling",
+    "acierto",     "click",       "candy_pick", "candy_drop",   "pliers_pull", "new_tooth",
+    "brush",       "scrape",      "drill",      "drill_pickup", "suction",     "filling",
     "balloon_pop", "celebration", "whoosh",     "sparkle",
 };
 
@@ -164,7 +164,7 @@ const std::vector<SystemLanguage>& SelectableLanguages() {
 
 const std::vector<std::string>& ServiceTemplates() {
     static const std::vector<std::string> names{
-        "SceneLoader",     "AudioManager", "PopupManager",   "Localization",
+        "SceneLoader",     "AudioManager", "PopupManager",    "Localization",
         "FirebaseManager", "EventManager", "SingularManager",
     };
     return names;

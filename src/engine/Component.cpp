@@ -7,11 +7,17 @@
 
 namespace engine {
 
-Component::~Component() { Routines::Get().StopAll(this); }
+Component::~Component() {
+    Routines::Get().StopAll(this);
+}
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return owner_ ? owner_->transform() : nullptr;
+}
 
-void Component::SetEnabled(bool enabled) { World::Get().SetEnabled(this, enabled); }
+void Component::SetEnabled(bool enabled) {
+    World::Get().SetEnabled(this, enabled);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner_ || !owner_->activeInHierarchy() || destroyPending()) {
@@ -32,7 +38,11 @@ RoutineHandle Component::Invoke(std::function<void()> fn, float delay) {
     return StartRoutine(CallAfter(std::move(fn), delay));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Routines::Get().Stop(handle); }
-void Component::StopAllRoutines() { Routines::Get().StopAll(this); }
+void Component::StopRoutine(RoutineHandle handle) {
+    Routines::Get().Stop(handle);
+}
+void Component::StopAllRoutines() {
+    Routines::Get().StopAll(this);
+}
 
 }  // namespace engine

@@ -15,7 +15,9 @@ Engine& Engine::Get() {
     return engine;
 }
 
-void Engine::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+void Engine::SetBackend(std::unique_ptr<Backend> backend) {
+    backend_ = std::move(backend);
+}
 
 void Engine::AddHook(Phase phase, std::function<void()> hook) {
     hooks_[size_t(phase)].push_back(std::move(hook));

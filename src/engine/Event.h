@@ -32,9 +32,7 @@ public:
     void Remove(C* object, void (C::*member)(Args...)) {
         RemoveWhere([&](const Slot& s) { return s.object == object && s.member == Key(member); });
     }
-    EventToken Add(std::function<void(Args...)> fn) {
-        return Push(nullptr, {}, std::move(fn));
-    }
+    EventToken Add(std::function<void(Args...)> fn) { return Push(nullptr, {}, std::move(fn)); }
     void Remove(EventToken token) {
         RemoveWhere([&](const Slot& s) { return s.token == token.id; });
     }

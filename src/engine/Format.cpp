@@ -16,8 +16,12 @@ std::string Shortest(F v) {
 }
 }  // namespace
 
-std::string ToText(float v) { return Shortest(v); }
-std::string ToText(double v) { return Shortest(v); }
+std::string ToText(float v) {
+    return Shortest(v);
+}
+std::string ToText(double v) {
+    return Shortest(v);
+}
 
 namespace {
 
@@ -57,9 +61,9 @@ std::string Apply(const FormatArg& arg, std::string_view spec) {
     char kind = spec[0];
     int digits = 0;
     auto rest = spec.substr(1);
-    bool hasDigits = !rest.empty() &&
-                     std::from_chars(rest.data(), rest.data() + rest.size(), digits).ptr ==
-                         rest.data() + rest.size();
+    bool hasDigits =
+        !rest.empty() && std::from_chars(rest.data(), rest.data() + rest.size(), digits).ptr ==
+                             rest.data() + rest.size();
     if ((kind == 'F' || kind == 'f') && (rest.empty() || hasDigits))
         return Fixed(v, rest.empty() ? 2 : digits);
     if ((kind == 'N' || kind == 'n') && (rest.empty() || hasDigits))
@@ -93,9 +97,8 @@ std::string FormatList(std::string_view format, const std::vector<FormatArg>& ar
             size_t index = 0;
             auto r = std::from_chars(digits.data(), digits.data() + digits.size(), index);
             if (!digits.empty() && r.ptr == digits.data() + digits.size() && index < args.size()) {
-                out += Apply(args[index], colon == std::string_view::npos
-                                              ? std::string_view()
-                                              : body.substr(colon + 1));
+                out += Apply(args[index], colon == std::string_view::npos ? std::string_view()
+                                                                          : body.substr(colon + 1));
                 i = close;
                 continue;
             }

@@ -12,19 +12,27 @@ namespace engine {
 // Shortest text that reads back as the same value: 2, 64, 0.0015.
 std::string ToText(float v);
 std::string ToText(double v);
-inline std::string ToText(bool v) { return v ? "True" : "False"; }
-inline std::string ToText(std::string_view v) { return std::string(v); }
-inline std::string ToText(const std::string& v) { return v; }
-inline std::string ToText(const char* v) { return v ? v : ""; }
-inline std::string ToText(char v) { return std::string(1, v); }
+inline std::string ToText(bool v) {
+    return v ? "True" : "False";
+}
+inline std::string ToText(std::string_view v) {
+    return std::string(v);
+}
+inline std::string ToText(const std::string& v) {
+    return v;
+}
+inline std::string ToText(const char* v) {
+    return v ? v : "";
+}
+inline std::string ToText(char v) {
+    return std::string(1, v);
+}
 template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-std::string ToText(T v) {
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string ToText(T v) {
     return std::to_string(v);
 }
 template <typename T>
-    requires std::is_enum_v<T>
-std::string ToText(T v) {
+requires std::is_enum_v<T> std::string ToText(T v) {
     return std::to_string(static_cast<std::underlying_type_t<T>>(v));
 }
 

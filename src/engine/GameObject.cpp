@@ -36,17 +36,25 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
-void GameObject::SetActive(bool active) { World::Get().SetActive(this, active); }
+void GameObject::SetActive(bool active) {
+    World::Get().SetActive(this, active);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c, unsigned hooks) {
     c->hooks_ = hooks;
     World::Get().AttachComponent(this, std::move(c));
 }
 
-std::vector<Scene*> LoadedScenesForSearch() { return SceneManager::LoadedScenes(); }
-const std::vector<Transform*>& SceneRoots(Scene* scene) { return scene->roots(); }
+std::vector<Scene*> LoadedScenesForSearch() {
+    return SceneManager::LoadedScenes();
+}
+const std::vector<Transform*>& SceneRoots(Scene* scene) {
+    return scene->roots();
+}
 
-void Destroy(Object* object) { World::Get().Destroy(object); }
+void Destroy(Object* object) {
+    World::Get().Destroy(object);
+}
 
 void DontDestroyOnLoad(GameObject* object) {
     Transform* root = object->transform()->root();

@@ -19,14 +19,19 @@ void Print(std::FILE* f, LogLevel level, std::string_view line) {
 
 std::string_view LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "INFO";
-        case LogLevel::Warning: return "WARN";
-        case LogLevel::Error: return "ERROR";
+        case LogLevel::Info:
+            return "INFO";
+        case LogLevel::Warning:
+            return "WARN";
+        case LogLevel::Error:
+            return "ERROR";
     }
     return "?";
 }
 
-void StderrSink::Write(LogLevel level, std::string_view line) { Print(stderr, level, line); }
+void StderrSink::Write(LogLevel level, std::string_view line) {
+    Print(stderr, level, line);
+}
 
 FileSink::FileSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
 FileSink::~FileSink() {
@@ -55,11 +60,12 @@ std::vector<std::string> MemorySink::texts(LogLevel level) const {
 }
 size_t MemorySink::Count(std::string_view fragment) const {
     std::lock_guard lock(mutex_);
-    return std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
-        return l.text.find(fragment) != std::string::npos;
-    });
+    return std::count_if(lines_.begin(), lines_.end(),
+                         [&](const Line& l) { return l.text.find(fragment) != std::string::npos; });
 }
-bool MemorySink::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool MemorySink::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 void MemorySink::Clear() {
     std::lock_guard lock(mutex_);
     lines_.clear();

@@ -6,7 +6,7 @@
 namespace engine {
 
 class MainThread {
-  public:
+public:
     // Safe from any thread.
     static void Post(std::function<void()> work);
     // Runs what was queued, in post order; work posted meanwhile waits for the next call.

@@ -39,7 +39,9 @@ struct Vector3 {
     constexpr bool operator==(const Vector3&) const = default;
     constexpr Vector2 xy() const { return {x, y}; }
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static constexpr Vector3 one() { return {1, 1, 1}; }
@@ -63,8 +65,12 @@ struct Color {
     }
 };
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 // A point rotated by an angle in degrees about the view axis.
 inline Vector3 RotateZ(Vector3 v, float degrees) {

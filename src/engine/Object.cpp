@@ -12,7 +12,9 @@ uint64_t nextId = 1;
 }
 
 Object::Object() : id_(nextId++), alive_(std::make_shared<bool>(true)) {}
-Object::~Object() { *alive_ = false; }
+Object::~Object() {
+    *alive_ = false;
+}
 
 std::string Object::className() const {
     const char* mangled = typeid(*this).name();

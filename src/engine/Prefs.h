@@ -8,7 +8,7 @@
 namespace engine {
 
 class Prefs {
-  public:
+public:
     // Loads prefs.txt from the folder, creating the folder if needed. A file that does not
     // read back is moved aside with an error line, and the store starts empty.
     static void Open(const std::filesystem::path& dataDir);

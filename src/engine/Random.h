@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-  public:
+public:
     static void Seed(uint64_t seed);
     // In [min, maxExclusive); min when maxExclusive <= min.
     static int Range(int min, int maxExclusive);

@@ -14,8 +14,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p), alive_(p ? ToObject(p)->aliveFlag() : nullptr) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(o.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(o.get()) {}
 
     T* get() const { return alive_ && *alive_ ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -27,8 +26,10 @@ public:
 
 private:
     static const Object* ToObject(const T* p) {
-        if constexpr (std::is_base_of_v<Object, T>) return p;
-        else return dynamic_cast<const Object*>(p);
+        if constexpr (std::is_base_of_v<Object, T>)
+            return p;
+        else
+            return dynamic_cast<const Object*>(p);
     }
     T* ptr_ = nullptr;
     std::shared_ptr<bool> alive_;

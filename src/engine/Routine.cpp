@@ -55,10 +55,17 @@ void Wait::await_suspend(Routine::Handle h) {
     task->kind = kind;
     task->condition = std::move(condition);
     switch (kind) {
-        case WaitKind::Frames: task->target = double(Time::frameCount()) + amount; break;
-        case WaitKind::GameTime: task->target = Time::timeAsDouble() + amount; break;
-        case WaitKind::RealTime: task->target = Time::realtimeAsDouble() + amount; break;
-        default: task->target = 0;
+        case WaitKind::Frames:
+            task->target = double(Time::frameCount()) + amount;
+            break;
+        case WaitKind::GameTime:
+            task->target = Time::timeAsDouble() + amount;
+            break;
+        case WaitKind::RealTime:
+            task->target = Time::realtimeAsDouble() + amount;
+            break;
+        default:
+            task->target = 0;
     }
 }
 
@@ -115,11 +122,16 @@ bool Routines::Ready(const RoutineTask& task, bool endOfFrame) const {
     if (task.stopped) return false;
     if (endOfFrame) return task.kind == WaitKind::EndOfFrame;
     switch (task.kind) {
-        case WaitKind::Frames: return double(Time::frameCount()) >= task.target;
-        case WaitKind::GameTime: return Time::timeAsDouble() >= task.target - 1e-9;
-        case WaitKind::RealTime: return Time::realtimeAsDouble() >= task.target - 1e-9;
-        case WaitKind::Condition: return task.condition();
-        default: return false;
+        case WaitKind::Frames:
+            return double(Time::frameCount()) >= task.target;
+        case WaitKind::GameTime:
+            return Time::timeAsDouble() >= task.target - 1e-9;
+        case WaitKind::RealTime:
+            return Time::realtimeAsDouble() >= task.target - 1e-9;
+        case WaitKind::Condition:
+            return task.condition();
+        default:
+            return false;
     }
 }
 

@@ -83,13 +83,23 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
-inline Wait NextFrame() { return {WaitKind::Frames, 1}; }
-inline Wait Frames(int n) { return {WaitKind::Frames, double(n)}; }
-inline Wait Seconds(double s) { return {WaitKind::GameTime, s}; }
-inline Wait RealSeconds(double s) { return {WaitKind::RealTime, s}; }
+inline Wait NextFrame() {
+    return {WaitKind::Frames, 1};
+}
+inline Wait Frames(int n) {
+    return {WaitKind::Frames, double(n)};
+}
+inline Wait Seconds(double s) {
+    return {WaitKind::GameTime, s};
+}
+inline Wait RealSeconds(double s) {
+    return {WaitKind::RealTime, s};
+}
 inline Wait Until(std::function<bool()> condition) {
     return {WaitKind::Condition, 0, std::move(condition)};
 }
-inline Wait EndOfFrame() { return {WaitKind::EndOfFrame}; }
+inline Wait EndOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
 
 }  // namespace engine

@@ -26,7 +26,9 @@ const Template* Templates::Find(std::string_view name) {
     return nullptr;
 }
 
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+    Registry().clear();
+}
 
 GameObject* Instantiate(const Template& factory, Transform* parent) {
     World::Get().BeginBuild(nullptr);

@@ -88,7 +88,9 @@ void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-float Transform::rotation() const { return eulerAngles().z; }
+float Transform::rotation() const {
+    return eulerAngles().z;
+}
 void Transform::SetRotation(float degrees) {
     Vector3 e = eulerAngles();
     e.z = degrees;

@@ -20,7 +20,9 @@ Scene* World::survivorScene() {
     return survivors_.get();
 }
 
-std::vector<Transform*>& World::RootsOf(Scene* scene) { return scene->roots_; }
+std::vector<Transform*>& World::RootsOf(Scene* scene) {
+    return scene->roots_;
+}
 
 GameObject* World::NewObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -67,8 +69,10 @@ void World::RefreshActivation(GameObject* go) {
             c->Awake();
         }
         bool should = go->activeInHierarchy() && c->enabled_ && !c->destroyPending();
-        if (should && !c->enabledCalled_) EnableComponent(c);
-        else if (!should && c->enabledCalled_) DisableComponent(c);
+        if (should && !c->enabledCalled_)
+            EnableComponent(c);
+        else if (!should && c->enabledCalled_)
+            DisableComponent(c);
     }
     auto children = go->transform_.children();
     for (Transform* t : children) RefreshActivation(t->gameObject());
@@ -82,8 +86,10 @@ void World::List(Component* c, int list) {
 void World::EnableComponent(Component* c) {
     c->enabledCalled_ = true;
     List(c, kEnabled);
-    if (c->started_) ListStarted(c);
-    else starting_.push_back(c);
+    if (c->started_)
+        ListStarted(c);
+    else
+        starting_.push_back(c);
     c->OnEnable();
 }
 
@@ -183,8 +189,10 @@ void World::FlushDestroys() {
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {
         auto [object, alive] = destroyQueue_[i];
         if (!*alive) continue;
-        if (auto* go = dynamic_cast<GameObject*>(object)) DestroyNow(go);
-        else DestroyComponent(static_cast<Component*>(object));
+        if (auto* go = dynamic_cast<GameObject*>(object))
+            DestroyNow(go);
+        else
+            DestroyComponent(static_cast<Component*>(object));
     }
     destroyQueue_.clear();
 }
@@ -224,9 +232,15 @@ void World::RunPass(int list, void (Component::*hook)()) {
     Compact();
 }
 
-void World::RunFixedUpdate() { RunPass(kFixedUpdate, &Component::FixedUpdate); }
-void World::RunUpdate() { RunPass(kUpdate, &Component::Update); }
-void World::RunLateUpdate() { RunPass(kLateUpdate, &Component::LateUpdate); }
+void World::RunFixedUpdate() {
+    RunPass(kFixedUpdate, &Component::FixedUpdate);
+}
+void World::RunUpdate() {
+    RunPass(kUpdate, &Component::Update);
+}
+void World::RunLateUpdate() {
+    RunPass(kLateUpdate, &Component::LateUpdate);
+}
 
 void World::Clear() {
     Routines::Get().Clear();

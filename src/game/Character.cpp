@@ -12,9 +12,10 @@ void Character::Init(int character) {
     _character = character;
     auto* menu = CharacterSelection::Instance();
     if (!menu || !_CharacterImage) return;
-    const auto& sprites =
-        DataAcces::IsCharacterDone(character) ? menu->charactersSpritesHappy : menu->charactersSpritesSad;
-    if (character >= 0 && character < int(sprites.size())) _CharacterImage->SetSprite(sprites[character]);
+    const auto& sprites = DataAcces::IsCharacterDone(character) ? menu->charactersSpritesHappy
+                                                                : menu->charactersSpritesSad;
+    if (character >= 0 && character < int(sprites.size()))
+        _CharacterImage->SetSprite(sprites[character]);
 }
 
 void Character::CharacterSelected() {

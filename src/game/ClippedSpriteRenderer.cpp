@@ -30,8 +30,8 @@ void ClippedSpriteRenderer::Draw() {
     float top = std::min(std::ceil(centre.y + b), std::ceil(view.ToScreen({0, own.yMax(), 0}).y));
     for (float y = low; y < top;) {
         float band = kBandPixels;
-        while (band < kMaxBandPixels && std::fabs(halfWidth(y + band * 2) - halfWidth(y)) <
-                                            kSideStepPixels)
+        while (band < kMaxBandPixels &&
+               std::fabs(halfWidth(y + band * 2) - halfWidth(y)) < kSideStepPixels)
             band *= 2;
         band = std::min(band, top - y);
         // Each strip is as wide as the narrower of its two edges, so it stays inside the oval.

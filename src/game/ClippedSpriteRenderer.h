@@ -11,9 +11,9 @@ class ClippedSpriteRenderer : public engine::SpriteRenderer {
 public:
     // The oval is drawn as a stack of clipped strips on whole pixel rows: low strips where its
     // sides curve fast, tall ones where they are nearly upright.
-    static constexpr float kBandPixels = 3;        // the lowest strip
-    static constexpr float kMaxBandPixels = 48;    // the tallest
-    static constexpr float kSideStepPixels = 1.5f; // how far a side may move within one strip
+    static constexpr float kBandPixels = 3;         // the lowest strip
+    static constexpr float kMaxBandPixels = 48;     // the tallest
+    static constexpr float kSideStepPixels = 1.5f;  // how far a side may move within one strip
 
     // Scene data. Without clipTo nothing is clipped.
     engine::Ref<engine::SpriteRenderer> clipTo;

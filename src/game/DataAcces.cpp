@@ -1,7 +1,6 @@
 #include "DataAcces.h"
 
 #include <ctime>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -18,8 +17,12 @@ void WriteInt(const char* key, int value) {
     Prefs::SetInt(key, value);
     Prefs::Save();
 }
-void WriteBool(const char* key, bool value) { WriteInt(key, value ? 1 : 0); }
-bool ReadBool(const char* key, bool def) { return Prefs::GetInt(key, def ? 1 : 0) == 1; }
+void WriteBool(const char* key, bool value) {
+    WriteInt(key, value ? 1 : 0);
+}
+bool ReadBool(const char* key, bool def) {
+    return Prefs::GetInt(key, def ? 1 : 0) == 1;
+}
 
 // The treated-patients map; a missing, empty or unreadable value is an empty map.
 json ReadCharacters() {
@@ -38,8 +41,12 @@ void SaveCharacters(const json& map) {
 
 }  // namespace
 
-void DataAcces::SetCurrentCharacter(int character) { WriteInt(CURRENT_CARRACTER, character); }
-int DataAcces::GetCurrentCharacter() { return Prefs::GetInt(CURRENT_CARRACTER, 0); }
+void DataAcces::SetCurrentCharacter(int character) {
+    WriteInt(CURRENT_CARRACTER, character);
+}
+int DataAcces::GetCurrentCharacter() {
+    return Prefs::GetInt(CURRENT_CARRACTER, 0);
+}
 
 bool DataAcces::IsCharacterDone(int character) {
     json map = ReadCharacters();
@@ -57,20 +64,32 @@ void DataAcces::CharacterDone(int character) {
     SaveCharacters(map);
 }
 
-void DataAcces::ResetCharactersState() { SaveCharacters(json::object()); }
+void DataAcces::ResetCharactersState() {
+    SaveCharacters(json::object());
+}
 
 bool DataAcces::CanShowAddInMenu() {
     bool can = ReadBool(CAN_SHOW_ADD, false);
     engine::Log::Info("Can show ad in menu = {0}", can);
     return can;
 }
-void DataAcces::SetCanShowAddInMenu(bool canShow) { WriteBool(CAN_SHOW_ADD, canShow); }
+void DataAcces::SetCanShowAddInMenu(bool canShow) {
+    WriteBool(CAN_SHOW_ADD, canShow);
+}
 
-bool DataAcces::ComesFromGameFinish() { return ReadBool(GAME_FINISH, false); }
-void DataAcces::SetComesFromGameFinish(bool gameFinish) { WriteBool(GAME_FINISH, gameFinish); }
+bool DataAcces::ComesFromGameFinish() {
+    return ReadBool(GAME_FINISH, false);
+}
+void DataAcces::SetComesFromGameFinish(bool gameFinish) {
+    WriteBool(GAME_FINISH, gameFinish);
+}
 
-int DataAcces::GeSessionCount() { return Prefs::GetInt(SESSION_COUNT, 0); }
-void DataAcces::AddNewSessionCount() { WriteInt(SESSION_COUNT, GeSessionCount() + 1); }
+int DataAcces::GeSessionCount() {
+    return Prefs::GetInt(SESSION_COUNT, 0);
+}
+void DataAcces::AddNewSessionCount() {
+    WriteInt(SESSION_COUNT, GeSessionCount() + 1);
+}
 
 void DataAcces::SetCurrentSessionStartTime() {
     std::time_t now = std::time(nullptr);
@@ -91,9 +110,17 @@ std::string DataAcces::GetCurrentSesionStart() {
     return value.is_string() ? value.get<std::string>() : "";
 }
 
-void DataAcces::SaveMusicEnable(bool enabled) { WriteBool(MUSIC_ENABLED, enabled); }
-bool DataAcces::GetMusicEnabled() { return ReadBool(MUSIC_ENABLED, true); }
-void DataAcces::SaveSoundEnable(bool enabled) { WriteBool(SOUND_ENABLED, enabled); }
-bool DataAcces::GetSoundEnabled() { return ReadBool(SOUND_ENABLED, true); }
+void DataAcces::SaveMusicEnable(bool enabled) {
+    WriteBool(MUSIC_ENABLED, enabled);
+}
+bool DataAcces::GetMusicEnabled() {
+    return ReadBool(MUSIC_ENABLED, true);
+}
+void DataAcces::SaveSoundEnable(bool enabled) {
+    WriteBool(SOUND_ENABLED, enabled);
+}
+bool DataAcces::GetSoundEnabled() {
+    return ReadBool(SOUND_ENABLED, true);
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void HomeBtn::GoHome() { engine::SceneManager::LoadSceneAsync("CharacterSelection"); }
+void HomeBtn::GoHome() {
+    engine::SceneManager::LoadSceneAsync("CharacterSelection");
+}
 
 }  // namespace game

@@ -6,14 +6,22 @@ namespace game {
 
 const char* StagePrompts::PromptOf(Dentist::GameState state) {
     switch (state) {
-        case Dentist::GameState::Candies: return "stage/candies";
-        case Dentist::GameState::Tongs: return "stage/pull";
-        case Dentist::GameState::Wash: return "stage/brush";
-        case Dentist::GameState::broken: return "stage/pieces";
-        case Dentist::GameState::Cavities: return "stage/drill";
-        case Dentist::GameState::Filling: return "stage/fill";
-        case Dentist::GameState::Ending: return "stage/well_done";
-        default: return "";
+        case Dentist::GameState::Candies:
+            return "stage/candies";
+        case Dentist::GameState::Tongs:
+            return "stage/pull";
+        case Dentist::GameState::Wash:
+            return "stage/brush";
+        case Dentist::GameState::broken:
+            return "stage/pieces";
+        case Dentist::GameState::Cavities:
+            return "stage/drill";
+        case Dentist::GameState::Filling:
+            return "stage/fill";
+        case Dentist::GameState::Ending:
+            return "stage/well_done";
+        default:
+            return "";
     }
 }
 

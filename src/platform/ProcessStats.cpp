@@ -16,7 +16,11 @@ int64_t StatusField(const std::string& field) {
 }
 }  // namespace
 
-int64_t ProcessStats::ResidentKB() { return StatusField("VmRSS"); }
-int64_t ProcessStats::PeakResidentKB() { return StatusField("VmHWM"); }
+int64_t ProcessStats::ResidentKB() {
+    return StatusField("VmRSS");
+}
+int64_t ProcessStats::PeakResidentKB() {
+    return StatusField("VmHWM");
+}
 
 }  // namespace platform

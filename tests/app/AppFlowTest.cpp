@@ -41,7 +41,8 @@ protected:
     }
     std::vector<int> ShownPatients() {
         std::vector<int> ids;
-        for (auto* slot : engine::FindObjectsOfType<game::Character>()) ids.push_back(slot->character());
+        for (auto* slot : engine::FindObjectsOfType<game::Character>())
+            ids.push_back(slot->character());
         return ids;
     }
 };
@@ -74,13 +75,15 @@ TEST_F(AppFlow, MenuOffersUntreatedPatientsAndResetsWhenTooFewRemain) {
     app.Step(2);
     auto shown = ShownPatients();
     std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5})) << "only untreated patients while enough remain";
+    EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5}))
+        << "only untreated patients while enough remain";
 
     DataAcces::CharacterDone(2);
     engine::SceneManager::LoadScene("CharacterSelection");
     app.Step(2);
     EXPECT_EQ(ShownPatients().size(), 4u) << "three untreated for four slots: all come back";
-    EXPECT_EQ(engine::Prefs::GetString(DataAcces::CHARACTERS_LIST), R"({"0":false,"1":false,"2":false,"3":false,"4":false,"5":false})");
+    EXPECT_EQ(engine::Prefs::GetString(DataAcces::CHARACTERS_LIST),
+              R"({"0":false,"1":false,"2":false,"3":false,"4":false,"5":false})");
 }
 
 TEST_F(AppFlow, TappingAPatientStartsTheGameThroughTheLoadingScene) {
@@ -88,8 +91,11 @@ TEST_F(AppFlow, TappingAPatientStartsTheGameThroughTheLoadingScene) {
     std::vector<std::string> scenes;
     engine::SceneManager::sceneLoaded.Add(
         [&](engine::Scene* s, engine::LoadSceneMode) { scenes.push_back(s->name()); });
-    int chosen = game::CharacterSelection::Instance()->PanelScroller->Panel(0)->gameObject()
-                     ->GetComponentInChildren<game::Character>()->character();
+    int chosen = game::CharacterSelection::Instance()
+                     ->PanelScroller->Panel(0)
+                     ->gameObject()
+                     ->GetComponentInChildren<game::Character>()
+                     ->character();
     TapUi("Face");
     ASSERT_TRUE(app.StepUntil([&] { return Active() == "Game"; }, 5));
     EXPECT_EQ(scenes, (std::vector<std::string>{"LoadingScene", "Game"}));

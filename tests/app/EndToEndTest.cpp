@@ -4,12 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Prefs.h"
 #include "game/DataAcces.h"
@@ -36,10 +35,10 @@ protected:
         fs::remove_all(dir);
     }
     int Autoplay(int treatments, int seed) {
-        std::string command = std::string(DENTIST_EXE) + " --headless --autoplay " +
-                              std::to_string(treatments) + " --seed " + std::to_string(seed) +
-                              " --data-dir " + dir.string() + " --log " + (dir / "log.txt").string() +
-                              " 2>/dev/null > " + (dir / "out.txt").string();
+        std::string command =
+            std::string(DENTIST_EXE) + " --headless --autoplay " + std::to_string(treatments) +
+            " --seed " + std::to_string(seed) + " --data-dir " + dir.string() + " --log " +
+            (dir / "log.txt").string() + " 2>/dev/null > " + (dir / "out.txt").string();
         int status = std::system(command.c_str());
         output = Read(dir / "out.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -68,7 +67,7 @@ TEST_F(EndToEnd, ThreeTreatmentsFromTheSplashLeaveTheRightTraces) {
     const std::string stageLine = "INFO GameState Over: ";
     std::vector<std::string> stages;
     for (const auto& line : LogLines(stageLine)) stages.push_back(line.substr(stageLine.size()));
-    const std::vector<std::string> order{"Intro", "Candies", "Tongs", "Wash",
+    const std::vector<std::string> order{"Intro",  "Candies",  "Tongs",  "Wash",
                                          "broken", "Cavities", "Filling"};
     size_t next = 0;
     int treatments = 0;

@@ -33,8 +33,8 @@ TEST(Event, DeliversOverASnapshotInSubscriptionOrder) {
     engine::EventToken second;
     e.Add([&] {
         calls.push_back("first");
-        e.Remove(second);                            // still called in this raise
-        e.Add([&] { calls.push_back("late"); });     // not called in this raise
+        e.Remove(second);                         // still called in this raise
+        e.Add([&] { calls.push_back("late"); });  // not called in this raise
     });
     second = e.Add([&] { calls.push_back("second"); });
     e.Invoke();

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class MainThreadTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { MainThread::Clear(); }
     void TearDown() override { MainThread::Clear(); }
 };

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class PrefsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("prefs-test-" + std::to_string(::getpid()) + "-" +

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // An assets folder with a secret file beside it, which no asset name may reach.
 class ResourcesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         base_ = fs::temp_directory_path() /
                 ("resources-test-" + std::to_string(::getpid()) + "-" +

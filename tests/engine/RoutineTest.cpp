@@ -13,7 +13,9 @@ namespace {
 class Host : public engine::Component {
 public:
     std::vector<std::string> marks;
-    void Mark(const std::string& m) { marks.push_back(m + "@" + std::to_string(Time::frameCount())); }
+    void Mark(const std::string& m) {
+        marks.push_back(m + "@" + std::to_string(Time::frameCount()));
+    }
 
     Routine Waits(engine::Wait wait, std::string name) {
         Mark(name + "-begin");

@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         SceneManager::ClearRegistry();
         for (const char* name : {"first", "second", "third"})
-            SceneManager::Register(name, [name] { GameObject::Create(std::string(name) + "-obj"); });
+            SceneManager::Register(name,
+                                   [name] { GameObject::Create(std::string(name) + "-obj"); });
     }
     testing_support::TestApp app;
 };

@@ -1,9 +1,9 @@
 #include "TestApp.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/App.h"
 #include "engine/Engine.h"
@@ -47,7 +47,9 @@ TestApp::~TestApp() {
     std::filesystem::remove_all(dataDir_, ec);
 }
 
-void TestApp::Load(std::string_view scene) { engine::SceneManager::LoadSceneNow(scene); }
+void TestApp::Load(std::string_view scene) {
+    engine::SceneManager::LoadSceneNow(scene);
+}
 
 void TestApp::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::Get().Frame();

@@ -3,6 +3,8 @@
 
 namespace app::scenes {
 
-void BuildEmpty() { engine::GameObject::Create("Main Camera"); }
+void BuildEmpty() {
+    engine::GameObject::Create("Main Camera");
+}
 
 }  // namespace app::scenes

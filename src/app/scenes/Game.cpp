@@ -319,9 +319,10 @@ GameObject* ToolObject(const std::string& name, Vector3 at, float scale, const s
     GameObject* go = Child(name, nullptr, at, scale);
     auto* drawn = Draw(go, art, "Foreground", 10, pivot);
     if (auto sprite = drawn->sprite())
-        go->transform()->SetPosition(
-            at + Vector3{0, (pivot.y - 0.5f) * sprite->pixelSize().y /
-                                Sprite::kDefaultPixelsPerUnit * scale, 0});
+        go->transform()->SetPosition(at + Vector3{0,
+                                                  (pivot.y - 0.5f) * sprite->pixelSize().y /
+                                                      Sprite::kDefaultPixelsPerUnit * scale,
+                                                  0});
     if (renderer) *renderer = drawn;
     GameObject* tip = game::ToolArt::Rig(drawn, Art(art));
     go->SetActive(active);

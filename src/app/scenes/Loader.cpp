@@ -28,7 +28,8 @@ void BuildLoadingScene() {
     auto* fill = ui::Picture(ui::Fill("ProgressFill", frame->transform()), "ui/progress_fill");
     fill->preserveAspect = false;
     fill->SetFillAmount(0);
-    auto* percent = ui::Label(ui::Box("Percent", root, {0.5f, 0.3f}, {0, 100}, {400, 90}), "0%", 60);
+    auto* percent =
+        ui::Label(ui::Box("Percent", root, {0.5f, 0.3f}, {0, 100}, {400, 90}), "0%", 60);
     auto* screen = canvas->gameObject()->AddComponent<Quillomar::LoadingScreen>();
     screen->progressImage = fill;
     screen->progressText = percent;

@@ -106,8 +106,8 @@ void BuildSettings(Button* opener) {
     BuildLanguageRow(panel->transform(), {0, -170});
     settings->_SoundToggle->onValueChanged.Add(settings, &game::Settings::ToggleSound);
     settings->_MusicToggle->onValueChanged.Add(settings, &game::Settings::ToggleMusic);
-    auto* close = ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110},
-                                    "ui/close");
+    auto* close =
+        ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
     close->onClick.Add(popup, &Quillomar::Popup::Close);
     opener->onClick.Add(popup, &Quillomar::Popup::Open);
     popup->gameObject()->SetActive(false);
@@ -119,10 +119,10 @@ void BuildExitQuestion() {
     popup->_screenName = "exit_question";
     LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, 70}, {640, 160}),
                    "menu/exit_question", "Do you want to leave the game?", 44, kInk);
-    auto* yes = ui::PictureButton("Yes", panel->transform(), {0.5f, 0.5f}, {-130, -110},
-                                  {160, 160}, "ui/yes");
-    auto* no = ui::PictureButton("No", panel->transform(), {0.5f, 0.5f}, {130, -110}, {160, 160},
-                                 "ui/no");
+    auto* yes = ui::PictureButton("Yes", panel->transform(), {0.5f, 0.5f}, {-130, -110}, {160, 160},
+                                  "ui/yes");
+    auto* no =
+        ui::PictureButton("No", panel->transform(), {0.5f, 0.5f}, {130, -110}, {160, 160}, "ui/no");
     auto* exit = GameObject::Create("ExitPanel")->AddComponent<Quillomar::ExitPanel>();
     exit->_popup = popup;
     exit->exitButton = yes;
@@ -158,8 +158,8 @@ void BuildCharacterSelection() {
         auto* face = ui::Box("Face", panel->transform(), {0.5f, 0.5f}, {}, {345, 345});
         auto* slot = face->gameObject()->AddComponent<game::Character>();
         slot->_CharacterImage = ui::Picture(face, "menu/patient_0_sad");
-        face->gameObject()->AddComponent<Button>()->onClick.Add(slot,
-                                                                &game::Character::CharacterSelected);
+        face->gameObject()->AddComponent<Button>()->onClick.Add(
+            slot, &game::Character::CharacterSelected);
     }
     auto* scroller = list->gameObject()->AddComponent<ScrollSnap>();
     scroller->content = content;
@@ -167,10 +167,10 @@ void BuildCharacterSelection() {
     menu->PanelScroller = scroller;
     menu->_CharactersParent = content->gameObject();
 
-    auto* left = ui::PictureButton("Left", root, {0.5f, 0.5f}, {-292, 40}, {124, 124},
-                                   "ui/arrow_left");
-    auto* right = ui::PictureButton("Right", root, {0.5f, 0.5f}, {292, 40}, {124, 124},
-                                    "ui/arrow_right");
+    auto* left =
+        ui::PictureButton("Left", root, {0.5f, 0.5f}, {-292, 40}, {124, 124}, "ui/arrow_left");
+    auto* right =
+        ui::PictureButton("Right", root, {0.5f, 0.5f}, {292, 40}, {124, 124}, "ui/arrow_right");
     scroller->previousButton = left;
     scroller->nextButton = right;
     menu->_LeftButton = left->gameObject();
@@ -180,8 +180,7 @@ void BuildCharacterSelection() {
 
     auto* play = ui::PictureButton("Play", root, {0.5f, 0}, {0, 92}, {164, 164}, "ui/play");
     play->onClick.Add(menu, &game::CharacterSelection::PressPlay);
-    auto* gear = ui::PictureButton("Settings", root, {1, 1}, {-85, -85}, {130, 130},
-                                   "ui/settings");
+    auto* gear = ui::PictureButton("Settings", root, {1, 1}, {-85, -85}, {130, 130}, "ui/settings");
     BuildSettings(gear);
     BuildExitQuestion();
     GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>()->key =

@@ -57,8 +57,8 @@ Text* Label(RectTransform* box, const std::string& text, float size, Color color
     return label;
 }
 
-Button* PictureButton(const std::string& name, Transform* parent, Vector2 anchor,
-                      Vector2 position, Vector2 size, const std::string& sprite) {
+Button* PictureButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                      Vector2 size, const std::string& sprite) {
     auto* box = Box(name, parent, anchor, position, size);
     auto* image = Picture(box, sprite);
     auto* button = box->gameObject()->AddComponent<Button>();

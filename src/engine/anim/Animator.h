@@ -55,7 +55,7 @@ struct AnimatorStateInfo {
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 class Animator : public Component {
-  public:
+public:
     void AddState(AnimatorState state);
     void AddTransition(AnimatorTransition transition);
 
@@ -80,7 +80,7 @@ class Animator : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     // Animation seconds from now until the transition may fire; none when it cannot within
     // `horizon`.
     std::optional<double> TimeUntil(const AnimatorTransition& t, double horizon) const;

@@ -41,7 +41,7 @@ struct PlayRecord {
 };
 
 class Audio {
-  public:
+public:
     static constexpr size_t kMaxRecords = 1024;
 
     // The global pause: while paused no voice advances, except those of sources that ignore
@@ -63,7 +63,7 @@ class Audio {
     // Without a device, mixes `frames` more frames at once, apart from the frame clock.
     static AudioLevel Mix(int frames);
 
-  private:
+private:
     friend class AudioClip;
     friend class AudioSource;
     friend class AudioListener;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioClip {
-  public:
+public:
     // The clip of an asset name under assets/ ("audio/click" finds audio/click.ogg or
     // audio/click.wav), decoded once and cached until the engine resets. None, with a warning,
     // when the file is missing or broken.
@@ -36,7 +36,7 @@ class AudioClip {
           channels_(channels),
           frequency_(frequency) {}
 
-  private:
+private:
     std::string name_;
     std::vector<float> samples_;
     int channels_;

@@ -14,7 +14,7 @@ struct DecodedAudio {
 };
 
 class AudioDecoder {
-  public:
+public:
     // The format is told by the file's first bytes, not its name. None, with a warning that
     // names the file, when it cannot be read or holds no sound.
     static std::optional<DecodedAudio> Decode(const std::filesystem::path& path);

@@ -8,7 +8,7 @@ namespace engine {
 class VoiceMixer;
 
 class AudioDevice {
-  public:
+public:
     static constexpr int kPreferredFrequency = 48000;
 
     AudioDevice() = default;
@@ -25,17 +25,17 @@ class AudioDevice {
     // Keeps the callback out while the main thread touches the mixer; does nothing when the
     // device is closed, as the main thread is then the only one mixing.
     class Lock {
-      public:
+    public:
         explicit Lock(const AudioDevice& device);
         ~Lock();
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
 
-      private:
+    private:
         uint32_t id_;
     };
 
-  private:
+private:
     static void Callback(void* mixer, uint8_t* stream, int bytes);
 
     uint32_t id_ = 0;

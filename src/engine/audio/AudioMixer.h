@@ -19,7 +19,7 @@ namespace engine {
 class AudioMixer;
 
 class AudioMixerGroup {
-  public:
+public:
     AudioMixerGroup(AudioMixer* mixer, std::string name, AudioMixerGroup* parent)
         : mixer_(mixer), name_(std::move(name)), parent_(parent) {}
 
@@ -35,7 +35,7 @@ class AudioMixerGroup {
     // Linear gain of this group times those of every group above it.
     float gain() const;
 
-  private:
+private:
     friend class AudioMixer;
     AudioMixer* mixer_;
     std::string name_;
@@ -45,7 +45,7 @@ class AudioMixerGroup {
 };
 
 class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
-  public:
+public:
     static constexpr float kMinDecibels = -80;  // and below: silence
     static constexpr float kMaxDecibels = 20;
     static float DecibelsToGain(float decibels);
@@ -71,7 +71,7 @@ class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
     // Returns the parameter to the group's authored volume.
     bool ClearFloat(std::string_view parameter);
 
-  private:
+private:
     explicit AudioMixer(std::string name);
     std::shared_ptr<AudioMixerGroup> Handle(AudioMixerGroup* group);
     AudioMixerGroup* Exposed(std::string_view parameter, const char* operation) const;

@@ -20,7 +20,7 @@ class AudioClip;
 class AudioMixerGroup;
 
 class AudioSource : public Component {
-  public:
+public:
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     // Takes effect at the next Play.
     void SetClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
@@ -62,7 +62,7 @@ class AudioSource : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     // A clip that is missing warns once per source and plays nothing.
     bool CanPlay(const std::shared_ptr<AudioClip>& clip, const char* operation);
 

@@ -28,7 +28,7 @@ struct VoiceParams {
 };
 
 class VoiceMixer {
-  public:
+public:
     static constexpr int kMaxVoices = 64;
 
     void Start(int slot, PcmView pcm, const VoiceParams& params);
@@ -46,7 +46,7 @@ class VoiceMixer {
     AudioLevel Mix(float* out, int frames);
     AudioLevel lastLevel() const { return lastLevel_; }
 
-  private:
+private:
     struct Voice {
         PcmView pcm;
         VoiceParams params;

@@ -7,10 +7,10 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-    Vector2 screenPosition;      // pixels, origin at the bottom left of the game view
-    Vector2 pressScreenPosition;  // where the pointer went down
-    Vector3 worldPosition;       // on the plane z = 0, through the main camera
-    Vector2 delta;               // screen movement since the last event
+    Vector2 screenPosition;              // pixels, origin at the bottom left of the game view
+    Vector2 pressScreenPosition;         // where the pointer went down
+    Vector3 worldPosition;               // on the plane z = 0, through the main camera
+    Vector2 delta;                       // screen movement since the last event
     GameObject* pointerPress = nullptr;  // object that received pointer down
     GameObject* pointerDrag = nullptr;   // object that received begin-drag
     bool dragging = false;

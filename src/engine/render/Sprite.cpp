@@ -57,14 +57,16 @@ std::optional<Vector2> DeclaredSize(const std::string& svg) {
     if (close == std::string::npos) return std::nullopt;
     std::string_view tag(svg.data() + open, close - open);
     auto attribute = [&](std::string_view name) -> float {
-        for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        for (size_t at = tag.find(name); at != std::string_view::npos;
+             at = tag.find(name, at + 1)) {
             bool wordStart = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
             size_t quote = at + name.size();
             if (!wordStart || quote + 1 >= tag.size() || tag[quote] != '=') continue;
             float value = 0;
             const char* first = tag.data() + quote + 2;
             auto r = std::from_chars(first, tag.data() + tag.size(), value);
-            if (r.ec == std::errc() && (*r.ptr == '"' || *r.ptr == '\'' || *r.ptr == 'p')) return value;
+            if (r.ec == std::errc() && (*r.ptr == '"' || *r.ptr == '\'' || *r.ptr == 'p'))
+                return value;
         }
         return 0;
     };

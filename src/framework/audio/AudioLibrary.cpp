@@ -4,9 +4,13 @@
 
 namespace Quillomar {
 
-float AudioOptions::randomPitch() const { return engine::Random::Range(_pitchRange.x, _pitchRange.y); }
+float AudioOptions::randomPitch() const {
+    return engine::Random::Range(_pitchRange.x, _pitchRange.y);
+}
 
-void AudioLibrary::Awake() { _audioAssetDictionary.Build(_audioAssets, "Audio asset"); }
+void AudioLibrary::Awake() {
+    _audioAssetDictionary.Build(_audioAssets, "Audio asset");
+}
 
 const AudioAsset* AudioLibrary::Get(const std::string& id) const {
     return _audioAssetDictionary.Get(id);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "LibraryIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "LibraryIndex.h"
 #include "engine/audio/AudioClip.h"
 
 namespace Quillomar {

@@ -9,16 +9,24 @@ namespace Quillomar {
 using engine::Prefs;
 
 namespace {
-bool Stored(const char* key) { return Prefs::GetInt(key, 1) == 1; }
+bool Stored(const char* key) {
+    return Prefs::GetInt(key, 1) == 1;
+}
 void Store(const char* key, bool v) {
     Prefs::SetInt(key, v ? 1 : 0);
     Prefs::Save();
 }
 }  // namespace
 
-bool AudioManager::IsAudioEnabled() { return Stored("Audio"); }
-bool AudioManager::IsSfxEnabled() { return Stored("SFX"); }
-bool AudioManager::IsMusicEnabled() { return Stored("Music"); }
+bool AudioManager::IsAudioEnabled() {
+    return Stored("Audio");
+}
+bool AudioManager::IsSfxEnabled() {
+    return Stored("SFX");
+}
+bool AudioManager::IsMusicEnabled() {
+    return Stored("Music");
+}
 
 void AudioManager::Awake() {
     Singleton::Awake();
@@ -37,7 +45,9 @@ void AudioManager::Start() {
     SetAudio(IsAudioEnabled(), true);
 }
 
-void AudioManager::OnApplicationFocus(bool focused) { SetAudio(focused, false); }
+void AudioManager::OnApplicationFocus(bool focused) {
+    SetAudio(focused, false);
+}
 
 void AudioManager::ApplyChannelVolume(int channel, bool on) {
     SetChannelVolume(channel, on ? NORMAL_VOLUME_DB : MIN_VOLUME_DB);
@@ -77,26 +87,38 @@ void AudioManager::SetAudio(bool v, bool save) {
 
 bool AudioManager::IsChannelEnabled(AudioChannelType channel) const {
     switch (channel) {
-        case AudioChannelType::music: return _musicEnabled;
-        case AudioChannelType::SFX: return _sfxEnabled;
-        case AudioChannelType::general: return _audioEnabled;
+        case AudioChannelType::music:
+            return _musicEnabled;
+        case AudioChannelType::SFX:
+            return _sfxEnabled;
+        case AudioChannelType::general:
+            return _audioEnabled;
     }
     return false;
 }
 
 void AudioManager::SetChannelEnabled(AudioChannelType channel, bool v, bool save) {
     switch (channel) {
-        case AudioChannelType::music: SetMusic(v, save); break;
-        case AudioChannelType::SFX: SetSFX(v, save); break;
-        case AudioChannelType::general: SetAudio(v, save); break;
+        case AudioChannelType::music:
+            SetMusic(v, save);
+            break;
+        case AudioChannelType::SFX:
+            SetSFX(v, save);
+            break;
+        case AudioChannelType::general:
+            SetAudio(v, save);
+            break;
     }
 }
 
 engine::Event<bool>& AudioManager::ChannelEvent(AudioChannelType channel) {
     switch (channel) {
-        case AudioChannelType::music: return OnSetMusic;
-        case AudioChannelType::SFX: return OnSetSFX;
-        case AudioChannelType::general: break;
+        case AudioChannelType::music:
+            return OnSetMusic;
+        case AudioChannelType::SFX:
+            return OnSetSFX;
+        case AudioChannelType::general:
+            break;
     }
     return OnSetAudio;
 }
@@ -203,7 +225,9 @@ void AudioManager::PlaySound(const Clip& clip, float pitch, float volume) {
     }
 }
 
-void AudioManager::PlaySound(const Clip& clip, float volumeScale) { PlaySound(clip, 1, volumeScale); }
+void AudioManager::PlaySound(const Clip& clip, float volumeScale) {
+    PlaySound(clip, 1, volumeScale);
+}
 
 void AudioManager::PlaySound(const std::vector<Clip>& clips, float volumeScale) {
     if (!clips.empty()) PlaySound(clips[engine::Random::Range(0, int(clips.size()))], volumeScale);
@@ -227,6 +251,8 @@ engine::AudioSource* AudioManager::PlayManualSound(const Clip& clip, bool loop) 
     return source;
 }
 
-void AudioManager::DeleteManualAudioSource(engine::AudioSource* source) { engine::Destroy(source); }
+void AudioManager::DeleteManualAudioSource(engine::AudioSource* source) {
+    engine::Destroy(source);
+}
 
 }  // namespace Quillomar

@@ -4,7 +4,9 @@
 
 namespace Quillomar {
 
-void MuteAudioSource::Awake() { _audioSource = GetComponent<engine::AudioSource>(); }
+void MuteAudioSource::Awake() {
+    _audioSource = GetComponent<engine::AudioSource>();
+}
 
 void MuteAudioSource::Start() {
     AudioManager* manager = AudioManager::Instance();

@@ -12,13 +12,17 @@ void ListenToButton(C* component, void (C::*handler)()) {
 }
 }  // namespace
 
-void OnClickSound::Awake() { ListenToButton(this, &OnClickSound::Play); }
+void OnClickSound::Awake() {
+    ListenToButton(this, &OnClickSound::Play);
+}
 
 void OnClickSound::Play() {
     if (auto* manager = AudioManager::Instance()) manager->PlaySound(audioName, 1.0f);
 }
 
-void OnClickAudioClip::Awake() { ListenToButton(this, &OnClickAudioClip::Play); }
+void OnClickAudioClip::Awake() {
+    ListenToButton(this, &OnClickAudioClip::Play);
+}
 
 void OnClickAudioClip::Play() {
     if (auto* manager = AudioManager::Instance()) manager->PlaySound(clip, 1.0f, 1.0f);

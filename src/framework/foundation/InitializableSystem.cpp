@@ -59,8 +59,7 @@ engine::Routine InitializableSystem::WaitToInitialize(float waitInterval) {
     return WaitFor(waitInterval, false, 0, std::numeric_limits<float>::infinity());
 }
 
-engine::Routine InitializableSystem::WaitToInitializeOrTimeOut(float realStartTime,
-                                                               float maxTime,
+engine::Routine InitializableSystem::WaitToInitializeOrTimeOut(float realStartTime, float maxTime,
                                                                float waitInterval) {
     return WaitFor(waitInterval, false, realStartTime, maxTime);
 }

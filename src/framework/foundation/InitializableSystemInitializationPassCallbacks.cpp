@@ -14,14 +14,19 @@ engine::Routine InitializableSystemInitializationPassCallbacks::CallbackAfterSys
     for (size_t i = 0; i < config->systems.size(); ++i) {
         float started = engine::Time::realtimeSinceStartup();
         float t = -1;
-        if (i < config->timeouts.size()) t = config->timeouts[i];
-        else engine::Log::Warning("[{0}] no time-out for system {1}: waiting for pass or fail",
-                                  className(), i);
+        if (i < config->timeouts.size())
+            t = config->timeouts[i];
+        else
+            engine::Log::Warning("[{0}] no time-out for system {1}: waiting for pass or fail",
+                                 className(), i);
         InitializableSystem* system = config->systems[i].get();
         if (!system) continue;
-        if (t < 0) co_await system->WaitToPassOrFail(checkSecondsInverval);
-        else if (t > 0) co_await system->WaitToInitializeOrTimeOut(started, t, checkSecondsInverval);
-        else co_await system->WaitToInitialize(checkSecondsInverval);
+        if (t < 0)
+            co_await system->WaitToPassOrFail(checkSecondsInverval);
+        else if (t > 0)
+            co_await system->WaitToInitializeOrTimeOut(started, t, checkSecondsInverval);
+        else
+            co_await system->WaitToInitialize(checkSecondsInverval);
     }
     config->callbacks.Invoke();
 }

@@ -34,7 +34,8 @@ void NetworkInitializationChecker::PassCheck() {
     Log::Info("[" + className() + "] All systems pass initialization!");
     OnSystemsInitialized.Invoke();
     for (auto& system : networkSystems)
-        if (system) system->OnInitializationPass.Remove(this, &NetworkInitializationChecker::PassCheck);
+        if (system)
+            system->OnInitializationPass.Remove(this, &NetworkInitializationChecker::PassCheck);
     StopTimeout();
 }
 
@@ -43,7 +44,8 @@ void NetworkInitializationChecker::FailCheck() {
     Log::Info("[" + className() + "] All systems failed to initialze!");
     OnSystemsFailed.Invoke();
     for (auto& system : networkSystems)
-        if (system) system->OnInitializationFail.Remove(this, &NetworkInitializationChecker::FailCheck);
+        if (system)
+            system->OnInitializationFail.Remove(this, &NetworkInitializationChecker::FailCheck);
     StopTimeout();
 }
 
@@ -54,7 +56,8 @@ engine::Routine NetworkInitializationChecker::TimeoutRoutine() {
     Log::Info("[" + className() + "] All systems failed to initialze at timeout!");
     OnSystemsFailed.Invoke();
     for (auto& system : networkSystems)
-        if (system) system->OnInitializationFail.Remove(this, &NetworkInitializationChecker::FailCheck);
+        if (system)
+            system->OnInitializationFail.Remove(this, &NetworkInitializationChecker::FailCheck);
 }
 
 }  // namespace Quillomar

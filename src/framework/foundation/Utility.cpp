@@ -28,7 +28,9 @@ engine::Transform* Utility::GetFirstInactiveChildren(engine::Transform* trParent
     return nullptr;
 }
 
-bool Utility::IsOverGUI() { return engine::EventSystem::IsPointerOverUI(); }
+bool Utility::IsOverGUI() {
+    return engine::EventSystem::IsPointerOverUI();
+}
 
 engine::Routine Utility::WaitForAnimation(engine::Animator* animator) {
     co_await engine::Seconds(animator->GetCurrentStateLength());

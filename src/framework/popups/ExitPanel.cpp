@@ -12,7 +12,9 @@ void ExitPanel::Awake() {
         if (b) b->onClick.Add(this, &ExitPanel::ClosePopup);
 }
 
-void ExitPanel::Quit() { engine::Engine::Get().Quit(); }
+void ExitPanel::Quit() {
+    engine::Engine::Get().Quit();
+}
 
 void ExitPanel::ClosePopup() {
     if (_popup) _popup->Close();

@@ -26,7 +26,8 @@ bool PopupManager::IsOnTop(const Popup* popup) const {
 }
 
 void PopupManager::Start() {
-    if (buttonBackground) buttonBackground->onClick.Add(this, &PopupManager::CloseTopFromBackground);
+    if (buttonBackground)
+        buttonBackground->onClick.Add(this, &PopupManager::CloseTopFromBackground);
 }
 
 void PopupManager::OnDestroy() {

@@ -33,7 +33,9 @@ public:
     int enqueuedPopupCount() const { return int(popupsQueue.size()); }
     bool IsOnTop(const Popup* popup) const;
     void SetOpenAnimatorBoolToTrue(engine::Animator* animator) { animator->SetBool("open", true); }
-    void SetOpenAnimatorBoolToFalse(engine::Animator* animator) { animator->SetBool("open", false); }
+    void SetOpenAnimatorBoolToFalse(engine::Animator* animator) {
+        animator->SetBool("open", false);
+    }
 
     bool Push(Popup* popup);
     bool Pop(Popup* popup);

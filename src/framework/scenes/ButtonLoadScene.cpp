@@ -16,11 +16,15 @@ void ButtonLoadScene::LoadScene() {
     SceneLoader* loader = SceneLoader::Instance();
     if (!loader) return;
     if (selectLoadingScreen < 0) {
-        if (showInterstitial) loader->LoadSceneAfterInterstitial(sceneName);
-        else loader->LoadScene(sceneName);
+        if (showInterstitial)
+            loader->LoadSceneAfterInterstitial(sceneName);
+        else
+            loader->LoadScene(sceneName);
     } else {
-        if (showInterstitial) loader->LoadSceneAfterInterstitial(sceneName, selectLoadingScreen);
-        else loader->LoadScene(sceneName, selectLoadingScreen);
+        if (showInterstitial)
+            loader->LoadSceneAfterInterstitial(sceneName, selectLoadingScreen);
+        else
+            loader->LoadScene(sceneName, selectLoadingScreen);
     }
 }
 

@@ -20,15 +20,21 @@ void DataSaver::OnApplicationPause(bool paused) {
     if (paused) Save();
 }
 
-void DataSaver::OnApplicationQuit() { Save(); }
+void DataSaver::OnApplicationQuit() {
+    Save();
+}
 
 void DataSaver::Save() {
     OnSavePlayerPrefs.Invoke();
     bool saved = engine::Prefs::Save();
-    if (saved) engine::Log::Info("[DataSaver] Preferences saved");
-    else engine::Log::Warning("[DataSaver] Preferences could not be saved");
+    if (saved)
+        engine::Log::Info("[DataSaver] Preferences saved");
+    else
+        engine::Log::Warning("[DataSaver] Preferences could not be saved");
 }
 
-void DataSaver::OnSceneChange(std::string, std::string) { OnSavePlayerPrefs.Invoke(); }
+void DataSaver::OnSceneChange(std::string, std::string) {
+    OnSavePlayerPrefs.Invoke();
+}
 
 }  // namespace Quillomar

@@ -72,7 +72,8 @@ void LoadingScreen::UpdateProgressImage(float progress) {
 }
 
 void LoadingScreen::UpdateProgressText(float progress) {
-    if (progressText) progressText->SetText(engine::Format(progressTextFormat, PROGRESS_TEXT_MUL * progress));
+    if (progressText)
+        progressText->SetText(engine::Format(progressTextFormat, PROGRESS_TEXT_MUL * progress));
 }
 
 }  // namespace Quillomar

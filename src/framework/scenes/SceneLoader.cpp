@@ -78,13 +78,17 @@ LoadingScreen* SceneLoader::SetupLoadingScreen(int idx) {
 }
 
 void SceneLoader::LoadScene(const std::string& sceneName, int idx) {
-    if (LoadingScreen* screen = SetupLoadingScreen(idx)) screen->LoadScene(sceneName);
-    else LoadScene(sceneName);
+    if (LoadingScreen* screen = SetupLoadingScreen(idx))
+        screen->LoadScene(sceneName);
+    else
+        LoadScene(sceneName);
 }
 
 void SceneLoader::LoadSceneAfterInterstitial(const std::string& sceneName, int idx) {
-    if (LoadingScreen* screen = SetupLoadingScreen(idx)) screen->LoadSceneAfterInterstitial(sceneName);
-    else LoadSceneAfterInterstitial(sceneName);
+    if (LoadingScreen* screen = SetupLoadingScreen(idx))
+        screen->LoadSceneAfterInterstitial(sceneName);
+    else
+        LoadSceneAfterInterstitial(sceneName);
 }
 
 LoadingScreen* SceneLoader::CurrentScreen() const {
@@ -93,7 +97,8 @@ LoadingScreen* SceneLoader::CurrentScreen() const {
 }
 
 void SceneLoader::OnOpenLoadingScreen() {
-    if (auto* screen = CurrentScreen()) screen->OnOpen.Remove(this, &SceneLoader::OnOpenLoadingScreen);
+    if (auto* screen = CurrentScreen())
+        screen->OnOpen.Remove(this, &SceneLoader::OnOpenLoadingScreen);
     OnLoadingScreenOpen.Invoke();
 }
 

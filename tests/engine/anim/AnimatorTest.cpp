@@ -14,7 +14,7 @@ using engine::AnimatorTransition;
 namespace {
 
 class AnimatorTest : public ::testing::Test {
-  protected:
+protected:
     testing_support::TestApp app;
     std::vector<float> shakePoses;
 

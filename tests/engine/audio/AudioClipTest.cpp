@@ -47,7 +47,7 @@ std::vector<uint8_t> Bytes(const std::vector<T>& values) {
 }
 
 class AudioClipTest : public ::testing::Test {
-  protected:
+protected:
     testing_support::TestApp app;
     std::filesystem::path root = app.dataDir() / "assets";
 

@@ -34,7 +34,7 @@ std::shared_ptr<AudioClip> Flat(int64_t frames, int frequency = 48000, std::stri
 }
 
 class AudioSourceTest : public ::testing::Test {
-  protected:
+protected:
     testing_support::TestApp app;
     GameObject* ears = MakeListener();
 
@@ -363,13 +363,13 @@ TEST(AudioClock, HeadlessMixingIsDeterministicAndFollowsRealFrameTime) {
 
 // A backend with a window, so the audio system looks for a device.
 class WindowedBackend : public engine::Backend {
-  public:
+public:
     double BeginFrame() override { return 1.0 / 60; }
     bool headless() const override { return false; }
 };
 
 class AudioDeviceTest : public AudioSourceTest {
-  protected:
+protected:
     std::optional<std::string> savedDriver;
     void SetUp() override {
         if (const char* d = std::getenv("SDL_AUDIODRIVER")) savedDriver = d;

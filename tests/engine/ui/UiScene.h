@@ -20,7 +20,7 @@ namespace ui_test {
 using namespace engine;
 
 class UiScene : public ::testing::Test {
-  protected:
+protected:
     UiScene() { Screen::Set(Screen::kDefaultWidth, Screen::kDefaultHeight); }
     ~UiScene() override { Screen::Set(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 

@@ -164,7 +164,8 @@ TEST_F(Foundation, NetworkCheckerReportsAllFailedThenAllPassed) {
     EXPECT_EQ(failed, 0);
     b->Fail();
     EXPECT_EQ(failed, 1);
-    EXPECT_TRUE(app.log().Contains("[NetworkInitializationChecker] All systems failed to initialze!"));
+    EXPECT_TRUE(
+        app.log().Contains("[NetworkInitializationChecker] All systems failed to initialze!"));
     app.StepSeconds(2.1);
     a->Pass();
     b->Pass();

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "engine/Time.h"
 #include "framework/crosspromo/Utilities.h"
 #include "framework/foundation/EnumMask.h"
-#include "engine/Time.h"
 #include "framework/foundation/Utility.h"
 #include "support/TestApp.h"
 

@@ -75,7 +75,8 @@ TEST_F(Popups, ClosingBelowTheTopWaitsForTheTop) {
     a->Open();
     b->Open();
     a->Close();
-    EXPECT_TRUE(app.log().Contains("[Popup] WARNING: trying to close but not in top of the popup stack"));
+    EXPECT_TRUE(
+        app.log().Contains("[Popup] WARNING: trying to close but not in top of the popup stack"));
     EXPECT_EQ(manager->openPopupCount(), 2);
     b->Close();
     EXPECT_EQ(manager->openPopupCount(), 0);

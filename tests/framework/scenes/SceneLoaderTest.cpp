@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         SceneManager::ClearRegistry();
         for (const char* name : {"Splash", "LoadingScene", "A", "B"})
-            SceneManager::Register(name, [name] { GameObject::Create(std::string(name) + "-obj"); });
+            SceneManager::Register(name,
+                                   [name] { GameObject::Create(std::string(name) + "-obj"); });
         app.Load("A");
         auto* go = GameObject::Create("SceneLoader");
         engine::DontDestroyOnLoad(go);
@@ -35,8 +36,8 @@ protected:
             journal.push_back("change " + from + ">" + to);
         });
         loader->OnSceneLoadProgress.Add([this](float p) {
-            journal.push_back(engine::Format("progress {0} in {1}", p,
-                                             SceneManager::GetActiveScene()->name()));
+            journal.push_back(
+                engine::Format("progress {0} in {1}", p, SceneManager::GetActiveScene()->name()));
         });
     }
     bool LoadedB() { return SceneManager::GetActiveScene()->name() == "B"; }
