@@ -1,10 +1,7 @@
 #include "Scenes.h"
-#include "engine/GameObject.h"
 
 namespace app::scenes {
 
-void BuildEmpty() {
-    engine::GameObject::Create("Main Camera");
-}
+void BuildEmpty() {}
 
 }  // namespace app::scenes

@@ -3,12 +3,13 @@
 
 namespace app::scenes {
 
-void BuildEmpty();
 void BuildSplash();
 void BuildLoader();
 void BuildLoadingScene();
 void BuildCharacterSelection();
 void BuildGame();
+// A blank scene for tests: without a camera one world unit is one pixel of the view.
+void BuildEmpty();
 // A debug scene with every kind of drawing: dentist --scene Showcase.
 void BuildShowcase();
 
