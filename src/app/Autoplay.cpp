@@ -76,6 +76,12 @@ bool Usable(engine::Component* tool) {
     return tool && tool->gameObject()->activeInHierarchy();
 }
 
+// The suction tool is on screen: draining comes before any other work.
+bool SuctionIn() {
+    auto* suction = game::Aspirador::Instance();
+    return suction && suction->isIn;
+}
+
 // Keeps the finger on the screen while a tool ignores it (during its own animations).
 Vector3 ClampToView(Vector3 p) {
     auto* camera = engine::Camera::main();
@@ -140,12 +146,11 @@ engine::Routine Autoplay::PickPatient() {
 engine::Routine Autoplay::Treat() {
     while (Scene() == "Game") {
         Dentist* dentist = Dentist::Instance();
-        auto* suction = game::Aspirador::Instance();
         if (!dentist) {
             co_await engine::NextFrame();
             continue;
         }
-        if (suction && suction->isIn) {
+        if (SuctionIn()) {
             co_await Drain();
             continue;
         }
@@ -277,12 +282,9 @@ engine::Routine Autoplay::Extraction() {
 engine::Routine Autoplay::RubTeeth(game::StageTool* tool, GameObject* tip, int need) {
     co_await Grab(tool->gameObject());
     while (Diente* tooth = FirstTooth([need](Diente* t) { return Needs(t, need); })) {
-        while (Usable(tool) && Needs(tooth, need)) {
-            if (auto* suction = game::Aspirador::Instance(); suction && suction->isIn) break;
+        while (Usable(tool) && Needs(tooth, need) && !SuctionIn())
             co_await Steer(tip->transform(), tooth->transform()->position(), true);
-        }
-        if (!Usable(tool) || (game::Aspirador::Instance() && game::Aspirador::Instance()->isIn))
-            break;
+        if (!Usable(tool) || SuctionIn()) break;
     }
     co_await Release();
 }
