@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/headless/HeadlessBackend.h"
 
 namespace {

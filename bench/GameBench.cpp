@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "app/App.h"
-#include "engine/Engine.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/RenderTarget.h"
 #include "engine/ui/Image.h"
+#include "engine/util/Random.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/core/GameObject.h"
+#include "engine/util/Math.h"
 
 namespace game {
 class StageTool;

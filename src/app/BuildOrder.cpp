@@ -1,6 +1,6 @@
 #include "App.h"
 #include "Services.h"
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/SortingLayers.h"
 #include "scenes/Scenes.h"
 

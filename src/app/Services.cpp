@@ -1,7 +1,7 @@
 #include "Services.h"
 
-#include "engine/Template.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Template.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Format.h"
+#include "engine/util/Format.h"
 
 namespace platform {
 

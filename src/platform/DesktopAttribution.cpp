@@ -1,6 +1,6 @@
 #include "DesktopAttribution.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace platform {
 

@@ -7,10 +7,10 @@
 #include <map>
 
 #include "Languages.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
+#include "engine/io/Resources.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/util/Log.h"
 
 namespace platform {
 

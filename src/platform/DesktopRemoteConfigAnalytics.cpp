@@ -10,9 +10,9 @@
 
 #include "AnalyticsLimits.h"
 #include "Device.h"
-#include "engine/Log.h"
-#include "engine/MainThread.h"
-#include "engine/Resources.h"
+#include "engine/core/MainThread.h"
+#include "engine/io/Resources.h"
+#include "engine/util/Log.h"
 
 namespace platform {
 

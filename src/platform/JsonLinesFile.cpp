@@ -4,8 +4,8 @@
 #include <ctime>
 #include <fstream>
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/io/Prefs.h"
+#include "engine/util/Log.h"
 
 namespace platform {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/GameObject.h"
-#include "engine/Prefs.h"
-#include "engine/SceneManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Toggle.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/popups/PopupManager.h"
-#include "game/Character.h"
-#include "game/CharacterSelection.h"
-#include "game/DataAcces.h"
+#include "game/menu/Character.h"
+#include "game/menu/CharacterSelection.h"
+#include "game/menu/DataAcces.h"
 #include "support/PointerDriver.h"
 #include "support/TestApp.h"
 

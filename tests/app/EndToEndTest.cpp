@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Prefs.h"
-#include "game/DataAcces.h"
+#include "engine/io/Prefs.h"
+#include "game/menu/DataAcces.h"
 
 namespace fs = std::filesystem;
 using game::DataAcces;

@@ -5,19 +5,19 @@
 #include <string>
 
 #include "app/scenes/Common.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Carie.h"
-#include "game/ToolArt.h"
+#include "game/mouth/Carie.h"
+#include "game/tools/ToolArt.h"
 
 namespace game_test {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <tuple>
 
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/sdl/SdlBackend.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Languages.h"

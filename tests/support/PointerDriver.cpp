@@ -1,6 +1,6 @@
 #include "PointerDriver.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 

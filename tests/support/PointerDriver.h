@@ -7,8 +7,8 @@
 //   pointer.Drag(tooth->transform()->position(), mouthCentre);   // press, 10 moves, release
 //   pointer.Tap({1.5f, -2});
 //   pointer.PressKey(engine::Key::Escape);
-#include "engine/Math.h"
 #include "engine/input/Key.h"
+#include "engine/util/Math.h"
 
 namespace testing_support {
 

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/App.h"
-#include "engine/Engine.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
+#include "engine/util/Random.h"
 
 namespace testing_support {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 
 namespace testing_support {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "AllocationCounter.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"

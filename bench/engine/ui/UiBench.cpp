@@ -7,10 +7,10 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/RenderTarget.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "Common.h"
 
-#include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 
 namespace app::scenes {
 

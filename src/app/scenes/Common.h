@@ -1,6 +1,6 @@
 #pragma once
 // Pieces most scenes share.
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 class Camera;

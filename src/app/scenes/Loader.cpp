@@ -3,7 +3,7 @@
 #include "Ui.h"
 #include "app/Services.h"
 #include "framework/scenes/LoadingScreen.h"
-#include "game/GameLoader.h"
+#include "game/menu/GameLoader.h"
 
 namespace app::scenes {
 

@@ -11,8 +11,8 @@
 #include "framework/localization/NativeLanguageName.h"
 #include "framework/localization/SetText.h"
 #include "framework/popups/ExitPanel.h"
-#include "game/CharacterSelection.h"
-#include "game/Settings.h"
+#include "game/menu/CharacterSelection.h"
+#include "game/menu/Settings.h"
 
 namespace app::scenes {
 

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "Scenes.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"

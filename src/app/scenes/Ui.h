@@ -3,7 +3,7 @@
 // labels and buttons placed by anchor, position and size in canvas units.
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -17,8 +17,8 @@
 
 #include "AudioDevice.h"
 #include "VoiceMixer.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include "Audio.h"
 #include "AudioDecoder.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

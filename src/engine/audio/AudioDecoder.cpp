@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "VoiceMixer.h"
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

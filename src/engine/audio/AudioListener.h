@@ -1,7 +1,7 @@
 #pragma once
 // The ears of the scene: the mix is heard only while an AudioListener is active and enabled.
 // Disabling the only one silences everything (sounds still play, unheard).
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "AudioClip.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "Audio.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 // points run from (0, 0) at the bottom left to (1, 1) at the top right.
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

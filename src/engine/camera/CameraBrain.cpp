@@ -2,9 +2,9 @@
 
 #include "Camera.h"
 #include "VirtualCamera.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

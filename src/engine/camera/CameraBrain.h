@@ -5,9 +5,9 @@
 // wherever the camera is then. A blend eases position and orthographic size with smoothstep
 // (3t^2 - 2t^3) over defaultBlendTime seconds of game time, following the target if it moves.
 // The camera keeps its own z.
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

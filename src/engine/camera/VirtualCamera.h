@@ -3,7 +3,7 @@
 // orthographic size. The enabled one with the highest priority is live.
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

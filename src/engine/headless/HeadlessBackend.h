@@ -1,6 +1,6 @@
 #pragma once
 // No window: a virtual clock advances real and game time by a fixed step every frame.
-#include "engine/Backend.h"
+#include "engine/core/Backend.h"
 
 namespace engine {
 

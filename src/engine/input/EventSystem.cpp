@@ -6,9 +6,9 @@
 
 #include "Input.h"
 #include "SortingKey.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 

@@ -6,9 +6,9 @@
 
 #include "EventSystem.h"
 #include "InputScript.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 // Screen points are pixels with the origin at the bottom left of the game view (Screen); backends
 // convert from window coordinates.
 #include "Key.h"
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 
 #include "EventSystem.h"
 #include "Input.h"
-#include "engine/Format.h"
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
+#include "engine/util/Format.h"
 
 namespace engine {
 

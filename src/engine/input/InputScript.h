@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "Key.h"
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pointer events and the handler interfaces that components implement to receive them.
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

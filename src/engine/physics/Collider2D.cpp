@@ -1,7 +1,7 @@
 #include "Collider2D.h"
 
 #include "Physics2D.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

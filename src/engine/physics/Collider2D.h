@@ -2,7 +2,7 @@
 // A 2D shape on an object, placed by its transform (position, rotation, lossy scale). While it is
 // enabled on an active object it takes part in the trigger pass and in Physics2D::OverlapPoint.
 #include "Shape2D.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

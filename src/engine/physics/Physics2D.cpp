@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "Collider2D.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

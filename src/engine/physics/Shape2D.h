@@ -1,7 +1,7 @@
 #pragma once
 // A collider's shape in world space: a circle or an oriented box. Points on the outline are
 // inside; two shapes that only touch do not overlap.
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

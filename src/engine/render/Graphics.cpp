@@ -1,6 +1,6 @@
 #include "Graphics.h"
 
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/RenderTarget.h"
 

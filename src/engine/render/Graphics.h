@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Math.h"
 #include "engine/render/Rect.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

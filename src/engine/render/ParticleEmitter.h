@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldDrawable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned rectangle: its bottom-left corner and its size.
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

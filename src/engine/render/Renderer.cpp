@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/sdl/RenderTarget.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

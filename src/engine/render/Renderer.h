@@ -5,8 +5,8 @@
 // without a screenshot draws nothing.
 #include <filesystem>
 
-#include "engine/Math.h"
 #include "engine/render/WorldDrawable.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <tuple>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

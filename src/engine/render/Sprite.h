@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 struct SDL_Surface;
 

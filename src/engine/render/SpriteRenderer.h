@@ -3,7 +3,7 @@
 // sprites, tinted by a colour whose alpha fades it.
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldDrawable.h"

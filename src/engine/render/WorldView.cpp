@@ -1,7 +1,7 @@
 #include "WorldView.h"
 
-#include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {

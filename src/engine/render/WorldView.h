@@ -1,7 +1,7 @@
 #pragma once
 // How the world maps onto the game view while drawing: through Camera::main(), or with no
 // camera one world unit per screen pixel from the bottom-left corner, as pointer input does.
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

@@ -9,9 +9,9 @@
 #include <set>
 #include <unordered_map>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Graphics.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

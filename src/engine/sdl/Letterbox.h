@@ -1,8 +1,8 @@
 #pragma once
 // The game view inside a window: the largest rectangle of the game's aspect, centred, with bars
 // on the other sides; and window points mapped into it.
-#include "engine/Math.h"
 #include "engine/render/Rect.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

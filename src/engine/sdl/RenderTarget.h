@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Math.h"
 #include "engine/render/Graphics.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/RenderTarget.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

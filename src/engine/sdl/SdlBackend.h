@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Backend.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/core/Backend.h"
+#include "engine/core/Event.h"
 #include "engine/render/Rect.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

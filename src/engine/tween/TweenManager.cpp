@@ -4,10 +4,10 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "TweenOptions.h"
 #include "TweenValue.h"
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

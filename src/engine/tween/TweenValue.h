@@ -5,7 +5,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "engine/Math.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

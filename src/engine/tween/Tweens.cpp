@@ -1,9 +1,9 @@
 #include "Tweens.h"
 
 #include "TweenManager.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

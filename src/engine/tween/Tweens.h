@@ -10,8 +10,8 @@
 
 #include "Tween.h"
 #include "TweenOptions.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/core/Object.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

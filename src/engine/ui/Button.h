@@ -1,7 +1,7 @@
 #pragma once
 // A control that raises `onClick` when the pointer is pressed and released on it.
 #include "Selectable.h"
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "Graphic.h"
 #include "LayoutRebuilder.h"
 #include "RectMask.h"
-#include "engine/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "RectTransform.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // Settings for every graphic and selectable below it: an alpha that multiplies theirs, whether
 // their buttons and toggles are interactable, and whether they can be hit by the pointer.
 // Groups above count too, unless `ignoreParentGroups`.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

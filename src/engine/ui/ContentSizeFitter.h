@@ -2,7 +2,7 @@
 // Sizes its own rectangle to what the object's layout elements ask for (a layout group's
 // content, a text's lines), along the axes that have a fit mode.
 #include "RectTransform.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // and whether the pointer can hit it. Drawn in screen pixels by its canvas, in hierarchy order.
 #include "ILayoutElement.h"
 #include "RectTransform.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
 #include "engine/render/Graphics.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

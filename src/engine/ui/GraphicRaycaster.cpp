@@ -1,7 +1,7 @@
 #include "GraphicRaycaster.h"
 
-#include "engine/Log.h"
 #include "engine/input/EventSystem.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

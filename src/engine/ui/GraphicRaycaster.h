@@ -3,8 +3,8 @@
 // with the topmost raycast target of the canvas under the point, at the canvas's sorting
 // order. Switching it off is the canvas's input switch: presses pass to what lies below.
 #include "Canvas.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/input/PointerEvents.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "ILayoutElement.h"
 #include "RectTransform.h"
 #include "TextAnchor.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Clips what lies below it to its rectangle's screen bounds, in drawing and for the pointer:
 // the visible area of a scrolling list.
 #include "RectTransform.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

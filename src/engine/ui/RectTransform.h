@@ -5,9 +5,9 @@
 // It rides on the object's Transform: the Transform's local position is the pivot's position in
 // the parent's rectangle space, kept in line with the anchors, so Transform positions of UI
 // objects are screen pixels and scale or rotation tweens turn a rectangle about its pivot.
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
 #include "engine/render/Rect.h"
+#include "engine/util/Math.h"
 
 namespace engine {
 

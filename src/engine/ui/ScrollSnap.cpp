@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 

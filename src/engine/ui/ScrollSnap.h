@@ -13,9 +13,9 @@
 // A RectMask beside it hides the panels outside the visible area.
 #include "Button.h"
 #include "RectTransform.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/input/PointerEvents.h"
 
 namespace engine {

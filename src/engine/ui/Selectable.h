@@ -3,8 +3,8 @@
 // canvas groups above share, and the looks of its states: a tint of its target graphic and a
 // slight shrink while pressed.
 #include "Graphic.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/input/PointerEvents.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // A switch flipped by a click. Its graphic (a check mark) shows while it is on; every change
 // raises `onValueChanged` with the new value.
 #include "Selectable.h"
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "AudioLibrary.h"
 
-#include "engine/Random.h"
+#include "engine/util/Random.h"
 
 namespace Quillomar {
 

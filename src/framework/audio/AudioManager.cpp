@@ -1,8 +1,8 @@
 #include "AudioManager.h"
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
+#include "engine/io/Prefs.h"
+#include "engine/util/Log.h"
+#include "engine/util/Random.h"
 
 namespace Quillomar {
 

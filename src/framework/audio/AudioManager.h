@@ -8,10 +8,10 @@
 
 #include "AudioChannelType.h"
 #include "AudioLibrary.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "framework/foundation/Singleton.h"
 
 namespace Quillomar {

@@ -1,8 +1,8 @@
 #pragma once
 // Mutes the audio source of its object while the switch of its channel is off.
 #include "AudioChannelType.h"
-#include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 
 namespace Quillomar {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "LibraryIndex.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/util/Math.h"
 
 namespace Quillomar {
 

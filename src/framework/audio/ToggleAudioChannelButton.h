@@ -1,8 +1,8 @@
 #pragma once
 // A button that flips the switch of one audio channel and shows its state.
 #include "AudioChannelType.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace Quillomar {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/util/Random.h"
 
 namespace Quillomar::CrossPromo {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EventManager.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace Quillomar {

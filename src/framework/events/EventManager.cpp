@@ -1,7 +1,7 @@
 #include "EventManager.h"
 
 #include "FirebaseManager.h"
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 #include "platform/Attribution.h"
 
 namespace Quillomar {

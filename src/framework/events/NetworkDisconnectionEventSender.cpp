@@ -1,7 +1,7 @@
 #include "NetworkDisconnectionEventSender.h"
 
 #include "FirebaseManager.h"
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 
 namespace Quillomar {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Reports a lost network connection to the analytics backend only.
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Quillomar {
 

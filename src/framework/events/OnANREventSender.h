@@ -2,7 +2,7 @@
 // Reports each episode in which the app stopped responding, with the running count.
 #include <cstdint>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Quillomar {
 

@@ -2,7 +2,7 @@
 // Reports the first low-memory notice of its lifetime as the event "low_memory".
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Quillomar {
 

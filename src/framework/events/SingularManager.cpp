@@ -1,6 +1,6 @@
 #include "SingularManager.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "platform/Attribution.h"
 #include "platform/Device.h"
 

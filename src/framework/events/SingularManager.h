@@ -1,7 +1,7 @@
 #pragma once
 // Starts the attribution service and passes once the service reports itself initialized; fails
 // (and so retries) when it has not within checkIfInitSeconds.
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "framework/foundation/InitializableSystem.h"
 
 namespace Quillomar {

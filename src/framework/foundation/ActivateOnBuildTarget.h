@@ -1,6 +1,6 @@
 #pragma once
 // Keeps its object only on the platforms it is meant for; this build is the Android one.
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Quillomar {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the application's version in a label.
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "platform/Device.h"
 

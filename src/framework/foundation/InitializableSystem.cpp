@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/util/Log.h"
 
 namespace Quillomar {
 

@@ -3,9 +3,9 @@
 // a growing delay, and routines that wait for the system.
 #include <cstdint>
 
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 
 namespace Quillomar {
 

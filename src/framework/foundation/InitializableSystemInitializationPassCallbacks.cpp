@@ -1,7 +1,7 @@
 #include "InitializableSystemInitializationPassCallbacks.h"
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/util/Log.h"
 
 namespace Quillomar {
 

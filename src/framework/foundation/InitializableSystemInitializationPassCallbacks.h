@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "InitializableSystem.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace Quillomar {
 

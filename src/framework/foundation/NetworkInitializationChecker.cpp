@@ -1,6 +1,6 @@
 #include "NetworkInitializationChecker.h"
 
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 
 namespace Quillomar {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps its object alive across scene loads.
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Quillomar {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A component base that publishes the most recently created instance of T.
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace Quillomar {
 

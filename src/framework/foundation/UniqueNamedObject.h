@@ -1,6 +1,6 @@
 #pragma once
 // Marks an object that must exist once per name; see UniqueNamedObjectInstancer.
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Quillomar {
 

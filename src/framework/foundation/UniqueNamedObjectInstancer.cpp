@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "UniqueNamedObject.h"
-#include "engine/Template.h"
+#include "engine/core/Template.h"
 
 namespace Quillomar {
 

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Routine.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/Random.h"
 
 namespace Quillomar {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
+#include "engine/util/Log.h"
 #include "platform/Device.h"
 
 namespace Quillomar {

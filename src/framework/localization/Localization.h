@@ -8,7 +8,7 @@
 
 #include "SystemLanguage.h"
 #include "TextsContainer.h"
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 #include "framework/foundation/Singleton.h"
 
 namespace Quillomar {

@@ -1,7 +1,7 @@
 #include "LocalizedAudioPrompt.h"
 
 #include "LocalizedAudios.h"
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 
 namespace Quillomar {
 

@@ -3,7 +3,7 @@
 // greeting.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace Quillomar {
 

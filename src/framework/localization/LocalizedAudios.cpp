@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Localization.h"
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 #include "framework/audio/AudioManager.h"
 
 namespace Quillomar {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "SystemLanguage.h"
-#include "engine/Ref.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 #include "framework/foundation/Singleton.h"
 
 namespace Quillomar {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "SystemLanguage.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
 namespace Quillomar {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "SystemLanguage.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace Quillomar {

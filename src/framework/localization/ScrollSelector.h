@@ -1,6 +1,6 @@
 #pragma once
 // Base of the choosers that sit on a snapping panel list: it hears which panel was centred.
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/ScrollSnap.h"
 
 namespace Quillomar {

@@ -1,7 +1,7 @@
 #pragma once
 // Targets for buttons that change the language.
 #include "SystemLanguage.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace Quillomar {
 

@@ -3,7 +3,7 @@
 // every language change. Backslash-n and backslash-r in a text become line breaks.
 #include <string>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace Quillomar {

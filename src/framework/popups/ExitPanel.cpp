@@ -1,7 +1,7 @@
 #include "ExitPanel.h"
 
 #include "PopupManager.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 
 namespace Quillomar {

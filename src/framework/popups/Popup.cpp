@@ -1,7 +1,7 @@
 #include "Popup.h"
 
 #include "PopupManager.h"
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 
 namespace Quillomar {
 

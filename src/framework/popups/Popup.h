@@ -2,8 +2,8 @@
 // A dialog on its own canvas that opens and closes itself through the popup manager.
 #include <string>
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 

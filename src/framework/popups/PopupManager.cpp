@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 #include "engine/input/Input.h"
+#include "engine/util/Log.h"
 #include "framework/events/EventManager.h"
 
 namespace Quillomar {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Popup.h"
-#include "engine/SceneManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "framework/foundation/Singleton.h"
 

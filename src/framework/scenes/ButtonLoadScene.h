@@ -2,7 +2,7 @@
 // Binds a button to a scene change through the scene loader.
 #include <string>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace Quillomar {

@@ -1,8 +1,8 @@
 #include "DataSaver.h"
 
 #include "SceneLoader.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/io/Prefs.h"
+#include "engine/util/Log.h"
 
 namespace Quillomar {
 

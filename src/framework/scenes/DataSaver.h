@@ -2,8 +2,8 @@
 // Saves the preferences when the application is paused or quits, and announces saves.
 #include <string>
 
-#include "engine/Event.h"
-#include "engine/GameObject.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 
 namespace Quillomar {
 

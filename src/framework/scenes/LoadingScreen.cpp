@@ -1,7 +1,7 @@
 #include "LoadingScreen.h"
 
 #include "SceneLoader.h"
-#include "engine/Format.h"
+#include "engine/util/Format.h"
 #include "framework/localization/Localization.h"
 
 namespace Quillomar {

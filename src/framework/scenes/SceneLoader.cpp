@@ -1,7 +1,7 @@
 #include "SceneLoader.h"
 
 #include "LoadingScreen.h"
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 
 namespace Quillomar {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
 #include "framework/foundation/Singleton.h"
 
 namespace Quillomar {

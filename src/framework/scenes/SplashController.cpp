@@ -1,6 +1,6 @@
 #include "SplashController.h"
 
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "framework/audio/AudioManager.h"
 
 namespace Quillomar::SplashOrbeno {

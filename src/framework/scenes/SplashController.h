@@ -1,9 +1,9 @@
 #pragma once
 // The first scene: shows the studio's logo for a while, then hands over to the next scene of
 // the build order. It runs before any service exists, so it reads the sound switches itself.
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace Quillomar::SplashOrbeno {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/io/Resources.h"
 #include "support/TestApp.h"
 
 using engine::AudioClip;

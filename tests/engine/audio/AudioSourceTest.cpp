@@ -7,13 +7,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "support/TestApp.h"
 
 using engine::Audio;

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/util/Log.h"
 #include "support/TestApp.h"
 
 using engine::AudioClip;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/SortingKey.h"

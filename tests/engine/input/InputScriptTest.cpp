@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "support/TestApp.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"
 #include "support/TestApp.h"
 

@@ -1,9 +1,9 @@
 // What ends up on top: sprites drawn through a camera into a software target, read back.
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"

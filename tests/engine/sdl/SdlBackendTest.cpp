@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/Letterbox.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "TweenFixture.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
 
 using engine::Ease;

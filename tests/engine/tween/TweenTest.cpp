@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "TweenFixture.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 

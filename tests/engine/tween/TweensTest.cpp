@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 using engine::Color;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "UiScene.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/ScrollSnap.h"
 
 namespace ui_test {

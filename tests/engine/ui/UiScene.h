@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/Prefs.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Prefs.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/MuteAudioSource.h"
 #include "framework/audio/ToggleAudioChannelButton.h"

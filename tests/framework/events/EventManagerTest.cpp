@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/events/ButtonTapEvent.h"
 #include "framework/events/EventManager.h"

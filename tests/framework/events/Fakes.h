@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MainThread.h"
+#include "engine/core/MainThread.h"
 #include "platform/Attribution.h"
 #include "platform/Device.h"
 #include "platform/RemoteConfigAnalytics.h"

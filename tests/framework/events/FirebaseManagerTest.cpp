@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "framework/events/FirebaseManager.h"
 #include "platform/DesktopRemoteConfigAnalytics.h"
 #include "platform/JsonLines.h"

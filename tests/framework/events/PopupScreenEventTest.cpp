@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "framework/events/EventManager.h"
 #include "framework/popups/PopupManager.h"
 #include "support/TestApp.h"

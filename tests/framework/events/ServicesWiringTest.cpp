@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/FirebaseManager.h"
 #include "framework/events/SingularManager.h"
-#include "game/Character.h"
+#include "game/menu/Character.h"
 #include "platform/DesktopAttribution.h"
 #include "platform/DesktopRemoteConfigAnalytics.h"
 #include "platform/JsonLines.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "framework/foundation/InitializableSystemInitializationPassCallbacks.h"
 #include "framework/foundation/NetworkInitializationChecker.h"
 #include "framework/foundation/PersistentObject.h"

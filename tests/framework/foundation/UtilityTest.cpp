@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "framework/crosspromo/Utilities.h"
 #include "framework/foundation/EnumMask.h"
 #include "framework/foundation/Utility.h"

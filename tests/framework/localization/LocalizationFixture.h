@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "framework/localization/Localization.h"
 #include "platform/Device.h"
 #include "support/TestApp.h"

@@ -1,6 +1,6 @@
 // The current language, its storage, first start and text lookups through fallbacks.
 #include "LocalizationFixture.h"
-#include "engine/Prefs.h"
+#include "engine/io/Prefs.h"
 
 using namespace localization_test;
 using Quillomar::FallbackLanguage;

@@ -1,9 +1,9 @@
 // Texts, images, the loading screen's format, the language selector and voice clips follow the
 // current language.
 #include "LocalizationFixture.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/ExtendedSetText.h"
 #include "framework/localization/LanguageSelector.h"

@@ -1,10 +1,10 @@
 // The app's own table, menu and voice: first start in the device's language, the settings
 // panel's language row, the loading scene's progress text and the menu greeting.
 #include "LocalizationFixture.h"
-#include "engine/Prefs.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"

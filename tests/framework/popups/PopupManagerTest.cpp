@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "framework/popups/ExitPanel.h"
 #include "framework/popups/PopupManager.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/Prefs.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
 #include "framework/scenes/DataSaver.h"
 #include "framework/scenes/LoadingScreen.h"

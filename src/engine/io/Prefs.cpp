@@ -1,0 +1,332 @@
+#include "Prefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "engine/util/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Entries = std::map<std::string, Value, std::less<>>;
+
+constexpr std::string_view kFileName = "prefs.txt";
+constexpr std::string_view kHeader = "prefs 1";
+// Type tags, by index of the Value alternative.
+constexpr std::string_view kTags[] = {"int", "float", "string"};
+
+struct Store {
+    fs::path dir;  // empty while not open
+    Entries entries;
+    bool failBeforeRename = false;
+};
+Store store;
+
+// Backslash and control bytes become escapes, so every byte survives and each entry stays on
+// one line; UTF-8 and other bytes are left as they are, for a person reading the file.
+std::string Escape(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char c : bytes) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c == 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+// "xHH" as the byte it stands for.
+std::optional<char> HexByte(std::string_view text) {
+    unsigned byte = 0;
+    if (text.size() < 3 || text[0] != 'x') return std::nullopt;
+    auto [end, ec] = std::from_chars(text.data() + 1, text.data() + 3, byte, 16);
+    if (ec != std::errc{} || end != text.data() + 3) return std::nullopt;
+    return char(byte);
+}
+
+std::optional<std::string> Unescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        std::string_view escape = text.substr(i + 1);
+        if (escape.starts_with('\\')) {
+            out += '\\';
+            i += 1;
+        } else if (auto byte = HexByte(escape)) {
+            out += *byte;
+            i += 3;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// The whole text as one number, or none.
+template <typename T>
+std::optional<T> Number(std::string_view text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string ValueText(const Value& value) {
+    return std::visit(
+        [](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+                return Escape(v);
+            } else {
+                return ToText(v);  // floats in their shortest round-trip form
+            }
+        },
+        value);
+}
+
+std::optional<Value> ParseValue(std::string_view tag, std::string_view text) {
+    if (tag == kTags[0]) return Number<int>(text);
+    if (tag == kTags[1]) return Number<float>(text);
+    if (tag == kTags[2]) return Unescape(text);
+    return std::nullopt;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// The count lets a file cut short at a line break be told from a whole one.
+std::string EndLine(size_t count) {
+    return "end\t" + std::to_string(count);
+}
+
+std::string Serialize(const Entries& entries) {
+    std::string text = std::string(kHeader) + '\n';
+    for (const auto& [key, value] : entries) {
+        text += kTags[value.index()];
+        text += '\t' + Escape(key) + '\t' + ValueText(value) + '\n';
+    }
+    return text + EndLine(entries.size()) + '\n';
+}
+
+bool AddEntry(std::string_view line, Entries& entries) {
+    auto fields = Split(line, '\t');
+    if (fields.size() != 3) return false;
+    auto key = Unescape(fields[1]);
+    auto value = ParseValue(fields[0], fields[2]);
+    return key && value && entries.emplace(std::move(*key), std::move(*value)).second;
+}
+
+// Why the text is not a prefs file; empty when it is, and `entries` holds what it says.
+std::string Parse(std::string_view text, Entries& entries) {
+    if (!text.ends_with('\n')) return "it does not end with a line break";
+    auto lines = Split(text.substr(0, text.size() - 1), '\n');
+    if (lines.front() != kHeader) return Format("line 1 is not \"{0}\"", kHeader);
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+        if (!AddEntry(lines[i], entries)) return Format("line {0} is not a valid entry", i + 1);
+    }
+    if (lines.size() < 2 || lines.back() != EndLine(entries.size())) {
+        return "its end line is missing or counts other entries";
+    }
+    return {};
+}
+
+bool ReadFile(const fs::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    text = std::move(out).str();
+    return bool(in);
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", std::gmtime(&now));
+    return text;
+}
+
+// A name next to `path` that no earlier set-aside file has taken.
+fs::path AsideName(const fs::path& path) {
+    const std::string base = path.string() + ".corrupt-" + Timestamp();
+    fs::path candidate = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(candidate, ec); ++n) candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+// Keeps the unreadable file for whoever wants to look at it, and out of the way of Save.
+void SetAside(const fs::path& path, const std::string& reason) {
+    const fs::path aside = AsideName(path);
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        Log::Error(
+            "[Prefs] {0} is unreadable ({1}) and could not be moved to {2}: {3}; "
+            "starting empty",
+            path.string(), reason, aside.string(), ec.message());
+    } else {
+        Log::Error("[Prefs] {0} is unreadable ({1}); moved it to {2} and started empty",
+                   path.string(), reason, aside.string());
+    }
+}
+
+void Load(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return;  // first run
+    std::string text;
+    Entries entries;
+    std::string reason = ReadFile(path, text) ? Parse(text, entries) : "it cannot be read";
+    if (reason.empty()) {
+        store.entries = std::move(entries);
+    } else {
+        SetAside(path, reason);
+    }
+}
+
+// POSIX calls from here on. The data is on disk before the rename makes it the file.
+bool WriteSynced(const fs::path& path, std::string_view text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
+              std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    return std::fclose(file) == 0 && ok;
+}
+
+// Syncing the folder makes the rename itself last. Some file systems cannot sync a folder;
+// the new file is in place by then either way.
+bool ReplaceFile(const fs::path& from, const fs::path& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    int folder = ::open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+template <typename T>
+T Get(std::string_view key, T def) {
+    auto it = store.entries.find(key);
+    if (it == store.entries.end()) return def;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : def;
+}
+
+void Set(std::string_view key, Value value) {
+    store.entries.insert_or_assign(std::string(key), std::move(value));
+}
+
+}  // namespace
+
+void Prefs::Open(const fs::path& dataDir) {
+    Close();
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        Log::Error("[Prefs] could not create {0}: {1}; saving will fail", dataDir.string(),
+                   ec.message());
+    }
+    store.dir = dataDir;
+    Load(FilePath());
+}
+
+void Prefs::Close() {
+    store.dir.clear();
+    store.entries.clear();
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+int Prefs::GetInt(std::string_view key, int def) {
+    return Get(key, def);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+float Prefs::GetFloat(std::string_view key, float def) {
+    return Get(key, def);
+}
+void Prefs::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+std::string Prefs::GetString(std::string_view key, std::string def) {
+    return Get(key, std::move(def));
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    return store.entries.contains(key);
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    auto it = store.entries.find(key);
+    if (it != store.entries.end()) store.entries.erase(it);
+}
+
+void Prefs::DeleteAll() {
+    store.entries.clear();
+}
+
+bool Prefs::Save() {
+    if (store.dir.empty()) {
+        Log::Warning("[Prefs] not opened on a data folder; nothing saved");
+        return false;
+    }
+    const fs::path path = FilePath();
+    fs::path temp = path;
+    temp += ".tmp";
+    if (!WriteSynced(temp, Serialize(store.entries))) {
+        Log::Error("[Prefs] could not write {0}: {1}", temp.string(), std::strerror(errno));
+        return false;
+    }
+    if (store.failBeforeRename) return false;
+    if (!ReplaceFile(temp, path)) {
+        Log::Error("[Prefs] could not rename {0} to {1}: {2}", temp.string(), path.string(),
+                   std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+fs::path Prefs::FilePath() {
+    return store.dir.empty() ? fs::path{} : store.dir / kFileName;
+}
+
+void Prefs::SetFailBeforeRenameForTest(bool fail) {
+    store.failBeforeRename = fail;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "Celebration.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/util/Log.h"
+#include "engine/util/Random.h"
+#include "framework/audio/AudioManager.h"
+#include "game/menu/DataAcces.h"
+
+namespace game {
+
+void Celebration::Awake() {
+    if (!instance_) instance_ = this;
+}
+
+void Celebration::Start() {
+    int id = DataAcces::GetCurrentCharacter();
+    if (id < 0 || id >= int(CharactersImages.size()))
+        engine::Log::Warning("Celebration: no image for patient {0}", id);
+    else if (_CharacterImage)
+        _CharacterImage->SetSprite(CharactersImages[id]);
+}
+
+void Celebration::StartCelebration() {
+    if (_CelebrationObject) _CelebrationObject->SetActive(true);
+    if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlaySound(_CelebrationClip, 1, 1);
+    if (!_Globo) {
+        engine::Log::Warning("Celebration: no balloon template");
+        return;
+    }
+    StartRoutine(Balloons());
+}
+
+engine::Routine Celebration::Balloons() {
+    while (true) {
+        float x = engine::Random::Value();
+        if (engine::Camera* camera = engine::Camera::main()) {
+            engine::Vector3 at = camera->ViewportToWorldPoint({x, -0.2f, 0});
+            engine::GameObject* globo = engine::Instantiate(_Globo);
+            globo->transform()->SetPosition({at.x, at.y, 0});
+            globo->transform()->SetRotation(0);
+        }
+        co_await engine::Seconds(engine::Random::Range(kMinBalloonGap, kMaxBalloonGap));
+    }
+}
+
+}  // namespace game

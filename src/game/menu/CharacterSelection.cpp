@@ -1,0 +1,66 @@
+#include "CharacterSelection.h"
+
+#include "DataAcces.h"
+#include "engine/input/Input.h"
+#include "engine/util/Random.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/popups/PopupManager.h"
+#include "framework/scenes/SceneLoader.h"
+
+namespace game {
+
+void CharacterSelection::Start() {
+    LoadCharacters();
+    if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlayMusic(_ThemeClip, 0.3f);
+}
+
+std::vector<int> CharacterSelection::GetCharactersIDsToLoad() const {
+    std::vector<int> ids;
+    for (int id = 0; id < int(charactersSpritesSad.size()); ++id)
+        if (!DataAcces::IsCharacterDone(id)) ids.push_back(id);
+    return ids;
+}
+
+void CharacterSelection::LoadCharacters() {
+    std::vector<Character*> slots;
+    if (_CharactersParent) slots = _CharactersParent->GetComponentsInChildren<Character>();
+    std::vector<int> ids = GetCharactersIDsToLoad();
+    if (ids.size() < slots.size()) {
+        DataAcces::ResetCharactersState();
+        ids = GetCharactersIDsToLoad();
+    }
+    for (Character* slot : slots) {
+        if (ids.empty()) break;
+        int pick = engine::Random::Range(0, int(ids.size()));
+        slot->Init(ids[pick]);
+        ids.erase(ids.begin() + pick);
+    }
+}
+
+void CharacterSelection::ArrowButtonsControl(int centeredPanel, int) {
+    selected_panel = centeredPanel;
+    if (_LeftButton) _LeftButton->SetActive(centeredPanel != 0);
+    int panels = PanelScroller ? PanelScroller->panelCount() : 0;
+    if (_RightButton) _RightButton->SetActive(panels != centeredPanel + 1);
+}
+
+void CharacterSelection::PressPlay() {
+    if (!PanelScroller) return;
+    auto* panel = PanelScroller->Panel(selected_panel);
+    auto* slot = panel ? panel->gameObject()->GetComponentInChildren<Character>() : nullptr;
+    if (slot) LaunchGame(slot->character());
+}
+
+void CharacterSelection::LaunchGame(int character) {
+    DataAcces::SetComesFromGameFinish(false);
+    DataAcces::SetCurrentCharacter(character);
+    if (auto* loader = Quillomar::SceneLoader::Instance()) loader->LoadScene("Game");
+}
+
+void CharacterSelection::Update() {
+    if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    auto* popups = Quillomar::PopupManager::Instance();
+    if (popups && popups->openPopupCount() == 0) OnGoBackButtonPressed.Invoke();
+}
+
+}  // namespace game

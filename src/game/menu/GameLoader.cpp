@@ -1,0 +1,23 @@
+#include "GameLoader.h"
+
+#include "DataAcces.h"
+#include "engine/core/SceneManager.h"
+#include "framework/audio/AudioManager.h"
+
+namespace game {
+
+void GameLoader::Start() {
+    DataAcces::AddNewSessionCount();
+    DataAcces::SetCurrentSessionStartTime();
+    DataAcces::ResetCharactersState();
+    DataAcces::SetCanShowAddInMenu(false);
+    DataAcces::SetComesFromGameFinish(false);
+    StartRoutine(OpenMenuWhenReady());
+}
+
+engine::Routine GameLoader::OpenMenuWhenReady() {
+    while (!Quillomar::AudioManager::Instance()) co_await engine::NextFrame();
+    engine::SceneManager::LoadSceneAsync("CharacterSelection");
+}
+
+}  // namespace game

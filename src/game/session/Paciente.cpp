@@ -1,0 +1,61 @@
+#include "Paciente.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "engine/util/Log.h"
+
+namespace game {
+
+using engine::Vector2;
+
+namespace {
+void SetSprite(const engine::Ref<engine::SpriteRenderer>& renderer,
+               const std::vector<std::shared_ptr<engine::Sprite>>& sprites, int index) {
+    if (renderer && index >= 0 && index < int(sprites.size())) renderer->SetSprite(sprites[index]);
+}
+}  // namespace
+
+void Paciente::Init(int CurrentCaracter) {
+    if (CurrentCaracter < 0 || CurrentCaracter >= int(_Characters.size()))
+        engine::Log::Warning("Paciente: no images for patient {0}", CurrentCaracter);
+    SetSprite(_Cuerpo, _Characters, CurrentCaracter);
+    SetSprite(_OjoIzquierdo, _Eyes, 2 * CurrentCaracter);
+    SetSprite(_OjoDerecho, _Eyes, 2 * CurrentCaracter + 1);
+}
+
+void Paciente::Start() {
+    if (_Ojos) _OjosPosicionInicial = _Ojos->transform()->position().xy();
+}
+
+void Paciente::Update() {
+    if (!_Ojos) return;
+    if (engine::Input::acceleration().magnitude() > kShakeG ||
+        engine::Input::GetKeyDown(engine::Key::D)) {
+        Dizzy();
+        return;
+    }
+    if (dizzyTween.IsPlaying()) return;
+    engine::Camera* camera = engine::Camera::main();
+    if (engine::Input::GetMouseButton(0) && camera) {
+        Vector2 finger = camera->ScreenToWorldPoint(engine::Input::mousePosition()).xy();
+        Vector2 offset = (finger - _OjosPosicionInicial) * kFollowFactor;
+        float length = offset.magnitude();
+        if (length > kMaxEyesOffset) offset = offset * (kMaxEyesOffset / length);
+        MoveEyes(_OjosPosicionInicial + offset, 0.2f);
+    } else {
+        MoveEyes(_OjosPosicionInicial, 0.3f);
+    }
+}
+
+void Paciente::MoveEyes(Vector2 target, float duration) {
+    eyesTween = engine::Tweens::Move(_Ojos->transform(), engine::Vector3(target), duration);
+}
+
+void Paciente::Dizzy() {
+    eyesTween.Kill();
+    dizzyTween = engine::Tweens::Spiral(_Ojos->transform(), 2, {0, 0, 1},
+                                        engine::SpiralMode::ExpandThenContract, 2, 50, 10, false);
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+// The suction tool. Not a stage tool: it is on from the scene start, waits off screen at the
+// right, slides in whenever the mouth's water goes above 0.7 and drains it while it touches the
+// mouth; released at a level of 0.4 or less it slides away again. The ending waits while isIn.
+//
+// scene data:
+//   object "Aspirador", active from the start, placed at its on-screen rest position (beside the
+//     mouth, right); it draws tool_suction.svg with a SpriteRenderer on this object. Rig it
+//     with ToolArt::Rig(renderer, "sprites/game/tool_suction"): the grab box on this object and
+//     the nozzle tip child (tip 34,36 px: (-0.46, 1.74) at pivot (0.5, 0.5), 100 px/unit).
+//   _InteractionArea: the tip object Rig returns (its trigger circle is the nozzle).
+//   _clipInteraccion: AudioClip::Load("audio/suction").
+//   _InteractionParticles: a ParticleEmitter, best a child of the tip.
+//   The mouth's contact area: a trigger collider on the object that carries Boca.
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/tween/Tween.h"
+#include "engine/util/Math.h"
+#include "framework/foundation/Singleton.h"
+#include "game/session/Dentist.h"
+
+namespace game {
+
+class Aspirador : public Quillomar::Singleton<Aspirador>,
+                  public engine::IBeginDragHandler,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler {
+public:
+    static constexpr float kOffScreen = 7;  // units to the right of the rest position
+    static constexpr float kSlideDuration = 0.3f;
+    static constexpr float kComeInLevel = 0.7f;  // slides in above this level
+    static constexpr float kLeaveLevel = 0.4f;   // leaves when released at or below it
+    static constexpr float kDrainPerStep = 0.005f;
+
+    // Scene data.
+    std::shared_ptr<engine::AudioClip> _clipInteraccion;
+    engine::Ref<engine::GameObject> _InteractionArea;
+    engine::Ref<engine::ParticleEmitter> _InteractionParticles;
+
+    // On screen or sliding in.
+    bool isIn = false;
+
+    engine::Vector2 startPosition() const { return _startPosition; }
+
+    // On every Boca::OnWaterFilled: slides in when the level is above kComeInLevel.
+    void WaterFilled();
+    // Subscribed to the stage changes; the suction ignores them.
+    void GameStateChange(Dentist::GameState gameState) {}
+
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void OnEndDrag(engine::PointerEventData& e) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine PlaceOffScreen();
+    void SlideIn();
+    void SlideOut();
+    void Follow(engine::Vector3 target);
+    void OnTipStay(engine::Collider2D* other);
+
+    engine::Vector2 _startPosition;
+    engine::Tween dragTween;
+    // Real time (Time::realtimeAsDouble) after which the clip may play again.
+    double _ClipEndPlay = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// The drill of the Cavities stage: every step its bit touches a tooth with decay it drills (its
+// sound on its own source), sprays debris, adds a little water and fades the decay. The stage
+// ends at the first release after the last decay is gone.
+//
+// scene data:
+//   object "Fresa", inactive (the Dentist activates it), placed at its rest position above
+//     tray slot 5 (tray.svg "slot5: 841,96"); draws tool_drill.svg with a SpriteRenderer on this
+//     object. ToolArt::Rig(renderer, "sprites/game/tool_drill") adds the grab box and the tip
+//     child (tip 12,52 px: (-0.68, 1.58) at pivot (0.5, 0.5), 100 px/unit).
+//   _InteractionArea: the tip object Rig returns (the bit).
+//   _AudioSource: an AudioSource on this object (volume set at start from the sound setting).
+//   _InteractionClip: AudioClip::Load("audio/drill").
+//   _PickToolClip: AudioClip::Load("audio/drill_pickup").
+//   _ParticleSystem: a ParticleEmitter (debris), best a child of the tip.
+//   Dentist::_Fresa: this component.
+#include <memory>
+
+#include "StageTool.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleEmitter.h"
+
+namespace game {
+
+class Fresa : public StageTool {
+public:
+    static constexpr float kWaterPerStep = 0.002f;
+
+    static inline engine::Event<> FresaGrapped;
+    static inline engine::Event<> FresaDropped;
+
+    // Scene data.
+    std::shared_ptr<engine::AudioClip> _InteractionClip;
+    std::shared_ptr<engine::AudioClip> _PickToolClip;
+    engine::Ref<engine::AudioSource> _AudioSource;
+    engine::Ref<engine::GameObject> _InteractionArea;
+    engine::Ref<engine::ParticleEmitter> _ParticleSystem;
+
+    Fresa();
+
+    // Silences the drill and stops every tween of it first.
+    void ExitAnimation() override;
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    // Ends the stage when no decay is left.
+    void OnEndDrag(engine::PointerEventData& e) override;
+
+protected:
+    engine::GameObject* Tip() const override { return _InteractionArea.get(); }
+    void OnTipStay(engine::Collider2D* other) override;
+    void Start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// The candy tweezers of the Candies stage: a candy touched by the tips is picked and carried;
+// brought near the cup it jumps in. The last candy dropped ends the stage.
+//
+// scene data:
+//   object "PinzasGominolas", inactive (the Dentist activates it), placed at its rest position
+//     above tray slot 0 (tray.svg "slot0: 113,96"); draws tool_tweezers.svg with a
+//     SpriteRenderer on this object. ToolArt::Rig(renderer, "sprites/game/tool_tweezers") adds
+//     the grab box and the tip child (tip 46,30 px: (-0.34, 1.80) at pivot (0.5, 0.5),
+//     100 px/unit).
+//   _GrapArea: the tip object Rig returns; a picked candy hangs there.
+//   _InteractionClip: AudioClip::Load("audio/candy_pick").
+//   Dentist::_PinzasGominolas: this component.
+//   Each candy: a trigger collider on the object that carries Gominola.
+//   The cup (Vaso) in the scene.
+#include <memory>
+
+#include "StageTool.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/mouth/Gominola.h"
+
+namespace game {
+
+class PinzasGominolas : public StageTool {
+public:
+    static constexpr float kPickDuration = 0.1f;  // the candy settles into the tips
+    static constexpr float kCupReach = 1;         // drops when the tips are this near the cup
+    static constexpr float kJumpHeight = 1;
+    static constexpr float kJumpDuration = 0.2f;
+    static constexpr float kCupLeaveDelay = 0.4f;
+
+    static inline engine::Event<> PinzasGominolasGrapped;
+    static inline engine::Event<> PinzasGominolasDropped;
+
+    // Scene data.
+    std::shared_ptr<engine::AudioClip> _InteractionClip;
+    engine::Ref<engine::GameObject> _GrapArea;
+
+    PinzasGominolas();
+
+    // Also releases the candies' wiggle and stops every tween of the tweezers first.
+    void ExitAnimation() override;
+    void OnDrag(engine::PointerEventData& e) override;
+
+    // The candy in the tips; null while none is held (also while one flies to the cup).
+    Gominola* gominolaAgarrada() const { return _gominolaAgarrada.get(); }
+    // A candy is held or still on its way into the cup.
+    bool estaGominolaAgarrada() const { return _estaGominolaAgarrada; }
+
+protected:
+    engine::GameObject* Tip() const override { return _GrapArea.get(); }
+    void OnTipEnter(engine::Collider2D* other) override;
+
+private:
+    void DejarGominolaEnVaso();
+
+    engine::Ref<Gominola> _gominolaAgarrada;
+    bool _estaGominolaAgarrada = false;
+};
+
+}  // namespace game

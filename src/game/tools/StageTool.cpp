@@ -1,0 +1,117 @@
+#include "StageTool.h"
+
+#include "ToolContact.h"
+#include "engine/tween/Tweens.h"
+#include "framework/audio/AudioManager.h"
+#include "game/mouth/Boca.h"
+
+namespace game {
+
+using engine::Vector3;
+
+namespace {
+template <typename Pred>
+bool AnyTooth(Pred pred) {
+    if (Boca* boca = Boca::Instance())
+        for (const engine::Ref<Diente>& diente : boca->Dientes())
+            if (diente && pred(*diente)) return true;
+    return false;
+}
+}  // namespace
+
+StageTool::StageTool(Dentist::GameState stage, engine::Event<>* grapped, engine::Event<>* dropped,
+                     bool usesInteractable)
+    : grapped_(grapped), dropped_(dropped), stage_(stage), usesInteractable_(usesInteractable) {}
+
+void StageTool::Awake() {
+    // Where the scene placed it, until the entry ends: a release during the entry, or during an
+    // exit that came first, returns the tool there.
+    _startPosition = transform()->position().xy();
+    if (ToolContact* tip = ToolContact::Of(Tip(), className().c_str())) {
+        tip->onEnter.Add(this, &StageTool::OnTipEnter);
+        tip->onStay.Add(this, &StageTool::OnTipStay);
+    }
+}
+
+void StageTool::OnDestroy() {
+    if (engine::GameObject* tip = Tip())
+        if (auto* contact = tip->GetComponent<ToolContact>()) {
+            contact->onEnter.RemoveAll(this);
+            contact->onStay.RemoveAll(this);
+        }
+}
+
+void StageTool::OnEnable() {
+    if (Dentist* dentist = Dentist::Instance())
+        dentist->OnGameStateChange.Add(this, &StageTool::GameStateChange);
+}
+
+void StageTool::OnDisable() {
+    if (Dentist* dentist = Dentist::Instance())
+        dentist->OnGameStateChange.Remove(this, &StageTool::GameStateChange);
+}
+
+void StageTool::Start() {
+    IntroAnimation();
+}
+
+void StageTool::GameStateChange(Dentist::GameState gameState) {
+    if (gameState != stage_) ExitAnimation();
+}
+
+void StageTool::IntroAnimation() {
+    if (usesInteractable_) interactable = true;
+    engine::Tweens::MoveY(transform(), -kEntryDrop, kEntryDuration).From(true).OnComplete([this] {
+        _startPosition = transform()->position().xy();
+    });
+}
+
+void StageTool::ExitAnimation() {
+    if (usesInteractable_) interactable = false;
+    engine::Tweens::MoveY(transform(), -kEntryDrop, kEntryDuration)
+        .SetRelative()
+        .OnComplete([this] { gameObject()->SetActive(false); });
+}
+
+void StageTool::OnBeginDrag(engine::PointerEventData& e) {
+    if (!interactable) return;
+    Raise(grapped_);
+    dragTween.Kill();
+    Follow(e.worldPosition);
+}
+
+void StageTool::OnDrag(engine::PointerEventData& e) {
+    if (!interactable) return;
+    Follow(e.worldPosition);
+}
+
+void StageTool::OnEndDrag(engine::PointerEventData& e) {
+    Raise(dropped_);
+    ReturnToStart();
+}
+
+void StageTool::Follow(Vector3 target) {
+    dragTween = engine::Tweens::Move(transform(), {target.x, target.y, 0}, kFollowDuration);
+}
+
+void StageTool::ReturnToStart() {
+    dragTween = engine::Tweens::Move(transform(), Vector3(_startPosition), kReturnDuration);
+}
+
+bool StageTool::AnyDiente(Diente::EstadosDiente estado) {
+    return AnyTooth([estado](Diente& d) { return d.EstadoDiente() == estado; });
+}
+
+bool StageTool::AnyDiente(Diente::EstadosCarie estado) {
+    return AnyTooth([estado](Diente& d) { return d.EstadoCarie() == estado; });
+}
+
+void StageTool::StageOver() const {
+    if (Dentist* dentist = Dentist::Instance()) dentist->GameStateOver(stage_);
+}
+
+void StageTool::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlaySound(clip, 1, 1);
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#pragma once
+// What every stage tool shares: it listens to the stage changes, rises from below when its stage
+// begins, follows the finger with short tweens while dragged, raises its grabbed and released
+// events so the teeth it can treat pulse, and sinks away and switches itself off as soon as any
+// other stage is announced. The tools derive from it and add their stage's own logic.
+//
+// Contacts come from the tool's tip (ToolContact): OnTipEnter once when a contact begins,
+// OnTipStay in every physics step of the contact, the first included.
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/Tween.h"
+#include "engine/util/Math.h"
+#include "game/mouth/Diente.h"
+#include "game/session/Dentist.h"
+
+namespace game {
+
+class StageTool : public engine::Component,
+                  public engine::IBeginDragHandler,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler {
+public:
+    static constexpr float kEntryDrop = 5;          // units below its place the tool rises from
+    static constexpr float kEntryDuration = 0.3f;   // entry and exit
+    static constexpr float kFollowDuration = 0.1f;  // each tween towards the finger
+    static constexpr float kReturnDuration = 0.2f;  // back to the rest position
+
+    // Off while the tool cannot be used (only tools built with usesInteractable change it).
+    bool interactable = true;
+
+    Dentist::GameState stage() const { return stage_; }
+    // Rest position: the world position at the end of the entry (where the scene placed the
+    // tool, until then).
+    engine::Vector2 startPosition() const { return _startPosition; }
+
+    // Subscribed to Dentist::OnGameStateChange while the tool is enabled.
+    void GameStateChange(Dentist::GameState gameState);
+    virtual void IntroAnimation();
+    virtual void ExitAnimation();
+
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void OnEndDrag(engine::PointerEventData& e) override;
+
+    // Through the audio manager at pitch 1 and volume 1; nothing without a manager.
+    static void PlayClip(const std::shared_ptr<engine::AudioClip>& clip);
+
+protected:
+    // usesInteractable: the entry sets `interactable`, the exit clears it, and drag begin and
+    // drag movement are ignored while it is off.
+    StageTool(Dentist::GameState stage, engine::Event<>* grapped, engine::Event<>* dropped,
+              bool usesInteractable = false);
+
+    // The tool's working tip, whose contacts reach OnTipEnter and OnTipStay.
+    virtual engine::GameObject* Tip() const = 0;
+    virtual void OnTipEnter(engine::Collider2D* other) {}
+    virtual void OnTipStay(engine::Collider2D* other) {}
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // dragTween = a tween of the world position to `target` (z 0) over kFollowDuration.
+    void Follow(engine::Vector3 target);
+    // dragTween = a tween back to (_startPosition, 0) over kReturnDuration.
+    void ReturnToStart();
+    static void Raise(engine::Event<>* event) {
+        if (event) event->Invoke();
+    }
+    // Some tooth of Boca::Instance()'s list is in that state, or has that cavity state.
+    static bool AnyDiente(Diente::EstadosDiente estado);
+    static bool AnyDiente(Diente::EstadosCarie estado);
+    // Reports the tool's stage as finished to the Dentist.
+    void StageOver() const;
+
+    engine::Vector2 _startPosition;
+    engine::Tween dragTween;
+
+private:
+    engine::Event<>* const grapped_;
+    engine::Event<>* const dropped_;
+    const Dentist::GameState stage_;
+    const bool usesInteractable_;
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// The cup that candies and pulled teeth are dropped into. It waits off screen at the left,
+// slides in while something is carried to it and slides out again, carrying what fell in.
+//
+// scene data:
+//   object "Vaso", active from the start, placed at its on-screen position (left of the mouth);
+//     it draws cup.svg. The first live cup is Vaso::Instance(); it needs no collider (the tools
+//     measure their distance to its world position).
+//   _ObjectsHolder: a child inside the cup that receives dropped objects (around its rim).
+//   _ObjectInParticleSystem: a ParticleEmitter at the rim (a splash when something lands).
+//   _DropObjectClip: AudioClip::Load("audio/candy_drop").
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/util/Math.h"
+
+namespace game {
+
+class Vaso : public engine::Component {
+public:
+    static constexpr float kOffScreen = 7;  // units to the left of the on-screen position
+    static constexpr float kSlideDuration = 0.3f;
+
+    // The first live cup; null when there is none.
+    static Vaso* Instance() { return instance_.get(); }
+
+    // Scene data.
+    std::shared_ptr<engine::AudioClip> _DropObjectClip;
+    engine::Ref<engine::GameObject> _ObjectsHolder;
+    engine::Ref<engine::ParticleEmitter> _ObjectInParticleSystem;
+
+    // On screen or sliding in.
+    bool isIn = false;
+
+    engine::Vector2 startPosition() const { return _startPosition; }
+
+    // Slides the cup in.
+    void ShowGlass();
+    // `objectIn` (when it is still alive) goes into the holder; splash and sound; the cup slides
+    // out after `fadeOutDelay` seconds.
+    void ObjectIn(const engine::Ref<engine::GameObject>& objectIn, float fadeOutDelay);
+    // The holder's world position (the cup's own without a holder).
+    engine::Vector2 GetObjectHolderPosition() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Routine PlaceOffScreen();
+    void SideAnimationIn();
+    void SideAnimationOut(float delay);
+
+    engine::Vector2 _startPosition;
+
+    static inline engine::Ref<Vaso> instance_;
+};
+
+}  // namespace game

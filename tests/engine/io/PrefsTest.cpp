@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/io/Prefs.h"
+#include "engine/util/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("prefs-test-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        Log::AddSink(log_);
+        Prefs::Open(dir_);
+    }
+    void TearDown() override {
+        Prefs::SetFailBeforeRenameForTest(false);
+        Prefs::Close();
+        Log::RemoveSink(log_);
+        fs::remove_all(dir_);
+    }
+
+    void Reopen() {
+        Prefs::Close();
+        Prefs::Open(dir_);
+    }
+    fs::path File() const { return dir_ / "prefs.txt"; }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void Write(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    // The contents of every file set aside so far.
+    std::multiset<std::string> SetAside() const {
+        std::multiset<std::string> contents;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (entry.path().filename().string().starts_with("prefs.txt.corrupt-")) {
+                contents.insert(Read(entry.path()));
+            }
+        }
+        return contents;
+    }
+    std::vector<std::string> Errors() const { return log_->texts(LogLevel::Error); }
+
+    fs::path dir_;
+    std::shared_ptr<MemorySink> log_ = std::make_shared<MemorySink>();
+};
+
+// Keys and values with every byte that could break a line-based file.
+const std::pair<std::string, int> kInts[] = {
+    {"Dent\xC3\xAD"
+     "frico)@%/(-,+ 1",
+     INT_MAX},
+    {"tab\tkey", INT_MIN},
+    {"", 0},
+};
+const std::pair<std::string, float> kFloats[] = {
+    {"line\nbreak\r\n", 0.0015f},
+    {"\xFF", -0.0f},
+    {std::string("nul\0byte", 8), 1e-45f},
+    {" ", FLT_MAX},
+    {"\x01\x1F\x7F", 0.1f},
+};
+const std::pair<std::string, std::string> kStrings[] = {
+    {"back\\slash \\x41", ""},
+    {"\\x4", " "},
+    {"{0} %s",
+     "\xC3\xB1"
+     "and\xC3\xBA \\x41 \\ \\\\"},
+    {"Dent\xC3\xAD"
+     "frico)@%/(-,+ 2",
+     "\t\n\r\x7F"},
+    {"end\t1", "\xFF\xFE not UTF-8"},
+    {"\\", "prefs 1\nend\t0\n"},
+};
+
+TEST_F(PrefsTest, EveryTypeRoundTripsThroughTheFileWithOddKeys) {
+    for (const auto& [key, value] : kInts) Prefs::SetInt(key, value);
+    for (const auto& [key, value] : kFloats) Prefs::SetFloat(key, value);
+    for (const auto& [key, value] : kStrings) Prefs::SetString(key, value);
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+
+    for (const auto& [key, value] : kInts) EXPECT_EQ(Prefs::GetInt(key, 42), value) << key;
+    for (const auto& [key, value] : kFloats) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(Prefs::GetFloat(key, 42)), std::bit_cast<uint32_t>(value))
+            << key;
+    }
+    for (const auto& [key, value] : kStrings) EXPECT_EQ(Prefs::GetString(key, "?"), value) << key;
+    EXPECT_TRUE(Errors().empty());
+
+    // One line an entry, with nothing a text editor would choke on.
+    const std::string text = Read(File());
+    size_t entries = std::size(kInts) + std::size(kFloats) + std::size(kStrings);
+    EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '\n')), entries + 2);
+    for (unsigned char c : text) {
+        bool control = (c < 0x20 && c != '\n' && c != '\t') || c == 0x7F;
+        EXPECT_FALSE(control) << "raw byte " << int(c);
+    }
+}
+
+TEST_F(PrefsTest, FileIsReadableTextInKeyOrder) {
+    Prefs::SetString("b", "x y");
+    Prefs::SetInt("a\tb", -3);
+    Prefs::SetFloat("\xC3\xA9", 0.1f);
+    Prefs::SetFloat("c", 64);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(Read(File()),
+              "prefs 1\n"
+              "int\ta\\x09b\t-3\n"
+              "string\tb\tx y\n"
+              "float\tc\t64\n"
+              "float\t\xC3\xA9\t0.1\n"
+              "end\t4\n");
+}
+
+TEST_F(PrefsTest, GetOfAnotherTypeGivesTheDefaultAfterReopenToo) {
+    Prefs::SetInt("int", 5);
+    Prefs::SetFloat("float", 2);  // written as "2": must read back as a float
+    Prefs::SetString("string", "7");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "in memory" : "after reopen");
+        EXPECT_EQ(Prefs::GetInt("int", -1), 5);
+        EXPECT_EQ(Prefs::GetFloat("int", 1.5f), 1.5f);
+        EXPECT_EQ(Prefs::GetString("int", "d"), "d");
+        EXPECT_EQ(Prefs::GetFloat("float", 1.5f), 2.0f);
+        EXPECT_EQ(Prefs::GetInt("float", -1), -1);
+        EXPECT_EQ(Prefs::GetString("string", "d"), "7");
+        EXPECT_EQ(Prefs::GetInt("string", -1), -1);
+        EXPECT_EQ(Prefs::GetInt("missing", -1), -1);
+        ASSERT_TRUE(Prefs::Save());
+        Reopen();
+    }
+
+    // Setting another type replaces the value.
+    Prefs::SetString("int", "now text");
+    EXPECT_EQ(Prefs::GetInt("int", -1), -1);
+    EXPECT_EQ(Prefs::GetString("int"), "now text");
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAllLastAcrossSaves) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetString("b", "2");
+    Prefs::DeleteKey("a");
+    Prefs::DeleteKey("never set");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_TRUE(Prefs::HasKey("b"));
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(Prefs::GetString("b"), "2");
+
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    EXPECT_EQ(Read(File()), "prefs 1\nend\t0\n");
+}
+
+TEST_F(PrefsTest, InterruptedSaveLeavesTheOldFileWholeAndLoadable) {
+    Prefs::SetInt("coins", 1);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string saved = Read(File());
+
+    Prefs::SetInt("coins", 2);
+    Prefs::SetString("new", "x");
+    Prefs::SetFailBeforeRenameForTest(true);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(Read(File()), saved);
+
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+    EXPECT_FALSE(Prefs::HasKey("new"));
+    EXPECT_TRUE(Errors().empty());
+
+    // The stale temporary file does not get in the way of the next save.
+    Prefs::SetFailBeforeRenameForTest(false);
+    Prefs::SetInt("coins", 3);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.txt.tmp"));
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+}
+
+TEST_F(PrefsTest, UnreadableFileIsSetAsideLoggedAndTheStoreStartsEmpty) {
+    const std::pair<const char*, std::string> broken[] = {
+        {"empty file", ""},
+        {"unknown header", "prefs 2\nend\t0\n"},
+        {"no end line", "prefs 1\nint\ta\t1\n"},
+        {"wrong count", "prefs 1\nint\ta\t1\nend\t2\n"},
+        {"no final line break", "prefs 1\nint\ta\t1\nend\t1"},
+        {"stray byte for the final line break", "prefs 1\nend\t0x"},
+        {"entry after the end", "prefs 1\nend\t0\nint\ta\t1\n"},
+        {"missing field", "prefs 1\nint\ta\nend\t1\n"},
+        {"extra field", "prefs 1\nint\ta\t1\t2\nend\t1\n"},
+        {"unknown type", "prefs 1\nbool\ta\t1\nend\t1\n"},
+        {"unknown escape", "prefs 1\nstring\ta\\q\tx\nend\t1\n"},
+        {"short hex escape", "prefs 1\nstring\ta\tx\\x4\nend\t1\n"},
+        {"non-hex escape", "prefs 1\nstring\ta\tx\\xZZ\nend\t1\n"},
+        {"backslash at the end", "prefs 1\nstring\ta\tx\\\nend\t1\n"},
+        {"int not a number", "prefs 1\nint\ta\t12a\nend\t1\n"},
+        {"int out of range", "prefs 1\nint\ta\t99999999999\nend\t1\n"},
+        {"empty int", "prefs 1\nint\ta\t\nend\t1\n"},
+        {"float not a number", "prefs 1\nfloat\ta\tabc\nend\t1\n"},
+        {"float with a space", "prefs 1\nfloat\ta\t 1.5\nend\t1\n"},
+        {"duplicate key", "prefs 1\nint\ta\t1\nint\ta\t2\nend\t1\n"},
+        {"CRLF line breaks", "prefs 1\r\nend\t0\r\n"},
+    };
+    for (const auto& [what, text] : broken) {
+        SCOPED_TRACE(what);
+        log_->Clear();
+        Write(File(), text);
+        Prefs::Open(dir_);
+
+        EXPECT_FALSE(fs::exists(File()));
+        EXPECT_EQ(SetAside().count(text), 1u);
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_TRUE(Errors()[0].starts_with("[Prefs] " + File().string() + " is unreadable"));
+        EXPECT_NE(Errors()[0].find(File().string() + ".corrupt-"), std::string::npos);
+        EXPECT_FALSE(Prefs::HasKey("a"));
+        EXPECT_EQ(Prefs::GetInt("a", -7), -7);
+    }
+    EXPECT_EQ(SetAside().size(), std::size(broken));
+
+    // The program goes on and saves afresh.
+    Prefs::SetInt("a", 5);
+    ASSERT_TRUE(Prefs::Save());
+    log_->Clear();
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("a"), 5);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Every cut of a good file is caught, and each set-aside copy keeps its own name even when
+// many fall within one second.
+TEST_F(PrefsTest, TruncatedFileIsCaughtAtEveryLength) {
+    for (const auto& [key, value] : kStrings) Prefs::SetString(key, value);
+    for (int i = 0; i < 12; ++i) Prefs::SetInt("k" + std::to_string(i), i);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string whole = Read(File());
+
+    std::multiset<std::string> cuts;
+    for (size_t length = 0; length < whole.size(); ++length) {
+        cuts.insert(whole.substr(0, length));
+        Write(File(), whole.substr(0, length));
+        Prefs::Open(dir_);
+        ASSERT_FALSE(Prefs::HasKey("k0")) << "cut at " << length;
+    }
+    EXPECT_EQ(Errors().size(), whole.size());
+    EXPECT_EQ(SetAside(), cuts);
+
+    Write(File(), whole);
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("k11"), 11);
+}
+
+TEST_F(PrefsTest, MissingFileIsAnEmptyStoreAndOpenMakesTheFolder) {
+    const fs::path nested = dir_ / "new" / "data";
+    Prefs::Open(nested);
+    EXPECT_TRUE(fs::is_directory(nested));
+    EXPECT_EQ(Prefs::FilePath(), nested / "prefs.txt");
+    EXPECT_FALSE(Prefs::HasKey("anything"));
+    EXPECT_TRUE(log_->lines().empty());
+
+    Prefs::SetFloat("volume", 0.5f);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+    Prefs::Open(nested);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
+}
+
+TEST_F(PrefsTest, WithoutOpenTheStoreLivesInMemoryAndSaveRefuses) {
+    Prefs::SetInt("coins", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+
+    EXPECT_TRUE(Prefs::FilePath().empty());
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+    Prefs::SetInt("coins", 9);
+    EXPECT_EQ(Prefs::GetInt("coins"), 9);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_TRUE(log_->Contains("[Prefs] not opened on a data folder; nothing saved"));
+
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+}
+
+}  // namespace
+}  // namespace engine

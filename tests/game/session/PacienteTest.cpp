@@ -1,0 +1,78 @@
+#include "game/GameScene.h"
+#include "game/menu/DataAcces.h"
+#include "game/session/Paciente.h"
+
+namespace game_tests {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class Patient : public GameScene {
+protected:
+    // The finger's world point is taken through the camera: let it reach the mouth first.
+    void SetUp() override {
+        GameScene::SetUp();
+        app.StepSeconds(2.5);
+    }
+    game::Paciente* paciente() { return dentist()->_Paciente.get(); }
+    Vector2 Rest() { return paciente()->OjosPosicionInicial(); }
+    Vector2 Eyes() { return paciente()->_Ojos->transform()->position().xy(); }
+    float Offset() { return Vector2::Distance(Eyes(), Rest()); }
+};
+
+TEST_F(Patient, IsDressedAsTheStoredPatient) {
+    int id = game::DataAcces::GetCurrentCharacter();
+    std::string n = std::to_string(id);
+    EXPECT_EQ(paciente()->_Cuerpo->sprite()->name(), "sprites/game/body_" + n);
+    EXPECT_EQ(paciente()->_OjoIzquierdo->sprite()->name(), "sprites/game/eye_" + n + "_left");
+    EXPECT_EQ(paciente()->_OjoDerecho->sprite()->name(), "sprites/game/eye_" + n + "_right");
+}
+
+TEST_F(Patient, EyesFollowTheFingerByATenthAndNeverBeyond08) {
+    // Each frame's new tween closes most of the gap; a second brings the eyes there.
+    pointer.Press(Vector3(Rest() + Vector2{2, 0}));
+    app.StepSeconds(1);
+    EXPECT_NEAR(Vector2::Distance(Eyes(), Rest() + Vector2{0.2f, 0}), 0, 1e-3);
+
+    float largest = 0;
+    for (Vector2 far : {Vector2{8.5f, -4.5f}, Vector2{-8.5f, 4.5f}, Vector2{0, -30}}) {
+        pointer.Move(Vector3(far));
+        for (int i = 0; i < 30; ++i) {
+            app.Step();
+            largest = std::max(largest, Offset());
+            EXPECT_LE(Offset(), 0.8f + 1e-4f);
+        }
+    }
+    EXPECT_NEAR(largest, 0.8f, 1e-3);
+    pointer.Release();
+    app.StepSeconds(1);
+    EXPECT_NEAR(Offset(), 0, 1e-3) << "back to rest once the finger is up";
+}
+
+TEST_F(Patient, AShakeSpinsTheEyesAndTheFingerWaitsForTheLastSpiral) {
+    pointer.Shake();  // strong acceleration for a few frames
+    pointer.Press(Vector3(Rest() + Vector2{3, 0}));
+    float largest = 0;
+    for (int i = 0; i < 60; ++i) {
+        app.Step();
+        largest = std::max(largest, Offset());
+    }
+    EXPECT_GT(largest, 0.3f) << "the eyes spiral out";
+    EXPECT_GT(Vector2::Distance(Eyes(), Rest() + Vector2{0.3f, 0}), 0.01f)
+        << "no following during the spiral";
+    app.StepSeconds(2);
+    EXPECT_NEAR(Vector2::Distance(Eyes(), Rest() + Vector2{0.3f, 0}), 0, 1e-3);
+    pointer.Release();
+
+    // The D key does the same on a desktop.
+    app.StepSeconds(0.5);
+    pointer.PressKey(engine::Key::D);
+    app.StepSeconds(0.5);
+    EXPECT_GT(Offset(), 0.01f);
+    app.StepSeconds(2);
+    EXPECT_NEAR(Offset(), 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace game_tests

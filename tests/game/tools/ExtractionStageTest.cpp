@@ -1,0 +1,169 @@
+// The Tongs stage played with the pliers: pull, drop into the cup, exchange, placing.
+#include <gtest/gtest.h>
+
+#include "game/ToolScene.h"
+
+namespace game_test {
+namespace {
+
+using engine::Vector3;
+
+constexpr float kUpper = 2.2f, kLower = 0.8f;
+
+class ExtractionStageTest : public ToolScene {
+protected:
+    int grapped = 0, dropped = 0;
+    engine::EventToken grappedToken = game::Tenazas::TenezaGrapped.Add([this] { ++grapped; });
+    engine::EventToken droppedToken = game::Tenazas::TenezaDropped.Add([this] { ++dropped; });
+    ~ExtractionStageTest() override {
+        game::Tenazas::TenezaGrapped.Remove(grappedToken);
+        game::Tenazas::TenezaDropped.Remove(droppedToken);
+    }
+
+    engine::GameObject* tips() { return tenazas->_GrapArea.get(); }
+    bool Animating() { return tenazas->animating(); }
+    // Touches the tooth with the tips; true as soon as its pull has begun.
+    bool StartPull(game::Diente* diente) {
+        return TipToUntil(tenazas, tips(), diente->transform()->position(),
+                          [&] { return tenazas->dienteAgarrado() == diente; });
+    }
+    // Carries the held tooth towards the cup until the drop begins.
+    bool StartDrop() {
+        return MoveToUntil(PointerFor(tenazas, tips(), vaso->transform()->position()),
+                           [&] { return Animating(); });
+    }
+    void PullDropAndPlace(game::Diente* diente) {
+        ASSERT_TRUE(StartPull(diente));
+        ASSERT_TRUE(RunUntil([&] { return !Animating(); }));
+        app.StepSeconds(game::Tenazas::kStraightenDuration);
+        ASSERT_TRUE(StartDrop());
+        ASSERT_TRUE(RunUntil([&] { return !Animating(); }));
+        TipTo(tenazas, tips(), Vector3(diente->StartPosition()));
+        ASSERT_EQ(tenazas->dienteAgarrado(), nullptr);
+    }
+};
+
+TEST(TenazasPull, QuadrantTable) {
+    using P = game::Tenazas::Pull;
+    struct Case {
+        Zona zona;
+        P pull;
+    } cases[] = {
+        {Zona::arribaIzquierda, {20, -1.8f, -20}},
+        {Zona::arribaDerecha, {-20, -1.8f, 20}},
+        {Zona::abajoIzquierda, {20, 1.8f, 20}},
+        {Zona::abajoDerecha, {-20, 1.8f, -20}},
+    };
+    for (const Case& c : cases) {
+        P pull = game::Tenazas::PullOf(c.zona);
+        EXPECT_EQ(pull.tilt, c.pull.tilt) << int(c.zona);
+        EXPECT_EQ(pull.distance, c.pull.distance) << int(c.zona);
+        EXPECT_EQ(pull.twist, c.pull.twist) << int(c.zona);
+    }
+}
+
+TEST_F(ExtractionStageTest, DeadTeethArePulledDroppedAndReplacedInTheirOwnGap) {
+    Build({{.at = {-2.4f, kUpper}, .estado = Estado::muerto, .zona = Zona::arribaIzquierda},
+           {.at = {-0.8f, kUpper}},
+           {.at = {1.6f, kLower}, .estado = Estado::muerto, .zona = Zona::abajoDerecha}});
+    game::Diente *upper = teeth[0], *healthy = teeth[1], *lower = teeth[2];
+    ASSERT_TRUE(RunUntilStage(Stage::Tongs));
+    app.StepSeconds(0.3);
+
+    Grab(tenazas);
+    TipTo(tenazas, tips(), healthy);
+    EXPECT_EQ(tenazas->dienteAgarrado(), nullptr);
+    EXPECT_EQ(grapped, 1);
+
+    ASSERT_TRUE(StartPull(upper));
+    EXPECT_TRUE(tenazas->EstaDienteAgarrado());
+    EXPECT_EQ(tenazas->_SpriteRenderer->sprite(), tenazas->_OpenSprite);
+    EXPECT_EQ(boca->_waterAmount, 0.1f);
+    app.Step();
+    EXPECT_TRUE(Animating());
+    // During the shake the finger moves the pliers nowhere, and letting go raises nothing.
+    app.StepSeconds(0.25);
+    Vector3 held = tenazas->transform()->position();
+    MoveTo(pointerAt() + Vector3{0.2f, -0.2f});
+    EXPECT_EQ(tenazas->transform()->position(), held);
+    Release();
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(upper->transform()->parent(), tips()->transform());
+    EXPECT_FALSE(upper->_Trigger->enabled());
+    EXPECT_EQ(Played("audio/pliers_pull"), 1);
+    EXPECT_TRUE(vaso->isIn);
+    ASSERT_TRUE(RunUntil([&] { return !Animating(); }));
+    EXPECT_EQ(dropped, 1);
+    // Tilt and twist of an upper tooth cancel; the pliers then straighten anyway.
+    EXPECT_NEAR(tenazas->transform()->rotation(), 0, 1e-3f);
+
+    Grab(tenazas);
+    ASSERT_TRUE(StartDrop());
+    EXPECT_EQ(upper->transform()->parent(), nullptr);
+    app.StepSeconds(game::Tenazas::kToothJumpDuration);
+    EXPECT_EQ(upper->transform()->parent(), vaso->_ObjectsHolder->transform());
+    EXPECT_FALSE(vaso->isIn);
+    app.StepSeconds(game::Tenazas::kDiveDuration - game::Tenazas::kToothJumpDuration);
+    EXPECT_EQ(upper->transform()->parent(), tips()->transform());
+    EXPECT_EQ(upper->EstadoDiente(), Estado::sano);
+    ASSERT_TRUE(RunUntil([&] { return !Animating(); }));
+    EXPECT_EQ(tenazas->transform()->position().xy(), tenazas->startPosition());
+    EXPECT_NEAR(tenazas->transform()->rotation(), 0, 1e-3f);
+
+    // Near another tooth's place the new tooth stays in the pliers; at its own gap it goes in.
+    TipTo(tenazas, tips(), healthy);
+    EXPECT_EQ(tenazas->dienteAgarrado(), upper);
+    int grappedBefore = grapped;
+    TipTo(tenazas, tips(), Vector3(upper->StartPosition()));
+    EXPECT_EQ(tenazas->dienteAgarrado(), nullptr);
+    EXPECT_FALSE(tenazas->EstaDienteAgarrado());
+    EXPECT_EQ(tenazas->_SpriteRenderer->sprite(), tenazas->_CloseSprite);
+    EXPECT_EQ(upper->transform()->parent(), boca->tf_dientes->transform());
+    app.StepSeconds(game::Tenazas::kPlaceDuration);
+    EXPECT_EQ(upper->transform()->position().xy(), upper->StartPosition());
+    EXPECT_EQ(Played("audio/new_tooth"), 1);
+    EXPECT_EQ(grapped, grappedBefore + 1);  // still dragging: the other dead tooth pulses
+    EXPECT_EQ(dentist->CurrentGameState(), Stage::Tongs);
+
+    // A lower tooth ends its pull turned by tilt and twist together.
+    ASSERT_TRUE(StartPull(lower));
+    ASSERT_TRUE(RunUntil([&] { return !Animating(); }));
+    EXPECT_NEAR(tenazas->transform()->rotation(), -40, 1e-3f);
+    app.StepSeconds(game::Tenazas::kStraightenDuration);
+    EXPECT_NEAR(tenazas->transform()->rotation(), 0, 1e-3f);
+    ASSERT_TRUE(StartDrop());
+    ASSERT_TRUE(RunUntil([&] { return !Animating(); }));
+    EXPECT_EQ(LogCount("GameState Over: Tongs"), 0u);
+    TipTo(tenazas, tips(), Vector3(lower->StartPosition()));
+    EXPECT_EQ(LogCount("GameState Over: Tongs"), 1u);
+    EXPECT_NE(dentist->CurrentGameState(), Stage::Tongs);
+    app.StepSeconds(game::StageTool::kEntryDuration);
+    EXPECT_FALSE(tenazas->gameObject()->activeSelf());
+}
+
+TEST_F(ExtractionStageTest, SevenPullsFromAnEmptyMouthBringTheSuctionIn) {
+    std::vector<ToothSetup> setups;
+    for (float x : {-2.4f, -0.8f, 0.8f, 2.4f})
+        setups.push_back(
+            {.at = {x, kUpper}, .estado = Estado::muerto, .zona = Zona::arribaDerecha});
+    for (float x : {-1.6f, 0.0f, 1.6f})
+        setups.push_back(
+            {.at = {x, kLower}, .estado = Estado::muerto, .zona = Zona::abajoIzquierda});
+    Build(setups);
+    ASSERT_TRUE(RunUntilStage(Stage::Tongs));
+    app.StepSeconds(0.3);
+    Grab(tenazas);
+    float water = 0;
+    for (game::Diente* diente : teeth) {
+        PullDropAndPlace(diente);
+        water += 0.1f;
+        EXPECT_EQ(boca->_waterAmount, water);
+        EXPECT_EQ(aspirador->isIn, diente == teeth.back());
+    }
+    // Seven float steps of 0.1 end just above 0.7.
+    EXPECT_GT(boca->_waterAmount, game::Aspirador::kComeInLevel);
+    EXPECT_EQ(LogCount("GameState Over: Tongs"), 1u);
+}
+
+}  // namespace
+}  // namespace game_test
