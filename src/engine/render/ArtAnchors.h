@@ -2,13 +2,13 @@
 // Points named in a drawing, so layout follows the art instead of copies of its numbers. An SVG
 // names them in comments, in pixels from its top-left corner, one or several to a comment:
 //
-//   <!-- tip: 36,72 -->
-//   <!-- slot centres: slot0: 113,96 slot1: 259,96 -->
+//   <!-- tip: 50,100 -->
+//   <!-- slot centres: slot0: 20,40 slot1: 60,40 -->
 //
 // In the local space of an object that draws the sprite, a point of its pixels is
 //   ((x - pivotX * width) / pixelsPerUnit, (height - y - pivotY * height) / pixelsPerUnit)
-// so with the default pivot (0.5, 0.5) and 100 pixels a unit, a 160 x 420 drawing's point
-// (36, 72) is at (-0.44, 1.38). The object's own scale applies on top.
+// so with the default pivot (0.5, 0.5) and 100 pixels a unit, a 200 x 400 drawing's point
+// (50, 100) is at (-0.5, 1). The object's own scale applies on top.
 #include <optional>
 #include <string_view>
 
