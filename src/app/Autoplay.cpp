@@ -75,11 +75,13 @@ Vector3 ClampToView(Vector3 p) {
 }
 
 // The tools a child rubs over the teeth, with what each looks for on a tooth, by stage; in a
-// stage with two, the first with work left goes first.
+// stage with two, the first with work left goes first. A tool whose stage ends when it is let go
+// with no work left is taken up even then.
 struct RubbedTool {
     State stage;
     game::StageTool* (*tool)(const Dentist&);
     bool (*needs)(Diente*);
+    bool endsAtRelease = false;
 };
 
 template <auto Member>
@@ -93,9 +95,9 @@ const RubbedTool kRubbedTools[] = {
     {State::Wash, ToolOf<&Dentist::_Gancho>,
      [](Diente* t) { return t->EstadoDiente() == Tooth::sarro; }},
     {State::Cavities, ToolOf<&Dentist::_Fresa>,
-     [](Diente* t) { return t->EstadoCarie() == Cavity::carie; }},
+     [](Diente* t) { return t->EstadoCarie() == Cavity::carie; }, true},
     {State::Filling, ToolOf<&Dentist::_Empastador>,
-     [](Diente* t) { return t->EstadoCarie() == Cavity::esperandoEmpaste; }},
+     [](Diente* t) { return t->EstadoCarie() == Cavity::esperandoEmpaste; }, true},
 };
 
 }  // namespace
@@ -297,7 +299,7 @@ engine::Routine Autoplay::RubTeeth(game::StageTool* tool, bool (*needs)(Diente*)
 engine::Routine Autoplay::Rubbing(State stage) {
     for (const RubbedTool& row : kRubbedTools) {
         game::StageTool* tool = row.stage == stage ? row.tool(*Dentist::Instance()) : nullptr;
-        if (Usable(tool) && tool->Tip() && FirstTooth(row.needs)) {
+        if (Usable(tool) && tool->Tip() && (row.endsAtRelease || FirstTooth(row.needs))) {
             co_await RubTeeth(tool, row.needs);
             co_return;
         }
