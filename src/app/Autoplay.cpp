@@ -43,23 +43,6 @@ using Cavity = Diente::EstadosCarie;
 
 namespace {
 
-// What a rubbing tool looks for on a tooth.
-enum Need { kDirt, kTartar, kDecay, kHole };
-
-bool Needs(Diente* tooth, int need) {
-    switch (need) {
-        case kDirt:
-            return tooth->EstadoDiente() == Tooth::sucio;
-        case kTartar:
-            return tooth->EstadoDiente() == Tooth::sarro;
-        case kDecay:
-            return tooth->EstadoCarie() == Cavity::carie;
-        case kHole:
-            return tooth->EstadoCarie() == Cavity::esperandoEmpaste;
-    }
-    return false;
-}
-
 Diente* FirstTooth(const std::function<bool(Diente*)>& pred) {
     auto* mouth = game::Boca::Instance();
     if (!mouth) return nullptr;
@@ -90,6 +73,32 @@ Vector3 ClampToView(Vector3 p) {
     Vector3 high = camera->ViewportToWorldPoint({0.98f, 0.98f, 0});
     return {std::clamp(p.x, low.x, high.x), std::clamp(p.y, low.y, high.y), 0};
 }
+
+// The tools a child rubs over the teeth, with what each looks for on a tooth, by stage; in a
+// stage with two, the first with work left goes first. A tool whose stage ends when it is let go
+// with no work left is taken up even then.
+struct RubbedTool {
+    State stage;
+    game::StageTool* (*tool)(const Dentist&);
+    bool (*needs)(Diente*);
+    bool endsAtRelease = false;
+};
+
+template <auto Member>
+game::StageTool* ToolOf(const Dentist& dentist) {
+    return (dentist.*Member).get();
+}
+
+const RubbedTool kRubbedTools[] = {
+    {State::Wash, ToolOf<&Dentist::_Cepillo>,
+     [](Diente* t) { return t->EstadoDiente() == Tooth::sucio; }},
+    {State::Wash, ToolOf<&Dentist::_Gancho>,
+     [](Diente* t) { return t->EstadoDiente() == Tooth::sarro; }},
+    {State::Cavities, ToolOf<&Dentist::_Fresa>,
+     [](Diente* t) { return t->EstadoCarie() == Cavity::carie; }, true},
+    {State::Filling, ToolOf<&Dentist::_Empastador>,
+     [](Diente* t) { return t->EstadoCarie() == Cavity::esperandoEmpaste; }, true},
+};
 
 }  // namespace
 
@@ -162,14 +171,12 @@ engine::Routine Autoplay::Treat() {
                 co_await Extraction();
                 break;
             case State::Wash:
-                co_await Cleaning();
+            case State::Cavities:
+            case State::Filling:
+                co_await Rubbing(dentist->CurrentGameState());
                 break;
             case State::broken:
                 co_await BrokenPieces();
-                break;
-            case State::Cavities:
-            case State::Filling:
-                co_await Cavities();
                 break;
             case State::Ending:
                 co_await Celebrate();
@@ -279,40 +286,25 @@ engine::Routine Autoplay::Extraction() {
     co_await Release();
 }
 
-engine::Routine Autoplay::RubTeeth(game::StageTool* tool, GameObject* tip, int need) {
+engine::Routine Autoplay::RubTeeth(game::StageTool* tool, bool (*needs)(Diente*)) {
     co_await Grab(tool->gameObject());
-    while (Diente* tooth = FirstTooth([need](Diente* t) { return Needs(t, need); })) {
-        while (Usable(tool) && Needs(tooth, need) && !SuctionIn())
-            co_await Steer(tip->transform(), tooth->transform()->position(), true);
+    while (Diente* tooth = FirstTooth(needs)) {
+        while (Usable(tool) && needs(tooth) && !SuctionIn())
+            co_await Steer(tool->Tip()->transform(), tooth->transform()->position(), true);
         if (!Usable(tool) || SuctionIn()) break;
     }
     co_await Release();
 }
 
-engine::Routine Autoplay::Cleaning() {
-    Dentist* dentist = Dentist::Instance();
-    auto* brush = dentist->_Cepillo.get();
-    auto* hook = dentist->_Gancho.get();
-    if (Usable(brush) && FirstTooth([](Diente* t) { return Needs(t, kDirt); }))
-        co_await RubTeeth(brush, brush->_InteractionArea.get(), kDirt);
-    else if (Usable(hook) && FirstTooth([](Diente* t) { return Needs(t, kTartar); }))
-        co_await RubTeeth(hook, hook->_InteractionArea.get(), kTartar);
-    else
-        co_await engine::NextFrame();
-}
-
-engine::Routine Autoplay::Cavities() {
-    Dentist* dentist = Dentist::Instance();
-    bool drilling = dentist->CurrentGameState() == State::Cavities;
-    game::StageTool* tool = drilling ? static_cast<game::StageTool*>(dentist->_Fresa.get())
-                                     : static_cast<game::StageTool*>(dentist->_Empastador.get());
-    GameObject* tip = drilling ? dentist->_Fresa->_InteractionArea.get()
-                               : dentist->_Empastador->_InteractionArea.get();
-    if (!Usable(tool)) {
-        co_await engine::NextFrame();
-        co_return;
+engine::Routine Autoplay::Rubbing(State stage) {
+    for (const RubbedTool& row : kRubbedTools) {
+        game::StageTool* tool = row.stage == stage ? row.tool(*Dentist::Instance()) : nullptr;
+        if (Usable(tool) && tool->Tip() && (row.endsAtRelease || FirstTooth(row.needs))) {
+            co_await RubTeeth(tool, row.needs);
+            co_return;
+        }
     }
-    co_await RubTeeth(tool, tip, drilling ? kDecay : kHole);
+    co_await engine::NextFrame();
 }
 
 engine::Routine Autoplay::BrokenPieces() {

@@ -8,10 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/util/Math.h"
+#include "game/session/Dentist.h"
 
 namespace game {
+class Diente;
 class StageTool;
-}
+}  // namespace game
 
 namespace app {
 
@@ -45,11 +47,11 @@ private:
     // One stage's work; each ends when its tool has nothing left to do.
     engine::Routine Candies();
     engine::Routine Extraction();
-    engine::Routine Cleaning();
     engine::Routine BrokenPieces();
-    engine::Routine Cavities();
     engine::Routine Drain();
-    engine::Routine RubTeeth(game::StageTool* tool, engine::GameObject* tip, int kind);
+    // The stage's first rubbed tool with a tooth to treat works until none is left.
+    engine::Routine Rubbing(game::Dentist::GameState stage);
+    engine::Routine RubTeeth(game::StageTool* tool, bool (*needs)(game::Diente*));
 
     void WatchProgress();
     std::string ProgressSignature() const;

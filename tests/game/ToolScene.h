@@ -1,8 +1,8 @@
 #pragma once
-// A small explicit mouth for the tool tests, built as the scene "ToolTest": a Dentist with its
-// tray and the seven stage tools (each drawn with its real art and rigged by ToolArt), a mouth
-// whose teeth the test places and sets, candies, the cup and the suction tool, and the audio
-// manager. The tools are played with the real pointer, tip first:
+// A small explicit mouth for the tool tests, built as the scene "ToolTest" from the game scene's
+// own pieces: a Dentist with the tray and the seven stage tools, a mouth whose teeth and candies
+// the test places and sets, the cup, the suction tool and the audio manager. The tools are played
+// with the real pointer, tip first:
 //
 //   Build({{.at = {-1, 2.2f}, .estado = Estado::sucio}});
 //   ASSERT_TRUE(RunUntilStage(Stage::Wash));
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/Game.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/util/Math.h"
 #include "game/mouth/Boca.h"
@@ -64,10 +65,7 @@ public:
 
 class ToolScene : public ::testing::Test {
 public:
-    static constexpr float kToolScale = 0.5f;
-    static constexpr float kTrayY = -3.2f;
-    static constexpr engine::Vector3 kCupAt{-6, 1};
-    static constexpr engine::Vector3 kSuctionAt{6.5f, 1.5f};
+    static constexpr engine::Vector3 kSuctionAt = app::scenes::GameLayout::kSuctionAt;
     static constexpr engine::Vector3 kMouthAt{0, 1.5f};
 
 protected:
@@ -134,6 +132,9 @@ public:
     static int Played(std::string_view clip);
 
 private:
+    // The Dentist's stage tools.
+    void TakeTools();
+
     engine::Vector3 last_;
     float travelY_ = -0.3f;  // the tips travel along here, below every tooth
 };

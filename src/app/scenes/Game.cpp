@@ -1,6 +1,8 @@
 // The treatment: the patient with the mouth in the middle of the screen, the tray of tools below
 // it, the cup at the left, the suction tool at the right, two camera framings and the
 // celebration.
+#include "Game.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -17,6 +19,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/ArtAnchors.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
@@ -54,16 +57,7 @@ namespace {
 constexpr int kPatients = 6;
 constexpr int kCavityLooks = 3;
 
-// World layout, for the close view of the mouth (16:9, 10 units high, centred on the origin).
-constexpr Vector3 kPatientAt{0, 2.7f};  // the body's centre; the mouth comes 2.2 below it
-constexpr float kPatientScale = 2;      // the body's art is drawn at 100 pixels a unit
-constexpr Vector3 kTrayAt{0, -4.1f};
-constexpr float kTrayScale = 0.9f;
-constexpr float kToolScale = 0.62f;
-constexpr float kToolAboveTray = 0.5f;
-constexpr Vector3 kCupAt{-7.0f, -0.6f};
-constexpr Vector3 kSuctionAt{7.0f, 0.6f};
-constexpr float kSuctionScale = 0.75f;
+using L = GameLayout;
 
 // Inside the mouth, in the mouth art's units (100 pixels a unit, centred on the mouth).
 constexpr float kMouthHalfWidth = 2.25f, kMouthHalfHeight = 1.4f, kMouthRoundness = 2.6f;
@@ -76,6 +70,8 @@ constexpr float kToothInGum = 0.03f;
 // The water's unit of level is its parent's unit: this parent makes a level of 0 sink the
 // water just below the mouth, where the clip hides it.
 constexpr float kWaterLevelScale = 2.5f;
+// The water shows inside the rim of the mouth's art, a superellipse a little inside its bounds.
+constexpr engine::Vector2 kWaterClip{220.0f / 230, 135.0f / 145};
 
 const Color kBackground = Color::Hex(0xbfe8ff);
 
@@ -92,6 +88,8 @@ const ToothKind kQuadrant[] = {
     {Diente::TiposDiente::muela, "molar", 0.7f},
     {Diente::TiposDiente::muela, "molar", 0.7f},
 };
+
+constexpr int kCandyLooks = 4;
 
 std::string Art(const std::string& name) {
     return "sprites/game/" + name;
@@ -171,34 +169,15 @@ game::Carie* BuildCavity(Transform* tooth, bool upper) {
     return carie;
 }
 
-Diente* BuildTooth(const std::string& name, Transform* parent, const ToothKind& kind, bool upper,
-                   Diente::ZonasDiente zona, Vector3 at) {
-    GameObject* go = Child(name, parent, at, kToothScale);
-    auto* diente = go->AddComponent<Diente>();
-    diente->_TipoDiente = kind.tipo;
-    diente->_ZonaDiente = zona;
-    const std::string art = std::string("tooth_") + kind.shape + (upper ? "_upper" : "_lower");
-    diente->_DienteBase = StateImage("Base", go->transform(), art, 0);
-    diente->_DienteMuerto = StateImage("Dead", go->transform(), art + "_dead", 0);
-    diente->_DienteRoto = StateImage("Broken", go->transform(), art + "_broken", 0);
-    diente->_PiezaDienteRoto =
-        StateImage("Piece", diente->_DienteRoto->transform(), art + "_piece", 1);
-    diente->_Suciedad = Picture("Dirt", go->transform(), art + "_dirt", "DienteBase", 2);
-    diente->_Sarro = Picture("Tartar", go->transform(), art + "_tartar", "DienteBase", 2);
-    diente->_Carie = BuildCavity(go->transform(), upper);
-    diente->_OutlineRenderer =
-        Picture("Outline", go->transform(), art + "_outline", "DienteBase", 6);
-    diente->_OutlineRenderer->SetColor({1, 1, 1, 0});
-    diente->_DoneParticle = Emitter("DoneParticle", go->transform(),
-                                    {.sprite = "star", .count = 12, .size = 0.35f, .speed = 3});
+const ToothKind& KindOf(Diente::TiposDiente tipo) {
+    for (const ToothKind& kind : kQuadrant)
+        if (kind.tipo == tipo) return kind;
+    return kQuadrant[0];
+}
 
-    // A child's finger or a tool finds the tooth anywhere on its drawing.
-    auto* trigger = go->AddComponent<BoxCollider2D>();
-    trigger->isTrigger = true;
-    if (auto& sprite = diente->_DienteBase->GetComponent<SpriteRenderer>()->sprite())
-        trigger->size = sprite->size();
-    diente->_Trigger = trigger;
-    return diente;
+bool Upper(Diente::ZonasDiente zona) {
+    return zona == Diente::ZonasDiente::arribaIzquierda ||
+           zona == Diente::ZonasDiente::arribaDerecha;
 }
 
 // The 20 primary teeth, upper jaw then lower, each from the screen's left to its right.
@@ -227,7 +206,7 @@ std::vector<Diente*> BuildTeeth(Transform* parent) {
                 if (!upper) cy = -cy;
                 std::string name = std::string("Diente_") + (upper ? "Up" : "Down") +
                                    (side < 0 ? "Left" : "Right") + std::to_string(i);
-                teeth.push_back(BuildTooth(name, parent, kQuadrant[i], upper, zona, {cx, cy}));
+                teeth.push_back(BuildTooth(name, parent, kQuadrant[i].tipo, zona, {cx, cy}));
             }
         }
     }
@@ -237,8 +216,6 @@ std::vector<Diente*> BuildTeeth(Transform* parent) {
 std::vector<game::Gominola*> BuildCandies(Transform* parent, const std::vector<Diente*>& teeth) {
     std::vector<int> free(teeth.size());
     for (size_t i = 0; i < free.size(); ++i) free[i] = int(i);
-    std::vector<std::shared_ptr<Sprite>> looks;
-    for (int i = 0; i < 4; ++i) looks.push_back(Sprite::Load(Art("candy_" + std::to_string(i))));
     std::vector<game::Gominola*> candies;
     int count = Random::Range(3, 7);
     for (int n = 0; n < count; ++n) {
@@ -247,20 +224,13 @@ std::vector<game::Gominola*> BuildCandies(Transform* parent, const std::vector<D
         free.erase(free.begin() + pick);
         bool upper = tooth->transform()->localPosition().y > 0;
         Vector3 at = tooth->transform()->localPosition() + Vector3{0, upper ? -0.18f : 0.18f};
-        GameObject* go = Child("Gominola" + std::to_string(n), parent, at, 0.5f);
-        auto* candy = go->AddComponent<game::Gominola>();
-        candy->_SpriteRenderer = Draw(go, "candy_0", "DienteBase", 20);
-        candy->_Sprites = looks;
-        auto* collider = go->AddComponent<CircleCollider2D>();
-        collider->isTrigger = true;
-        collider->radius = 0.4f;
-        candies.push_back(candy);
+        candies.push_back(BuildCandy("Gominola" + std::to_string(n), parent, at));
     }
     return candies;
 }
 
-game::Boca* BuildMouth(Transform* patient) {
-    GameObject* go = Child("Boca", patient, {0, -1.1f});
+game::Boca* BuildMouth(Transform* patient, Vector3 at) {
+    GameObject* go = Child("Boca", patient, at);
     auto* mouth = Draw(go, "mouth_inside", "Default", 0);
     auto* boca = go->AddComponent<game::Boca>();
     // The suction tool drains the mouth while its nozzle is in here.
@@ -271,9 +241,8 @@ game::Boca* BuildMouth(Transform* patient) {
     GameObject* level = Child("AguaLevel", go->transform(), {}, kWaterLevelScale);
     GameObject* agua = Child("Agua", level->transform(), {}, 1 / kWaterLevelScale);
     auto* water = Draw<game::ClippedSpriteRenderer>(agua, "water", "Default", 1);
-    // Inside the rim of mouth_inside.svg: a superellipse of 220x135 in its 230x145 half size.
     water->clipTo = mouth;
-    water->clipHalfSize = {220.0f / 230, 135.0f / 145};
+    water->clipHalfSize = kWaterClip;
     water->clipRoundness = kMouthRoundness;
     boca->_Agua = agua;
 
@@ -286,145 +255,165 @@ game::Boca* BuildMouth(Transform* patient) {
     return boca;
 }
 
+// A point the body's art names, in the patient's space.
+Vector3 BodyPoint(const SpriteRenderer* body, std::string_view anchor) {
+    if (!body->sprite()) return {};
+    return ArtAnchors::Local(*body->sprite(), anchor).value_or(Vector3{});
+}
+
 game::Paciente* BuildPatient() {
-    GameObject* go = Child("Paciente", nullptr, kPatientAt, kPatientScale);
+    GameObject* go = Child("Paciente", nullptr, L::kPatientAt, L::kPatientScale);
     auto* paciente = go->AddComponent<game::Paciente>();
     int id = std::clamp(game::DataAcces::GetCurrentCharacter(), 0, kPatients - 1);
     paciente->_Cuerpo =
         Picture("Cuerpo", go->transform(), "body_" + std::to_string(id), "Background", 0);
-    // The eyes sit where the body's art marks them (320,300 and 580,300 of 900x900).
-    GameObject* ojos = Child("Ojos", go->transform(), {0, 1.5f});
+    // The eyes sit where the body's art marks them; their parent moves them together.
+    Vector3 left = BodyPoint(paciente->_Cuerpo.get(), "eye_left");
+    Vector3 right = BodyPoint(paciente->_Cuerpo.get(), "eye_right");
+    Vector3 between = (left + right) / 2;
+    GameObject* ojos = Child("Ojos", go->transform(), between);
     paciente->_Ojos = ojos;
     paciente->_OjoIzquierdo =
         Picture("OjoIzquierdo", ojos->transform(), "eye_" + std::to_string(id) + "_left",
-                "Background", 1, {-1.3f, 0});
+                "Background", 1, left - between);
     paciente->_OjoDerecho =
         Picture("OjoDerecho", ojos->transform(), "eye_" + std::to_string(id) + "_right",
-                "Background", 1, {1.3f, 0});
+                "Background", 1, right - between);
     for (int i = 0; i < kPatients; ++i) {
         std::string n = std::to_string(i);
         paciente->_Characters.push_back(Sprite::Load(Art("body_" + n)));
         paciente->_Eyes.push_back(Sprite::Load(Art("eye_" + n + "_left")));
         paciente->_Eyes.push_back(Sprite::Load(Art("eye_" + n + "_right")));
     }
-    paciente->_Boca = BuildMouth(go->transform());
+    paciente->_Boca = BuildMouth(go->transform(), BodyPoint(paciente->_Cuerpo.get(), "mouth"));
     return paciente;
 }
 
-// A tool's object at its rest position, drawn and rigged; returns the tip.
-// A tool whose art is drawn around `pivot` still rests at the same place on the tray.
-GameObject* ToolObject(const std::string& name, Vector3 at, float scale, const std::string& art,
-                       bool active, SpriteRenderer** renderer = nullptr,
-                       Vector2 pivot = {0.5f, 0.5f}) {
+std::shared_ptr<AudioClip> Clip(const std::string& name) {
+    return AudioClip::Load("audio/" + name);
+}
+
+// A tool's object, drawn and rigged.
+struct RiggedTool {
+    GameObject* tip;
+    SpriteRenderer* art;
+
+    template <typename Tool>
+    Tool* Add() const {
+        return art->gameObject()->template AddComponent<Tool>();
+    }
+    AudioSource* OwnSource() const { return art->gameObject()->AddComponent<AudioSource>(); }
+};
+
+// A tool's object at its rest position `at`, drawn and rigged. Art drawn around its tip rather
+// than its centre still rests at the same place.
+RiggedTool ToolObject(const std::string& name, Vector3 at, float scale, const std::string& art,
+                      bool active, bool pivotAtTip = false) {
+    Vector2 pivot = pivotAtTip ? game::ToolArt::TipPivot(Art(art)) : Vector2{0.5f, 0.5f};
     GameObject* go = Child(name, nullptr, at, scale);
     auto* drawn = Draw(go, art, "Foreground", 10, pivot);
-    if (auto sprite = drawn->sprite())
-        go->transform()->SetPosition(at + Vector3{0,
-                                                  (pivot.y - 0.5f) * sprite->pixelSize().y /
-                                                      Sprite::kDefaultPixelsPerUnit * scale,
-                                                  0});
-    if (renderer) *renderer = drawn;
-    GameObject* tip = game::ToolArt::Rig(drawn, Art(art));
+    if (const auto& sprite = drawn->sprite()) {
+        Vector2 shift =
+            Vector2{(pivot.x - 0.5f) * sprite->size().x, (pivot.y - 0.5f) * sprite->size().y} *
+            scale;
+        go->transform()->SetPosition(at + Vector3(shift));
+    }
+    GameObject* tip = game::ToolArt::Rig(drawn);
     go->SetActive(active);
-    return tip;
+    return {tip, drawn};
 }
 
-// Above tray slot `slot` (tray.svg: slot centres 146 pixels apart, the first at 113 of 1100).
-Vector3 Slot(int slot) {
-    return kTrayAt + Vector3{(113 + 145.67f * slot - 550) / 100 * kTrayScale, kToolAboveTray};
+// The stage tools on the tray: the object's name, its art, the tray's anchor it rests above, and
+// its scene data.
+struct TrayTool {
+    const char* name;
+    const char* art;
+    const char* slot;
+    void (*wire)(game::Dentist& dentist, const RiggedTool& tool);
+    // A pulled tooth is held at the pliers' own position, so they are drawn around their tip.
+    bool pivotAtTip = false;
+};
+
+const TrayTool kTrayTools[] = {
+    {"PinzasGominolas", "tool_tweezers", "slot0",
+     [](game::Dentist& dentist, const RiggedTool& t) {
+         auto* tool = t.Add<game::PinzasGominolas>();
+         tool->_GrapArea = t.tip;
+         tool->_InteractionClip = Clip("candy_pick");
+         dentist._PinzasGominolas = tool;
+     }},
+    {"Tenazas", "tool_pliers", "slot1",
+     [](game::Dentist& dentist, const RiggedTool& t) {
+         auto* tool = t.Add<game::Tenazas>();
+         tool->_GrapArea = t.tip;
+         // The finger holds the handles, this far below the jaws in world units.
+         tool->_DragArea = Child("DragArea", t.art->transform(), {0, -2.55f});
+         tool->_SpriteRenderer = t.art;
+         tool->_CloseSprite = tool->_OpenSprite = t.art->sprite();
+         tool->_RemoveClip = Clip("pliers_pull");
+         tool->_NewTeethClip = Clip("new_tooth");
+         dentist._Tenazas = tool;
+     },
+     true},
+    {"Cepillo", "tool_brush", "slot2",
+     [](game::Dentist& dentist, const RiggedTool& t) {
+         auto* tool = t.Add<game::Cepillo>();
+         tool->_InteractionArea = t.tip;
+         tool->_AudioSource = t.OwnSource();
+         tool->_InteractionClip = Clip("brush");
+         tool->_InteractionParticles =
+             Emitter("Foam", t.tip->transform(), {.sprite = "bubble", .count = 6, .speed = 1.5f});
+         dentist._Cepillo = tool;
+     }},
+    {"Gancho", "tool_scaler", "slot3",
+     [](game::Dentist& dentist, const RiggedTool& t) {
+         auto* tool = t.Add<game::Gancho>();
+         tool->_InteractionArea = t.tip;
+         tool->_InteractionClip = Clip("scrape");
+         tool->_InteractionParticles = Emitter("Scrapings", t.tip->transform(),
+                                               {.sprite = "confetti", .count = 6, .size = 0.15f});
+         dentist._Gancho = tool;
+     }},
+    {"Pinzas", "tool_tweezers", "slot4",
+     [](game::Dentist& dentist, const RiggedTool& t) {
+         auto* tool = t.Add<game::Pinzas>();
+         tool->_GrapArea = t.tip;
+         tool->_InteractionClip = Clip("new_tooth");
+         dentist._Pinzas = tool;
+     }},
+    {"Fresa", "tool_drill", "slot5",
+     [](game::Dentist& dentist, const RiggedTool& t) {
+         auto* tool = t.Add<game::Fresa>();
+         tool->_InteractionArea = t.tip;
+         tool->_AudioSource = t.OwnSource();
+         tool->_InteractionClip = Clip("drill");
+         tool->_PickToolClip = Clip("drill_pickup");
+         tool->_ParticleSystem = Emitter("Debris", t.tip->transform(),
+                                         {.sprite = "confetti", .count = 6, .size = 0.12f});
+         dentist._Fresa = tool;
+     }},
+    {"Empastador", "tool_filler", "slot6",
+     [](game::Dentist& dentist, const RiggedTool& t) {
+         auto* tool = t.Add<game::Empastador>();
+         tool->_InteractionArea = t.tip;
+         tool->_ParticleSystem = Emitter("Sparkles", t.tip->transform(),
+                                         {.sprite = "sparkle", .count = 5, .size = 0.2f});
+         dentist._Empastador = tool;
+     }},
+};
+
+// Where a tool rests above the tray's slot `slot`, in the world.
+Vector3 RestAbove(Transform* tray, const char* slot) {
+    auto* art = tray->gameObject()->GetComponent<SpriteRenderer>();
+    std::optional<Vector3> local;
+    if (art && art->sprite()) local = ArtAnchors::Local(*art->sprite(), slot);
+    return tray->TransformPoint(local.value_or(Vector3{})) + Vector3{0, L::kToolAboveTray};
 }
 
-template <typename Tool>
-Tool* AddTool(GameObject* tip) {
-    return tip->transform()->parent()->gameObject()->template AddComponent<Tool>();
-}
-
-AudioSource* OwnSource(Component* tool) {
-    return tool->gameObject()->AddComponent<AudioSource>();
-}
-
-void BuildTools(game::Dentist* dentist) {
-    using namespace game;
-    auto clip = [](const char* name) { return AudioClip::Load(std::string("audio/") + name); };
-
-    GameObject* tip = ToolObject("PinzasGominolas", Slot(0), kToolScale, "tool_tweezers", false);
-    auto* candyTweezers = AddTool<PinzasGominolas>(tip);
-    candyTweezers->_GrapArea = tip;
-    candyTweezers->_InteractionClip = clip("candy_pick");
-    dentist->_PinzasGominolas = candyTweezers;
-
-    SpriteRenderer* pliersArt = nullptr;
-    // Pivoted in the jaws, where a pulled tooth is held (tool_pliers.svg tip: 80,24 of 160x420).
-    tip = ToolObject("Tenazas", Slot(1), kToolScale, "tool_pliers", false, &pliersArt,
-                     {0.5f, 1 - 24.0f / 420});
-    auto* pliers = AddTool<Tenazas>(tip);
-    pliers->_GrapArea = tip;
-    // The finger holds the handles, this far below the jaws in world units.
-    pliers->_DragArea = Child("DragArea", pliersArt->transform(), {0, -2.55f});
-    pliers->_SpriteRenderer = pliersArt;
-    pliers->_CloseSprite = pliers->_OpenSprite = pliersArt->sprite();
-    pliers->_RemoveClip = clip("pliers_pull");
-    pliers->_NewTeethClip = clip("new_tooth");
-    dentist->_Tenazas = pliers;
-
-    tip = ToolObject("Cepillo", Slot(2), kToolScale, "tool_brush", false);
-    auto* brush = AddTool<Cepillo>(tip);
-    brush->_InteractionArea = tip;
-    brush->_AudioSource = OwnSource(brush);
-    brush->_InteractionClip = clip("brush");
-    brush->_InteractionParticles =
-        Emitter("Foam", tip->transform(), {.sprite = "bubble", .count = 6, .speed = 1.5f});
-    dentist->_Cepillo = brush;
-
-    tip = ToolObject("Gancho", Slot(3), kToolScale, "tool_scaler", false);
-    auto* hook = AddTool<Gancho>(tip);
-    hook->_InteractionArea = tip;
-    hook->_InteractionClip = clip("scrape");
-    hook->_InteractionParticles =
-        Emitter("Scrapings", tip->transform(), {.sprite = "confetti", .count = 6, .size = 0.15f});
-    dentist->_Gancho = hook;
-
-    tip = ToolObject("Pinzas", Slot(4), kToolScale, "tool_tweezers", false);
-    auto* tweezers = AddTool<Pinzas>(tip);
-    tweezers->_GrapArea = tip;
-    tweezers->_InteractionClip = clip("new_tooth");
-    dentist->_Pinzas = tweezers;
-
-    tip = ToolObject("Fresa", Slot(5), kToolScale, "tool_drill", false);
-    auto* drill = AddTool<Fresa>(tip);
-    drill->_InteractionArea = tip;
-    drill->_AudioSource = OwnSource(drill);
-    drill->_InteractionClip = clip("drill");
-    drill->_PickToolClip = clip("drill_pickup");
-    drill->_ParticleSystem =
-        Emitter("Debris", tip->transform(), {.sprite = "confetti", .count = 6, .size = 0.12f});
-    dentist->_Fresa = drill;
-
-    tip = ToolObject("Empastador", Slot(6), kToolScale, "tool_filler", false);
-    auto* filler = AddTool<Empastador>(tip);
-    filler->_InteractionArea = tip;
-    filler->_ParticleSystem =
-        Emitter("Sparkles", tip->transform(), {.sprite = "sparkle", .count = 5, .size = 0.2f});
-    dentist->_Empastador = filler;
-
-    tip = ToolObject("Aspirador", kSuctionAt, kSuctionScale, "tool_suction", true);
-    auto* suction = AddTool<Aspirador>(tip);
-    suction->_InteractionArea = tip;
-    suction->_clipInteraccion = clip("suction");
-    suction->_InteractionParticles =
-        Emitter("Drops", tip->transform(), {.sprite = "bubble", .count = 4, .size = 0.2f});
-}
-
-void BuildCup() {
-    GameObject* go = Child("Vaso", nullptr, kCupAt);
-    Draw(go, "cup", "Foreground", 5);
-    auto* cup = go->AddComponent<game::Vaso>();
-    // The rim of cup.svg (90,44 of 180x220).
-    cup->_ObjectsHolder = Child("ObjectsHolder", go->transform(), {0, 0.5f});
-    cup->_ObjectInParticleSystem =
-        Emitter("Splash", go->transform(), {.sprite = "bubble", .count = 10, .size = 0.3f});
-    cup->_ObjectInParticleSystem->transform()->SetLocalPosition({0, 0.66f});
-    cup->_DropObjectClip = AudioClip::Load("audio/candy_drop");
+// A point the cup's art names, in the cup's space.
+Vector3 CupPoint(const SpriteRenderer* cup, std::string_view anchor) {
+    if (!cup->sprite()) return {};
+    return ArtAnchors::Local(*cup->sprite(), anchor).value_or(Vector3{});
 }
 
 Template BalloonTemplate() {
@@ -434,7 +423,7 @@ Template BalloonTemplate() {
         globo->_SpriteRenderer = Draw(go, "balloon_0", "Foreground", 50);
         for (int i = 0; i < 5; ++i)
             globo->_GlobosImages.push_back(Sprite::Load(Art("balloon_" + std::to_string(i))));
-        // The balloon's round part (the upper 180 of its 260 pixels).
+        // The balloon's round part, not its string.
         auto* collider = go->AddComponent<CircleCollider2D>();
         collider->radius = 0.75f;
         collider->offset = {0, 0.35f};
@@ -442,7 +431,7 @@ Template BalloonTemplate() {
         globo->_ParticleSystem =
             Emitter("Pop", go->transform(),
                     {.sprite = "confetti", .count = 16, .size = 0.3f, .speed = 4, .order = 51});
-        globo->_ExplotionClip = AudioClip::Load("audio/balloon_pop");
+        globo->_ExplotionClip = Clip("balloon_pop");
         globo->_Speed = 2.5f;
         return go;
     };
@@ -477,7 +466,7 @@ void BuildCelebration() {
     confetti->looping = true;
     confetti->playOnAwake = true;
     confetti->gravity = {0, -3};
-    celebration->_CelebrationClip = AudioClip::Load("audio/celebration");
+    celebration->_CelebrationClip = Clip("celebration");
     celebration->_Globo = BalloonTemplate();
     shown->SetActive(false);
 }
@@ -508,25 +497,105 @@ void BuildCameras(game::Dentist* dentist) {
 void BuildHomeButton() {
     Canvas* canvas = ui::MakeCanvas("GameUI", 10);
     auto* home =
-        ui::PictureButton("Home", canvas->transform(), {0, 1}, {85, -85}, {130, 130}, "ui/home");
+        ui::PictureButton("Home", canvas->transform(), {0, 1},
+                          {ui::kCornerInset, -ui::kCornerInset}, ui::kCornerButtonSize, "ui/home");
     auto* go = GameObject::Create("HomeBtn");
     home->onClick.Add(go->AddComponent<game::HomeBtn>(), &game::HomeBtn::GoHome);
 }
 
 }  // namespace
 
+GameObject* BuildTray(game::Dentist* dentist) {
+    GameObject* tray =
+        Picture("Bandeja", nullptr, "tray", "Foreground", 0, L::kTrayAt)->gameObject();
+    tray->transform()->SetLocalScale({L::kTrayScale, L::kTrayScale, 1});
+    dentist->_Bandeja = tray;
+    return tray;
+}
+
+void BuildStageTools(game::Dentist* dentist, Transform* tray) {
+    for (const TrayTool& row : kTrayTools)
+        row.wire(*dentist, ToolObject(row.name, RestAbove(tray, row.slot), L::kToolScale, row.art,
+                                      false, row.pivotAtTip));
+}
+
+game::Aspirador* BuildSuction() {
+    RiggedTool rigged =
+        ToolObject("Aspirador", L::kSuctionAt, L::kSuctionScale, "tool_suction", true);
+    auto* suction = rigged.Add<game::Aspirador>();
+    suction->_InteractionArea = rigged.tip;
+    suction->_clipInteraccion = Clip("suction");
+    suction->_InteractionParticles =
+        Emitter("Drops", rigged.tip->transform(), {.sprite = "bubble", .count = 4, .size = 0.2f});
+    return suction;
+}
+
+game::Vaso* BuildCup() {
+    GameObject* go = Child("Vaso", nullptr, L::kCupAt);
+    SpriteRenderer* art = Draw(go, "cup", "Foreground", 5);
+    auto* cup = go->AddComponent<game::Vaso>();
+    cup->_ObjectsHolder = Child("ObjectsHolder", go->transform(), CupPoint(art, "holder"));
+    cup->_ObjectInParticleSystem =
+        Emitter("Splash", go->transform(), {.sprite = "bubble", .count = 10, .size = 0.3f});
+    cup->_ObjectInParticleSystem->transform()->SetLocalPosition(CupPoint(art, "rim"));
+    cup->_DropObjectClip = Clip("candy_drop");
+    return cup;
+}
+
+Diente* BuildTooth(const std::string& name, Transform* parent, Diente::TiposDiente tipo,
+                   Diente::ZonasDiente zona, Vector3 at) {
+    GameObject* go = Child(name, parent, at, kToothScale);
+    auto* diente = go->AddComponent<Diente>();
+    diente->_TipoDiente = tipo;
+    diente->_ZonaDiente = zona;
+    const bool upper = Upper(zona);
+    const std::string art =
+        std::string("tooth_") + KindOf(tipo).shape + (upper ? "_upper" : "_lower");
+    diente->_DienteBase = StateImage("Base", go->transform(), art, 0);
+    diente->_DienteMuerto = StateImage("Dead", go->transform(), art + "_dead", 0);
+    diente->_DienteRoto = StateImage("Broken", go->transform(), art + "_broken", 0);
+    diente->_PiezaDienteRoto =
+        StateImage("Piece", diente->_DienteRoto->transform(), art + "_piece", 1);
+    diente->_Suciedad = Picture("Dirt", go->transform(), art + "_dirt", "DienteBase", 2);
+    diente->_Sarro = Picture("Tartar", go->transform(), art + "_tartar", "DienteBase", 2);
+    diente->_Carie = BuildCavity(go->transform(), upper);
+    diente->_OutlineRenderer =
+        Picture("Outline", go->transform(), art + "_outline", "DienteBase", 6);
+    diente->_OutlineRenderer->SetColor({1, 1, 1, 0});
+    diente->_DoneParticle = Emitter("DoneParticle", go->transform(),
+                                    {.sprite = "star", .count = 12, .size = 0.35f, .speed = 3});
+
+    // A child's finger or a tool finds the tooth anywhere on its drawing.
+    auto* trigger = go->AddComponent<BoxCollider2D>();
+    trigger->isTrigger = true;
+    if (auto& sprite = diente->_DienteBase->GetComponent<SpriteRenderer>()->sprite())
+        trigger->size = sprite->size();
+    diente->_Trigger = trigger;
+    return diente;
+}
+
+game::Gominola* BuildCandy(const std::string& name, Transform* parent, Vector3 at) {
+    GameObject* go = Child(name, parent, at, 0.5f);
+    auto* candy = go->AddComponent<game::Gominola>();
+    candy->_SpriteRenderer = Draw(go, "candy_0", "DienteBase", 20);
+    for (int i = 0; i < kCandyLooks; ++i)
+        candy->_Sprites.push_back(Sprite::Load(Art("candy_" + std::to_string(i))));
+    auto* collider = go->AddComponent<CircleCollider2D>();
+    collider->isTrigger = true;
+    collider->radius = 0.4f;
+    return candy;
+}
+
 void BuildGame() {
     AddServiceInstancer();
     auto* dentist = GameObject::Create("Dentist")->AddComponent<game::Dentist>();
     dentist->gameObject()->AddComponent<game::StagePrompts>();  // after the session's own handler
     BuildCameras(dentist);
-    dentist->_ThemeClip = AudioClip::Load("audio/game_music");
+    dentist->_ThemeClip = Clip("game_music");
     dentist->_Paciente = BuildPatient();
     dentist->_Boca = dentist->_Paciente->_Boca;
-    GameObject* tray = Picture("Bandeja", nullptr, "tray", "Foreground", 0, kTrayAt)->gameObject();
-    tray->transform()->SetLocalScale({kTrayScale, kTrayScale, 1});
-    dentist->_Bandeja = tray;
-    BuildTools(dentist);
+    BuildStageTools(dentist, BuildTray(dentist)->transform());
+    BuildSuction();
     BuildCup();
     BuildCelebration();
     BuildTouchSparkle();

@@ -23,9 +23,14 @@ namespace {
 constexpr int kPatients = 6;
 constexpr int kSlots = 4;
 constexpr float kPage = 520;
+constexpr float kListHeight = 420;
 const Color kInk = Color::Hex(0x3a2a4a);
-// Language row: taps need at least 15 % of the screen's height (108 of 720).
-constexpr float kLanguageRowHeight = 124;
+// Arrows, and the language row as high: taps need at least 15 % of the screen's height.
+constexpr Vector2 kArrowSize{124, 124};
+constexpr float kLanguageRowHeight = kArrowSize.y;
+// A popup's two columns, either side of its centre.
+constexpr float kColumn = 130;
+constexpr Vector2 kAnswerSize{160, 160};
 constexpr float kLanguagePage = 460;
 
 // A label that shows its text code's text in the current language.
@@ -84,9 +89,9 @@ void BuildLanguageRow(Transform* parent, Vector2 position) {
     scroller->content = content;
     scroller->pageWidth = kLanguagePage;
     scroller->previousButton = ui::PictureButton("LanguagePrevious", row->transform(), {0.5f, 0.5f},
-                                                 {-310, 0}, {124, 124}, "ui/arrow_left");
+                                                 {-310, 0}, kArrowSize, "ui/arrow_left");
     scroller->nextButton = ui::PictureButton("LanguageNext", row->transform(), {0.5f, 0.5f},
-                                             {310, 0}, {124, 124}, "ui/arrow_right");
+                                             {310, 0}, kArrowSize, "ui/arrow_right");
     list->gameObject()->AddComponent<Quillomar::LanguageSelector>()->scroll = scroller;
 }
 
@@ -97,12 +102,14 @@ void BuildSettings(Button* opener) {
     auto* settings = popup->gameObject()->AddComponent<game::Settings>();
     LocalizedLabel(ui::Box("Title", panel->transform(), {0.5f, 1}, {0, -62}, {600, 90}),
                    "menu/settings", "Settings", 54, Color::white());
-    settings->_SoundToggle = MakeSwitch("Sound", panel->transform(), {-130, 100}, "sound");
-    settings->_MusicToggle = MakeSwitch("Music", panel->transform(), {130, 100}, "music");
-    LocalizedLabel(ui::Box("SoundCaption", panel->transform(), {0.5f, 0.5f}, {-130, -8}, {250, 60}),
-                   "menu/sound", "Sound", 36, kInk);
-    LocalizedLabel(ui::Box("MusicCaption", panel->transform(), {0.5f, 0.5f}, {130, -8}, {250, 60}),
-                   "menu/music", "Music", 36, kInk);
+    settings->_SoundToggle = MakeSwitch("Sound", panel->transform(), {-kColumn, 100}, "sound");
+    settings->_MusicToggle = MakeSwitch("Music", panel->transform(), {kColumn, 100}, "music");
+    LocalizedLabel(
+        ui::Box("SoundCaption", panel->transform(), {0.5f, 0.5f}, {-kColumn, -8}, {250, 60}),
+        "menu/sound", "Sound", 36, kInk);
+    LocalizedLabel(
+        ui::Box("MusicCaption", panel->transform(), {0.5f, 0.5f}, {kColumn, -8}, {250, 60}),
+        "menu/music", "Music", 36, kInk);
     BuildLanguageRow(panel->transform(), {0, -170});
     settings->_SoundToggle->onValueChanged.Add(settings, &game::Settings::ToggleSound);
     settings->_MusicToggle->onValueChanged.Add(settings, &game::Settings::ToggleMusic);
@@ -119,10 +126,10 @@ void BuildExitQuestion() {
     popup->_screenName = "exit_question";
     LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, 70}, {640, 160}),
                    "menu/exit_question", "Do you want to leave the game?", 44, kInk);
-    auto* yes = ui::PictureButton("Yes", panel->transform(), {0.5f, 0.5f}, {-130, -110}, {160, 160},
-                                  "ui/yes");
-    auto* no =
-        ui::PictureButton("No", panel->transform(), {0.5f, 0.5f}, {130, -110}, {160, 160}, "ui/no");
+    auto* yes = ui::PictureButton("Yes", panel->transform(), {0.5f, 0.5f}, {-kColumn, -110},
+                                  kAnswerSize, "ui/yes");
+    auto* no = ui::PictureButton("No", panel->transform(), {0.5f, 0.5f}, {kColumn, -110},
+                                 kAnswerSize, "ui/no");
     auto* exit = GameObject::Create("ExitPanel")->AddComponent<Quillomar::ExitPanel>();
     exit->_popup = popup;
     exit->exitButton = yes;
@@ -148,11 +155,11 @@ void BuildCharacterSelection() {
     }
     menu->_ThemeClip = AudioClip::Load("audio/menu_music");
 
-    auto* list = ui::Box("Patients", root, {0.5f, 0.5f}, {0, 40}, {1280, 420});
+    auto* list = ui::Box("Patients", root, {0.5f, 0.5f}, {0, 40}, {1280, kListHeight});
     auto* content = ui::Fill("Content", list->transform());
     for (int i = 0; i < kSlots; ++i) {
         auto* panel = ui::Box("Panel" + std::to_string(i), content->transform(), {0.5f, 0.5f}, {},
-                              {kPage, 420});
+                              {kPage, kListHeight});
         ui::Picture(ui::Box("Frame", panel->transform(), {0.5f, 0.5f}, {}, {400, 400}),
                     "ui/slot_frame");
         auto* face = ui::Box("Face", panel->transform(), {0.5f, 0.5f}, {}, {345, 345});
@@ -168,9 +175,9 @@ void BuildCharacterSelection() {
     menu->_CharactersParent = content->gameObject();
 
     auto* left =
-        ui::PictureButton("Left", root, {0.5f, 0.5f}, {-292, 40}, {124, 124}, "ui/arrow_left");
+        ui::PictureButton("Left", root, {0.5f, 0.5f}, {-292, 40}, kArrowSize, "ui/arrow_left");
     auto* right =
-        ui::PictureButton("Right", root, {0.5f, 0.5f}, {292, 40}, {124, 124}, "ui/arrow_right");
+        ui::PictureButton("Right", root, {0.5f, 0.5f}, {292, 40}, kArrowSize, "ui/arrow_right");
     scroller->previousButton = left;
     scroller->nextButton = right;
     menu->_LeftButton = left->gameObject();
@@ -180,7 +187,8 @@ void BuildCharacterSelection() {
 
     auto* play = ui::PictureButton("Play", root, {0.5f, 0}, {0, 92}, {164, 164}, "ui/play");
     play->onClick.Add(menu, &game::CharacterSelection::PressPlay);
-    auto* gear = ui::PictureButton("Settings", root, {1, 1}, {-85, -85}, {130, 130}, "ui/settings");
+    auto* gear = ui::PictureButton("Settings", root, {1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
+                                   ui::kCornerButtonSize, "ui/settings");
     BuildSettings(gear);
     BuildExitQuestion();
     GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>()->key =

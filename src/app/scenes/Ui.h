@@ -14,6 +14,9 @@ namespace app::ui {
 
 // The layout every screen is designed at.
 constexpr engine::Vector2 kReference{1280, 720};
+// A button in a corner of the screen: its size, and its centre's distance from both edges.
+constexpr engine::Vector2 kCornerButtonSize{130, 130};
+constexpr float kCornerInset = 85;
 
 // A root canvas with input.
 engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder,

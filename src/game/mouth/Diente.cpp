@@ -34,36 +34,49 @@ bool FadeStep(SpriteRenderer* renderer) {
     renderer->SetColor(c);
     return c.a <= 0;
 }
+
+// The tools whose grab makes the teeth they can treat pulse: the tool's grabbed and released
+// events and the tooth's handlers for them, subscribed in this order.
+struct ToolHighlight {
+    void (*subscribe)(Diente*);
+    void (*unsubscribe)(Diente*);
+};
+
+template <auto& Grapped, auto OnGrapped, auto& Dropped, auto OnDropped>
+constexpr ToolHighlight Highlight() {
+    return {[](Diente* d) {
+                Grapped.Add(d, OnGrapped);
+                Dropped.Add(d, OnDropped);
+            },
+            [](Diente* d) {
+                Grapped.Remove(d, OnGrapped);
+                Dropped.Remove(d, OnDropped);
+            }};
+}
+
+constexpr ToolHighlight kToolHighlights[] = {
+    Highlight<Tenazas::TenezaGrapped, &Diente::TenezasGrapped, Tenazas::TenezaDropped,
+              &Diente::TenezasDropped>(),
+    Highlight<Cepillo::CepilloGrapped, &Diente::CepilloGrapped, Cepillo::CepilloDropped,
+              &Diente::CepilloDropped>(),
+    Highlight<Gancho::GanchoGrapped, &Diente::GanchoGrapped, Gancho::GanchoDropped,
+              &Diente::GanchoDropped>(),
+    Highlight<Pinzas::PinzasGrapped, &Diente::PinzasGrapped, Pinzas::PinzasDropped,
+              &Diente::PinzasDropped>(),
+    Highlight<Fresa::FresaGrapped, &Diente::FresaGrapped, Fresa::FresaDropped,
+              &Diente::FresaDropped>(),
+    Highlight<Empastador::EmpastadorGrapped, &Diente::EmpastadorGrapped,
+              Empastador::EmpastadorDropped, &Diente::EmpastadorDropped>(),
+};
+
 }  // namespace
 
 void Diente::OnEnable() {
-    Tenazas::TenezaGrapped.Add(this, &Diente::TenezasGrapped);
-    Tenazas::TenezaDropped.Add(this, &Diente::TenezasDropped);
-    Cepillo::CepilloGrapped.Add(this, &Diente::CepilloGrapped);
-    Cepillo::CepilloDropped.Add(this, &Diente::CepilloDropped);
-    Gancho::GanchoGrapped.Add(this, &Diente::GanchoGrapped);
-    Gancho::GanchoDropped.Add(this, &Diente::GanchoDropped);
-    Pinzas::PinzasGrapped.Add(this, &Diente::PinzasGrapped);
-    Pinzas::PinzasDropped.Add(this, &Diente::PinzasDropped);
-    Fresa::FresaGrapped.Add(this, &Diente::FresaGrapped);
-    Fresa::FresaDropped.Add(this, &Diente::FresaDropped);
-    Empastador::EmpastadorGrapped.Add(this, &Diente::EmpastadorGrapped);
-    Empastador::EmpastadorDropped.Add(this, &Diente::EmpastadorDropped);
+    for (const ToolHighlight& tool : kToolHighlights) tool.subscribe(this);
 }
 
 void Diente::OnDisable() {
-    Tenazas::TenezaGrapped.Remove(this, &Diente::TenezasGrapped);
-    Tenazas::TenezaDropped.Remove(this, &Diente::TenezasDropped);
-    Cepillo::CepilloGrapped.Remove(this, &Diente::CepilloGrapped);
-    Cepillo::CepilloDropped.Remove(this, &Diente::CepilloDropped);
-    Gancho::GanchoGrapped.Remove(this, &Diente::GanchoGrapped);
-    Gancho::GanchoDropped.Remove(this, &Diente::GanchoDropped);
-    Pinzas::PinzasGrapped.Remove(this, &Diente::PinzasGrapped);
-    Pinzas::PinzasDropped.Remove(this, &Diente::PinzasDropped);
-    Fresa::FresaGrapped.Remove(this, &Diente::FresaGrapped);
-    Fresa::FresaDropped.Remove(this, &Diente::FresaDropped);
-    Empastador::EmpastadorGrapped.Remove(this, &Diente::EmpastadorGrapped);
-    Empastador::EmpastadorDropped.Remove(this, &Diente::EmpastadorDropped);
+    for (const ToolHighlight& tool : kToolHighlights) tool.unsubscribe(this);
 }
 
 void Diente::Start() {
@@ -194,41 +207,27 @@ void Diente::StopTakeMe() {
     if (_OutlineRenderer) takeMeTween = engine::Tweens::Fade(_OutlineRenderer.get(), 0, 0.1f);
 }
 
-void Diente::TenezasGrapped() {
-    if (_EstadoDiente == EstadosDiente::muerto) TakeMe();
+void Diente::TakeMeIf(bool canTreat) {
+    if (canTreat) TakeMe();
 }
-void Diente::TenezasDropped() {
-    StopTakeMe();
+
+void Diente::TenezasGrapped() {
+    TakeMeIf(_EstadoDiente == EstadosDiente::muerto);
 }
 void Diente::CepilloGrapped() {
-    if (_EstadoDiente == EstadosDiente::sucio) TakeMe();
-}
-void Diente::CepilloDropped() {
-    StopTakeMe();
+    TakeMeIf(_EstadoDiente == EstadosDiente::sucio);
 }
 void Diente::GanchoGrapped() {
-    if (_EstadoDiente == EstadosDiente::sarro) TakeMe();
-}
-void Diente::GanchoDropped() {
-    StopTakeMe();
+    TakeMeIf(_EstadoDiente == EstadosDiente::sarro);
 }
 void Diente::PinzasGrapped(Diente* diente) {
-    if (diente == this && _EstadoDiente == EstadosDiente::roto) TakeMe();
-}
-void Diente::PinzasDropped() {
-    StopTakeMe();
+    TakeMeIf(diente == this && _EstadoDiente == EstadosDiente::roto);
 }
 void Diente::FresaGrapped() {
-    if (EstadoCarie() == EstadosCarie::carie) TakeMe();
-}
-void Diente::FresaDropped() {
-    StopTakeMe();
+    TakeMeIf(EstadoCarie() == EstadosCarie::carie);
 }
 void Diente::EmpastadorGrapped() {
-    if (EstadoCarie() == EstadosCarie::esperandoEmpaste) TakeMe();
-}
-void Diente::EmpastadorDropped() {
-    StopTakeMe();
+    TakeMeIf(EstadoCarie() == EstadosCarie::esperandoEmpaste);
 }
 
 }  // namespace game

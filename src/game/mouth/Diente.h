@@ -2,12 +2,7 @@
 // One tooth: its kind, quadrant, state and cavity, the images of each state, and the outline that
 // pulses while a tool that can treat it is held. The tools call the treatment operations, which
 // fade the state's image and finally make the tooth healthy.
-//
-// The tooth listens to these static events of the tools (engine::Event<> unless said):
-// Tenazas::TenezaGrapped/TenezaDropped, Cepillo::CepilloGrapped/CepilloDropped,
-// Gancho::GanchoGrapped/GanchoDropped, Pinzas::PinzasGrapped (engine::Event<Diente*>, the tooth
-// whose piece the tweezers hold)/PinzasDropped, Fresa::FresaGrapped/FresaDropped,
-// Empastador::EmpastadorGrapped/EmpastadorDropped.
+// The tools whose grab makes a tooth pulse are listed once, in Diente.cpp.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -80,19 +75,20 @@ public:
     void QuitarDienteMuerto();                  // pliers: taken out, drawn above the mouth
     void ColocarDiente();                       // pliers: a new tooth is placed
 
-    // Highlight handlers of the tools' events.
+    // Highlight handlers of the tools' events: each grabbed handler makes the tooth pulse when
+    // that tool can treat it, each released one (all alike) stops the pulse.
     void TenezasGrapped();
-    void TenezasDropped();
+    void TenezasDropped() { StopTakeMe(); }
     void CepilloGrapped();
-    void CepilloDropped();
+    void CepilloDropped() { StopTakeMe(); }
     void GanchoGrapped();
-    void GanchoDropped();
+    void GanchoDropped() { StopTakeMe(); }
     void PinzasGrapped(Diente* diente);
-    void PinzasDropped();
+    void PinzasDropped() { StopTakeMe(); }
     void FresaGrapped();
-    void FresaDropped();
+    void FresaDropped() { StopTakeMe(); }
     void EmpastadorGrapped();
-    void EmpastadorDropped();
+    void EmpastadorDropped() { StopTakeMe(); }
 
 protected:
     void OnEnable() override;
@@ -102,6 +98,7 @@ protected:
 private:
     // The outline pulses between half and full alpha until the next stop.
     void TakeMe();
+    void TakeMeIf(bool canTreat);
     // Fades the outline out over 0.1 s.
     void StopTakeMe();
     void Done();

@@ -1,6 +1,7 @@
 #include "Dentist.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Paciente.h"
 #include "engine/core/SceneManager.h"
@@ -51,6 +52,66 @@ bool AllCandiesDropped() {
                                [](const engine::Ref<Gominola>& g) { return !g || g->Dropped(); });
 }
 
+// A tool field of the Dentist, with its name for the warning when the scene left it unset.
+struct ToolField {
+    StageTool* (*get)(const Dentist&) = nullptr;
+    const char* name = nullptr;
+};
+
+template <auto Member>
+constexpr ToolField Field(const char* name) {
+    return {[](const Dentist& d) -> StageTool* { return (d.*Member).get(); }, name};
+}
+
+// The stages that bring tools on screen. A stage whose goal the mouth already meets is skipped;
+// otherwise its tools are activated in the order given. A stage that ends only at its goal
+// ignores the reports of its tools until it is met (each tool reports its own half of it).
+struct ToolStage {
+    Dentist::GameState stage;
+    bool (*goalMet)();
+    std::array<ToolField, 2> tools;
+    bool endsOnlyAtGoal = false;
+};
+
+using State = Dentist::GameState;
+const ToolStage kToolStages[] = {
+    {State::Candies, AllCandiesDropped, {Field<&Dentist::_PinzasGominolas>("_PinzasGominolas")}},
+    {State::Tongs,
+     [] { return !AnyToothIs(Estado::muerto); },
+     {Field<&Dentist::_Tenazas>("_Tenazas")}},
+    {State::Wash,
+     [] { return !AnyToothIs(Estado::sucio) && !AnyToothIs(Estado::sarro); },
+     {Field<&Dentist::_Cepillo>("_Cepillo"), Field<&Dentist::_Gancho>("_Gancho")},
+     true},
+    {State::broken,
+     [] { return !AnyToothIs(Estado::roto); },
+     {Field<&Dentist::_Pinzas>("_Pinzas")}},
+    {State::Cavities,
+     [] { return !AnyCavityIs(EstadoCarie::carie); },
+     {Field<&Dentist::_Fresa>("_Fresa")}},
+    {State::Filling,
+     [] { return !AnyCavityIs(EstadoCarie::esperandoEmpaste); },
+     {Field<&Dentist::_Empastador>("_Empastador")}},
+};
+
+// Activates or deactivates the objects of a stage's tools; warns for each one the scene did not
+// set.
+void SetToolsActive(const Dentist& dentist, const ToolStage& row, bool active) {
+    for (const ToolField& field : row.tools) {
+        if (!field.get) continue;
+        if (StageTool* tool = field.get(dentist))
+            tool->gameObject()->SetActive(active);
+        else
+            engine::Log::Warning("Dentist: {0} is not set", field.name);
+    }
+}
+
+const ToolStage* ToolStageOf(State state) {
+    for (const ToolStage& row : kToolStages)
+        if (row.stage == state) return &row;
+    return nullptr;
+}
+
 }  // namespace
 
 const char* Dentist::GameStateName(GameState state) {
@@ -88,27 +149,13 @@ void Dentist::OnDisable() {
     OnGameStateChange.Remove(this, &Dentist::GameStateChanged);
 }
 
-void Dentist::SetToolActive(engine::Component* tool, const char* field, bool active) {
-    if (!tool) {
-        engine::Log::Warning("Dentist: {0} is not set", field);
-        return;
-    }
-    tool->gameObject()->SetActive(active);
-}
-
 void Dentist::Start() {
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlayMusic(_ThemeClip, 0.1f);
     DataAcces::SetCanShowAddInMenu(true);
     if (_FirstCamera) _FirstCamera->priority = 1;
     if (_GamePlayCamera) _GamePlayCamera->priority = 0;
     if (_Bandeja) _Bandeja->SetActive(false);
-    SetToolActive(_Tenazas.get(), "_Tenazas", false);
-    SetToolActive(_Cepillo.get(), "_Cepillo", false);
-    SetToolActive(_Gancho.get(), "_Gancho", false);
-    SetToolActive(_Fresa.get(), "_Fresa", false);
-    SetToolActive(_Empastador.get(), "_Empastador", false);
-    SetToolActive(_Pinzas.get(), "_Pinzas", false);
-    SetToolActive(_PinzasGominolas.get(), "_PinzasGominolas", false);
+    for (const ToolStage& row : kToolStages) SetToolsActive(*this, row, false);
     if (_Paciente) _Paciente->Init(DataAcces::GetCurrentCharacter());
     SetCurrentGameState(GameState::Intro);
 }
@@ -121,85 +168,24 @@ void Dentist::Update() {
 }
 
 void Dentist::GameStateChanged(GameState state) {
-    switch (state) {
-        case GameState::Intro:
-            StartRoutine(StartTray());
-            break;
-        case GameState::Candies:
-            if (AllCandiesDropped())
-                GameStateOver(GameState::Candies);
-            else
-                SetToolActive(_PinzasGominolas.get(), "_PinzasGominolas", true);
-            break;
-        case GameState::Tongs:
-            if (!AnyToothIs(Estado::muerto))
-                GameStateOver(GameState::Tongs);
-            else
-                SetToolActive(_Tenazas.get(), "_Tenazas", true);
-            break;
-        case GameState::Wash:
-            if (!AnyToothIs(Estado::sucio) && !AnyToothIs(Estado::sarro)) {
-                GameStateOver(GameState::Wash);
-            } else {
-                SetToolActive(_Cepillo.get(), "_Cepillo", true);
-                SetToolActive(_Gancho.get(), "_Gancho", true);
-            }
-            break;
-        case GameState::broken:
-            if (!AnyToothIs(Estado::roto))
-                GameStateOver(GameState::broken);
-            else
-                SetToolActive(_Pinzas.get(), "_Pinzas", true);
-            break;
-        case GameState::Cavities:
-            if (!AnyCavityIs(EstadoCarie::carie))
-                GameStateOver(GameState::Cavities);
-            else
-                SetToolActive(_Fresa.get(), "_Fresa", true);
-            break;
-        case GameState::Filling:
-            if (!AnyCavityIs(EstadoCarie::esperandoEmpaste))
-                GameStateOver(GameState::Filling);
-            else
-                SetToolActive(_Empastador.get(), "_Empastador", true);
-            break;
-        case GameState::Ending:
-            StartRoutine(EndGame());
-            break;
+    if (state == GameState::Intro) {
+        StartRoutine(StartTray());
+    } else if (state == GameState::Ending) {
+        StartRoutine(EndGame());
+    } else if (const ToolStage* row = ToolStageOf(state)) {
+        if (row->goalMet())
+            GameStateOver(state);
+        else
+            SetToolsActive(*this, *row, true);
     }
 }
 
 void Dentist::GameStateOver(GameState gameStateToOver) {
     engine::Log::Info(std::string("GameState Over: ") + GameStateName(gameStateToOver));
-    GameState next;
-    switch (gameStateToOver) {
-        case GameState::Intro:
-            next = GameState::Candies;
-            break;
-        case GameState::Candies:
-            next = GameState::Tongs;
-            break;
-        case GameState::Tongs:
-            next = GameState::Wash;
-            break;
-        case GameState::Wash:
-            // The brush and the hook each report their half; the second report ends the stage.
-            if (AnyToothIs(Estado::sucio) || AnyToothIs(Estado::sarro)) return;
-            next = GameState::broken;
-            break;
-        case GameState::broken:
-            next = GameState::Cavities;
-            break;
-        case GameState::Cavities:
-            next = GameState::Filling;
-            break;
-        case GameState::Filling:
-            next = GameState::Ending;
-            break;
-        default:
-            return;
-    }
-    SetCurrentGameState(next);
+    if (gameStateToOver < GameState::Intro || gameStateToOver >= GameState::Ending) return;
+    const ToolStage* row = ToolStageOf(gameStateToOver);
+    if (row && row->endsOnlyAtGoal && !row->goalMet()) return;
+    SetCurrentGameState(GameState(int32_t(gameStateToOver) + 1));
 }
 
 void Dentist::RestartGame() {

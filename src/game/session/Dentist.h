@@ -81,8 +81,6 @@ private:
     void GameStateChanged(GameState state);
     engine::Routine StartTray();
     engine::Routine EndGame();
-    // Activates or deactivates a tool's object; warns when the scene did not set it.
-    static void SetToolActive(engine::Component* tool, const char* field, bool active);
 
     GameState _currentGameState = GameState::Intro;
 };

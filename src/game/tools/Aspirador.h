@@ -2,16 +2,6 @@
 // The suction tool. Not a stage tool: it is on from the scene start, waits off screen at the
 // right, slides in whenever the mouth's water goes above 0.7 and drains it while it touches the
 // mouth; released at a level of 0.4 or less it slides away again. The ending waits while isIn.
-//
-// scene data:
-//   object "Aspirador", active from the start, placed at its on-screen rest position (beside the
-//     mouth, right); it draws tool_suction.svg with a SpriteRenderer on this object. Rig it
-//     with ToolArt::Rig(renderer, "sprites/game/tool_suction"): the grab box on this object and
-//     the nozzle tip child (tip 34,36 px: (-0.46, 1.74) at pivot (0.5, 0.5), 100 px/unit).
-//   _InteractionArea: the tip object Rig returns (its trigger circle is the nozzle).
-//   _clipInteraccion: AudioClip::Load("audio/suction").
-//   _InteractionParticles: a ParticleEmitter, best a child of the tip.
-//   The mouth's contact area: a trigger collider on the object that carries Boca.
 #include <memory>
 
 #include "engine/audio/AudioClip.h"

@@ -2,17 +2,6 @@
 // The brush of the Wash stage: every step its bristles touch a tooth it adds a little water, and
 // it fades the dirt off a dirty tooth. When the last dirt is gone it leaves and reports the stage
 // (which ends once the tartar is gone too).
-//
-// scene data:
-//   object "Cepillo", inactive (the Dentist activates it), placed at its rest position above
-//     tray slot 2 (tray.svg "slot2: 404,96"); draws tool_brush.svg with a SpriteRenderer on this
-//     object. ToolArt::Rig(renderer, "sprites/game/tool_brush") adds the grab box and the tip
-//     child (tip 36,72 px: (-0.44, 1.38) at pivot (0.5, 0.5), 100 px/unit).
-//   _InteractionArea: the tip object Rig returns (the bristles).
-//   _AudioSource: an AudioSource on this object (volume set at start from the sound setting).
-//   _InteractionClip: AudioClip::Load("audio/brush").
-//   _InteractionParticles: a ParticleEmitter (foam), best a child of the tip.
-//   Dentist::_Cepillo: this component.
 #include <memory>
 
 #include "StageTool.h"

@@ -2,18 +2,6 @@
 // The drill of the Cavities stage: every step its bit touches a tooth with decay it drills (its
 // sound on its own source), sprays debris, adds a little water and fades the decay. The stage
 // ends at the first release after the last decay is gone.
-//
-// scene data:
-//   object "Fresa", inactive (the Dentist activates it), placed at its rest position above
-//     tray slot 5 (tray.svg "slot5: 841,96"); draws tool_drill.svg with a SpriteRenderer on this
-//     object. ToolArt::Rig(renderer, "sprites/game/tool_drill") adds the grab box and the tip
-//     child (tip 12,52 px: (-0.68, 1.58) at pivot (0.5, 0.5), 100 px/unit).
-//   _InteractionArea: the tip object Rig returns (the bit).
-//   _AudioSource: an AudioSource on this object (volume set at start from the sound setting).
-//   _InteractionClip: AudioClip::Load("audio/drill").
-//   _PickToolClip: AudioClip::Load("audio/drill_pickup").
-//   _ParticleSystem: a ParticleEmitter (debris), best a child of the tip.
-//   Dentist::_Fresa: this component.
 #include <memory>
 
 #include "StageTool.h"

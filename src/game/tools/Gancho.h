@@ -2,16 +2,6 @@
 // The scaler hook of the Wash stage: every step it touches a tooth with tartar it scrapes (the
 // sound never overlapping itself), adds a little water and fades the tartar. When the last tartar
 // is gone it leaves and reports the stage; with no tartar at all it sinks away at once.
-//
-// scene data:
-//   object "Gancho", inactive (the Dentist activates it), placed at its rest position above
-//     tray slot 3 (tray.svg "slot3: 550,96"); draws tool_scaler.svg with a SpriteRenderer on
-//     this object. ToolArt::Rig(renderer, "sprites/game/tool_scaler") adds the grab box and the
-//     tip child (tip 36,44 px: (-0.44, 1.66) at pivot (0.5, 0.5), 100 px/unit).
-//   _InteractionArea: the tip object Rig returns (the hook's point).
-//   _InteractionClip: AudioClip::Load("audio/scrape").
-//   _InteractionParticles: a ParticleEmitter (scrapings), best a child of the tip.
-//   Dentist::_Gancho: this component.
 #include <memory>
 
 #include "StageTool.h"

@@ -2,15 +2,6 @@
 // The tweezers of the broken stage: they hold the missing piece of the first broken tooth in the
 // mouth's list; touched to that tooth, the piece flies back into place. The tweezers then dive
 // out of view and come back with the next piece, until no broken tooth is left.
-//
-// scene data:
-//   object "Pinzas", inactive (the Dentist activates it), placed at its rest position above
-//     tray slot 4 (tray.svg "slot4: 696,96"); draws tool_tweezers.svg with a SpriteRenderer on
-//     this object. ToolArt::Rig(renderer, "sprites/game/tool_tweezers") adds the grab box and
-//     the tip child (tip 46,30 px: (-0.34, 1.80) at pivot (0.5, 0.5), 100 px/unit).
-//   _GrapArea: the tip object Rig returns; the piece hangs there.
-//   _InteractionClip: AudioClip::Load("audio/new_tooth").
-//   Dentist::_Pinzas: this component. Every tooth's _PiezaDienteRoto set.
 #include <memory>
 
 #include "StageTool.h"

@@ -1,18 +1,6 @@
 #pragma once
 // The candy tweezers of the Candies stage: a candy touched by the tips is picked and carried;
 // brought near the cup it jumps in. The last candy dropped ends the stage.
-//
-// scene data:
-//   object "PinzasGominolas", inactive (the Dentist activates it), placed at its rest position
-//     above tray slot 0 (tray.svg "slot0: 113,96"); draws tool_tweezers.svg with a
-//     SpriteRenderer on this object. ToolArt::Rig(renderer, "sprites/game/tool_tweezers") adds
-//     the grab box and the tip child (tip 46,30 px: (-0.34, 1.80) at pivot (0.5, 0.5),
-//     100 px/unit).
-//   _GrapArea: the tip object Rig returns; a picked candy hangs there.
-//   _InteractionClip: AudioClip::Load("audio/candy_pick").
-//   Dentist::_PinzasGominolas: this component.
-//   Each candy: a trigger collider on the object that carries Gominola.
-//   The cup (Vaso) in the scene.
 #include <memory>
 
 #include "StageTool.h"

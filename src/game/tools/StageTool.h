@@ -38,6 +38,9 @@ public:
     // tool, until then).
     engine::Vector2 startPosition() const { return _startPosition; }
 
+    // The tool's working tip, whose contacts reach OnTipEnter and OnTipStay.
+    virtual engine::GameObject* Tip() const = 0;
+
     // Subscribed to Dentist::OnGameStateChange while the tool is enabled.
     void GameStateChange(Dentist::GameState gameState);
     virtual void IntroAnimation();
@@ -56,8 +59,6 @@ protected:
     StageTool(Dentist::GameState stage, engine::Event<>* grapped, engine::Event<>* dropped,
               bool usesInteractable = false);
 
-    // The tool's working tip, whose contacts reach OnTipEnter and OnTipStay.
-    virtual engine::GameObject* Tip() const = 0;
     virtual void OnTipEnter(engine::Collider2D* other) {}
     virtual void OnTipStay(engine::Collider2D* other) {}
 

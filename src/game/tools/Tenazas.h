@@ -1,30 +1,9 @@
 #pragma once
-// request from tools: a pulled tooth is set at the pliers' own position (their pivot), so load
-// the pliers' art with its pivot in the jaws, e.g. Sprite::Load(name, 100, {0.5f, 0.943f}) (the
-// tip, 80,24 of 160 x 420), and place them 1.86 units (times their scale) higher so they still
-// rest on the tray; ToolArt::Rig follows the pivot. With the pivot at the centre the tooth hangs
-// halfway down the pliers while carried.
-//
 // The pliers of the Tongs stage: a dead tooth touched by the tips is pulled (a tilt, a shake and
 // a twist that depend on its quadrant), carried to the cup and dropped in; the pliers dive out of
 // view and come back holding a new healthy tooth, which snaps into its own gap when brought near
-// it. The last gap filled ends the stage.
-//
-// scene data:
-//   object "Tenazas", inactive (the Dentist activates it), placed at its rest position above
-//     tray slot 1 (tray.svg "slot1: 259,96"); draws tool_pliers.svg with the SpriteRenderer
-//     below on this object. ToolArt::Rig(renderer, "sprites/game/tool_pliers") adds the grab box
-//     and the tip child (tip 80,24 px: (0, 1.86) at pivot (0.5, 0.5), 100 px/unit).
-//   _GrapArea: the tip object Rig returns; a held tooth hangs there.
-//   _DragArea: a child at the handles; the finger holds the pliers there. Its local position is
-//     taken as the world offset from the finger to the pliers' pivot, so for a scaled tool give
-//     it the handles' offset in world units: for this art at scale 0.7, (0, -2.6) with the pivot
-//     in the jaws, (0, -1.3) with it at the centre.
-//   _SpriteRenderer: the renderer drawing the pliers.
-//   _CloseSprite, _OpenSprite: the pliers without and with a tooth (both may be tool_pliers).
-//   _RemoveClip: AudioClip::Load("audio/pliers_pull").
-//   _NewTeethClip: AudioClip::Load("audio/new_tooth").
-//   Dentist::_Tenazas: this component. Boca::tf_dientes set; the cup (Vaso) in the scene.
+// it. The last gap filled ends the stage. A pulled tooth is held at the pliers' own position, so
+// the scene draws them with their pivot at the tip.
 #include <memory>
 
 #include "StageTool.h"
@@ -72,7 +51,8 @@ public:
     // Scene data.
     std::shared_ptr<engine::AudioClip> _RemoveClip;
     std::shared_ptr<engine::AudioClip> _NewTeethClip;
-    engine::Ref<engine::GameObject> _GrapArea;
+    engine::Ref<engine::GameObject> _GrapArea;  // the tips
+    // The handles; its local position is the world offset from the finger to the pliers.
     engine::Ref<engine::GameObject> _DragArea;
     engine::Ref<engine::SpriteRenderer> _SpriteRenderer;
     std::shared_ptr<engine::Sprite> _CloseSprite;

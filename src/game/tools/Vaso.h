@@ -1,14 +1,6 @@
 #pragma once
 // The cup that candies and pulled teeth are dropped into. It waits off screen at the left,
 // slides in while something is carried to it and slides out again, carrying what fell in.
-//
-// scene data:
-//   object "Vaso", active from the start, placed at its on-screen position (left of the mouth);
-//     it draws cup.svg. The first live cup is Vaso::Instance(); it needs no collider (the tools
-//     measure their distance to its world position).
-//   _ObjectsHolder: a child inside the cup that receives dropped objects (around its rim).
-//   _ObjectInParticleSystem: a ParticleEmitter at the rim (a splash when something lands).
-//   _DropObjectClip: AudioClip::Load("audio/candy_drop").
 #include <memory>
 
 #include "engine/audio/AudioClip.h"

@@ -89,6 +89,9 @@ TEST_F(ExtractionStageTest, DeadTeethArePulledDroppedAndReplacedInTheirOwnGap) {
     Release();
     EXPECT_EQ(dropped, 0);
     EXPECT_EQ(upper->transform()->parent(), tips()->transform());
+    // Held at the pliers' own position, which is in their jaws.
+    EXPECT_NEAR(Vector3::Distance(upper->transform()->position(), tips()->transform()->position()),
+                0, 1e-4f);
     EXPECT_FALSE(upper->_Trigger->enabled());
     EXPECT_EQ(Played("audio/pliers_pull"), 1);
     EXPECT_TRUE(vaso->isIn);

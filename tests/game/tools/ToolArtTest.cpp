@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/ArtAnchors.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/tools/ToolArt.h"
@@ -30,21 +31,23 @@ TEST(ToolArt, EveryToolArtNamesItsTip) {
         {"tool_suction", {34, 36}},
     };
     for (const Case& c : cases) {
-        auto tip = ToolArt::ReadTip(std::string("sprites/game/") + c.art);
+        auto tip = engine::ArtAnchors::Read(std::string("sprites/game/") + c.art, ToolArt::kTip);
         ASSERT_TRUE(tip) << c.art;
         EXPECT_EQ(*tip, c.tip) << c.art;
     }
-    EXPECT_FALSE(ToolArt::ReadTip("sprites/game/cup"));
+    EXPECT_FALSE(engine::ArtAnchors::Read("sprites/game/cup", ToolArt::kTip));
     EXPECT_TRUE(app.log().Contains("sprites/game/cup has no tip comment"));
 }
 
-TEST(ToolArt, TipOffsetFollowsPivotAndPixelsPerUnit) {
+TEST(ToolArt, TipPivotPutsTheTipAtTheObjectsPosition) {
     testing_support::TestApp app;
-    // 160 x 420 pixels.
-    auto centred = engine::Sprite::Load("sprites/game/tool_brush");
-    auto low = engine::Sprite::Load("sprites/game/tool_brush", 200, {0.25f, 0});
-    EXPECT_EQ(ToolArt::TipOffset(*centred, {36, 72}), (Vector3{-0.44f, 1.38f}));
-    EXPECT_EQ(ToolArt::TipOffset(*low, {36, 72}), (Vector3{-0.02f, 1.74f}));
+    // The pliers' jaws, 80,24 of 160 x 420.
+    EXPECT_EQ(ToolArt::TipPivot("sprites/game/tool_pliers"), (Vector2{0.5f, 1 - 24.0f / 420}));
+    EXPECT_EQ(ToolArt::TipPivot("sprites/game/cup"), (Vector2{0.5f, 0.5f}));
+    auto* tool = engine::GameObject::Create("Pliers");
+    auto* art = tool->AddComponent<engine::SpriteRenderer>(engine::Sprite::Load(
+        "sprites/game/tool_pliers", 100, ToolArt::TipPivot("sprites/game/tool_pliers")));
+    EXPECT_NEAR(ToolArt::Rig(art)->transform()->localPosition().magnitude(), 0, 1e-5f);
 }
 
 TEST(ToolArt, RigPutsTheTipOnTheArtAndAGrabBoxAFingerWiderAround) {
@@ -54,7 +57,7 @@ TEST(ToolArt, RigPutsTheTipOnTheArtAndAGrabBoxAFingerWiderAround) {
     tool->transform()->SetLocalScale({0.5f, 0.5f, 1});
     auto* art = tool->AddComponent<engine::SpriteRenderer>(
         engine::Sprite::Load("sprites/game/tool_drill", 100, {0.5f, 0.2f}));
-    engine::GameObject* tip = ToolArt::Rig(art, "sprites/game/tool_drill");
+    engine::GameObject* tip = ToolArt::Rig(art);
 
     // The drill's bit, 12,52 of 160 x 420, in the world.
     Vector3 bit{2 + (12 - 80) / 100.f * 0.5f, 1 + (420 - 52 - 84) / 100.f * 0.5f};
