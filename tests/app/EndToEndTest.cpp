@@ -64,6 +64,9 @@ TEST_F(EndToEnd, ThreeTreatmentsFromTheSplashLeaveTheRightTraces) {
 
     // The log: every treatment walks the stages in order, and nothing went wrong.
     EXPECT_TRUE(LogLines("ERROR").empty()) << LogLines("ERROR").front();
+    // What is made during play (the balloons) comes with its scene data too.
+    auto unwired = LogLines("WARN Missing scene data");
+    EXPECT_TRUE(unwired.empty()) << unwired.front();
     const std::string stageLine = "INFO GameState Over: ";
     std::vector<std::string> stages;
     for (const auto& line : LogLines(stageLine)) stages.push_back(line.substr(stageLine.size()));

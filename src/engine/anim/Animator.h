@@ -1,11 +1,6 @@
 #pragma once
-// A small state machine over timed states, described in code as scene data:
-//
-//   auto* anim = go->AddComponent<engine::Animator>();
-//   anim->AddState({"Idle", 1, true});
-//   anim->AddState({"Shake", 0.4f, false, [t = go->transform()](float n) { ... }});
-//   anim->AddTransition({.from = "Idle", .to = "Shake", .trigger = "shake"});
-//   anim->AddTransition({.from = "Shake", .to = "Idle", .exitTime = 1});
+// A small state machine over timed states, each posing its object through a callback, and
+// transitions fired by triggers, bools and exit times.
 //
 // Animators advance after Update (with the engine's Animate phase) on game time x speed, or
 // on unscaled time. The first state added is the default; enabling the animator restarts it

@@ -45,4 +45,8 @@ void Component::StopAllRoutines() {
     Routines::Get().StopAll(this);
 }
 
+void Component::ReportMissing(std::string_view field) const {
+    Log::Warning("Missing scene data: {0}.{1} on {2}", className(), field, owner_->HierarchyPath());
+}
+
 }  // namespace engine

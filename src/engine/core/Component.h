@@ -2,7 +2,9 @@
 // Behaviour attached to a GameObject; the engine calls the hooks a component overrides.
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "Object.h"
 #include "Ref.h"
@@ -58,7 +60,36 @@ public:
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationQuit() {}
 
+    // Runs once when the scene or template that made this component has been built, before
+    // Awake: reports scene data the component needs but lacks, through Require.
+    virtual void Validate() const {}
+
+protected:
+    // Logs "Missing scene data: {class}.{field} on {scene}/{path}" when the field is unset: a
+    // null handle, clip or sprite, an empty template, or an empty list or one with a null item.
+    template <typename T>
+    void Require(const T& field, std::string_view name) const {
+        if (!IsSet(field)) ReportMissing(name);
+    }
+    // The same for a list that may be empty but holds no null item.
+    template <typename T>
+    void RequireItems(const std::vector<T>& list, std::string_view name) const {
+        if (!list.empty()) Require(list, name);
+    }
+
 private:
+    template <typename T>
+    static bool IsSet(const T& field) {
+        return static_cast<bool>(field);
+    }
+    template <typename T>
+    static bool IsSet(const std::vector<T>& list) {
+        for (const T& item : list)
+            if (!IsSet(item)) return false;
+        return !list.empty();
+    }
+    void ReportMissing(std::string_view field) const;
+
     friend class World;
     friend class GameObject;
     GameObject* owner_ = nullptr;

@@ -1,5 +1,6 @@
 #include "GameObject.h"
 
+#include "Scene.h"
 #include "SceneManager.h"
 #include "World.h"
 
@@ -34,6 +35,13 @@ bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())
         if (!t->gameObject()->active_) return false;
     return true;
+}
+
+std::string GameObject::HierarchyPath() const {
+    std::string path = name_;
+    for (const Transform* t = transform_.parent(); t; t = t->parent())
+        path = t->gameObject()->name_ + "/" + path;
+    return scene_ ? scene_->name() + "/" + path : path;
 }
 
 void GameObject::SetActive(bool active) {

@@ -28,6 +28,8 @@ public:
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }
     Scene* scene() const { return scene_; }
+    // The scene's name, then the names from the root down to this object: "Game/Mouth/Tooth".
+    std::string HierarchyPath() const;
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;

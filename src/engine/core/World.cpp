@@ -138,14 +138,25 @@ void World::EndBuild() {
     buildTarget_ = nullptr;
     auto pending = std::move(pendingWake_);
     pendingWake_.clear();
-    for (GameObject* go : pending) go->waking_ = false;
-    // Wake the top of each new hierarchy; RefreshActivation walks its subtree in order.
+    // The tops of the new hierarchies; walking their subtrees visits objects in order.
+    std::vector<GameObject*> tops;
     for (GameObject* go : pending) {
         Transform* parent = go->transform_.parent();
         bool parentIsNew = parent && std::find(pending.begin(), pending.end(),
                                                parent->gameObject()) != pending.end();
-        if (!parentIsNew && objects_.count(go)) RefreshActivation(go);
+        if (!parentIsNew && objects_.count(go)) tops.push_back(go);
     }
+    for (GameObject* go : tops) Validate(go);
+    for (GameObject* go : pending) go->waking_ = false;
+    for (GameObject* go : tops)
+        if (objects_.count(go)) RefreshActivation(go);
+}
+
+void World::Validate(GameObject* go) {
+    if (go->waking_)
+        for (auto& c : go->components_)
+            if (!c->destroyPending()) c->Validate();
+    for (Transform* t : go->transform_.children()) Validate(t->gameObject());
 }
 
 void World::Destroy(Object* object) {

@@ -54,6 +54,8 @@ public:
 
 private:
     void Wake(GameObject* go);
+    // Calls Validate on the components of the new objects in go's subtree, in hierarchy order.
+    void Validate(GameObject* go);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void Unlist(Component* c);

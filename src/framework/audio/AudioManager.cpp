@@ -255,4 +255,13 @@ void AudioManager::DeleteManualAudioSource(engine::AudioSource* source) {
     engine::Destroy(source);
 }
 
+void AudioManager::Validate() const {
+    Require(mixer, "mixer");
+    Require(channels, "channels");
+    Require(_audioLibrary, "_audioLibrary");
+    Require(_musicJukes, "_musicJukes");
+    Require(_sfxJuke, "_sfxJuke");
+    Require(_sfxPitchedJukes, "_sfxPitchedJukes");
+}
+
 }  // namespace Quillomar

@@ -33,6 +33,7 @@ public:
     std::vector<Source> _musicJukes;
     Source _sfxJuke;
     std::vector<Source> _sfxPitchedJukes;
+    void Validate() const override;
 
     engine::Event<bool> OnSetAudio, OnSetMusic, OnSetSFX;
 

@@ -22,4 +22,8 @@ void ToggleAudioChannelButton::ShowState() {
     (on ? toggleON : toggleOFF).Invoke();
 }
 
+void ToggleAudioChannelButton::Validate() const {
+    Require(_button, "_button");
+}
+
 }  // namespace Quillomar

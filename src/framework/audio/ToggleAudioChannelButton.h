@@ -14,6 +14,7 @@ public:
     engine::Event<> toggleON;
     engine::Event<> toggleOFF;
     AudioChannelType _channelType = AudioChannelType::general;
+    void Validate() const override;
 
 protected:
     void Start() override;

@@ -10,6 +10,7 @@ class AppVersion : public engine::Component {
 public:
     // Scene data.
     engine::Ref<engine::Text> _version;
+    void Validate() const override { Require(_version, "_version"); }
 
 protected:
     void Start() override {

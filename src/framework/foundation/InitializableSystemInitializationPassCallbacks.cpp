@@ -31,4 +31,8 @@ engine::Routine InitializableSystemInitializationPassCallbacks::CallbackAfterSys
     config->callbacks.Invoke();
 }
 
+void InitializableSystemInitializationPassCallbacks::Validate() const {
+    for (const Config& config : configs) RequireItems(config.systems, "configs.systems");
+}
+
 }  // namespace Quillomar

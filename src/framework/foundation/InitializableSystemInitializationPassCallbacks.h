@@ -22,6 +22,7 @@ public:
     // Scene data.
     std::vector<Config> configs;
     float checkSecondsInverval = 1;
+    void Validate() const override;
 
 protected:
     void Start() override;

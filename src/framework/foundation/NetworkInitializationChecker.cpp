@@ -60,4 +60,8 @@ engine::Routine NetworkInitializationChecker::TimeoutRoutine() {
             system->OnInitializationFail.Remove(this, &NetworkInitializationChecker::FailCheck);
 }
 
+void NetworkInitializationChecker::Validate() const {
+    Require(networkSystems, "networkSystems");
+}
+
 }  // namespace Quillomar

@@ -15,6 +15,7 @@ public:
     std::vector<engine::Ref<InitializableSystem>> networkSystems;
     engine::Event<> OnSystemsInitialized;
     engine::Event<> OnSystemsFailed;
+    void Validate() const override;
 
 protected:
     void Awake() override;

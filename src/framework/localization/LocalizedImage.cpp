@@ -26,4 +26,8 @@ void LocalizedImage::Refresh() {
     if (it != localizations.end()) image->SetSprite(it->sprite);
 }
 
+void LocalizedImage::Validate() const {
+    Require(image, "image");
+}
+
 }  // namespace Quillomar

@@ -20,6 +20,7 @@ public:
     // Scene data.
     engine::Ref<engine::Image> image;
     std::vector<LanguageImage> localizations;
+    void Validate() const override;
 
 protected:
     void Start() override;

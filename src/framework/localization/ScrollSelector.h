@@ -9,6 +9,7 @@ class ScrollSelector : public engine::Component {
 public:
     // Scene data.
     engine::Ref<engine::ScrollSnap> scroll;
+    void Validate() const override;
 
 protected:
     void Awake() override;

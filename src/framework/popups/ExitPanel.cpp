@@ -27,4 +27,10 @@ void ExitPanel::Update() {
     prevFrameWithPopupsClosed = !manager || manager->openPopupCount() == 0;
 }
 
+void ExitPanel::Validate() const {
+    Require(_popup, "_popup");
+    Require(exitButton, "exitButton");
+    RequireItems(closeButtons, "closeButtons");
+}
+
 }  // namespace Quillomar

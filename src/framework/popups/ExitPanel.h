@@ -13,6 +13,7 @@ public:
     engine::Ref<Popup> _popup;
     engine::Ref<engine::Button> exitButton;
     std::vector<engine::Ref<engine::Button>> closeButtons;
+    void Validate() const override;
 
 protected:
     void Awake() override;

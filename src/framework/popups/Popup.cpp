@@ -56,4 +56,9 @@ void Popup::EndCloseActions() {
     OnClose.Invoke();
 }
 
+void Popup::Validate() const {
+    Require(_canvas, "_canvas");
+    Require(_raycaster, "_raycaster");
+}
+
 }  // namespace Quillomar

@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::GraphicRaycaster> _raycaster;
     engine::Event<> OnOpenAnimation;
     engine::Event<> OnCloseAnimation;
+    void Validate() const override;
 
     engine::Event<> OnOpen;
     engine::Event<> OnClose;

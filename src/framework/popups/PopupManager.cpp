@@ -139,4 +139,10 @@ void PopupManager::RemoveNullPopupsOnStack(engine::Scene*, engine::Scene*) {
     popupsQueue = std::move(kept);
 }
 
+void PopupManager::Validate() const {
+    Require(popupBackgroundCanvas, "popupBackgroundCanvas");
+    Require(popupBackgroundRaycaster, "popupBackgroundRaycaster");
+    Require(buttonBackground, "buttonBackground");
+}
+
 }  // namespace Quillomar

@@ -28,6 +28,7 @@ public:
     engine::Ref<engine::Button> buttonBackground;
     engine::Event<> OpenBackgroundAnimation;
     engine::Event<> CloseBackgroundAnimation;
+    void Validate() const override;
 
     int openPopupCount() const { return int(popupStack.size()); }
     int enqueuedPopupCount() const { return int(popupsQueue.size()); }

@@ -28,4 +28,8 @@ void ButtonLoadScene::LoadScene() {
     }
 }
 
+void ButtonLoadScene::Validate() const {
+    Require(button, "button");
+}
+
 }  // namespace Quillomar

@@ -14,6 +14,7 @@ public:
     bool showInterstitial = false;
     int selectLoadingScreen = -1;
     std::string sceneName;
+    void Validate() const override;
 
     void LoadScene();
 

@@ -109,4 +109,8 @@ void SceneLoader::OnCloseLoadingScreen() {
     loadingScreenIdx = -1;
 }
 
+void SceneLoader::Validate() const {
+    RequireItems(loadingScreens, "loadingScreens");
+}
+
 }  // namespace Quillomar

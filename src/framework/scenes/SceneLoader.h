@@ -30,6 +30,7 @@ public:
     int loadingScreenIdx = -1;
     // Scene data.
     std::vector<engine::Ref<LoadingScreen>> loadingScreens;
+    void Validate() const override;
 
     void LoadScene(const std::string& sceneName);
     void LoadSceneAfterInterstitial(const std::string& sceneName);

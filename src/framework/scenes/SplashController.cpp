@@ -19,4 +19,8 @@ engine::Routine SplashController::ChangeSceneAfterDelay() {
         engine::SceneManager::LoadScene(sceneIdxToGo);
 }
 
+void SplashController::Validate() const {
+    Require(audioListener, "audioListener");
+}
+
 }  // namespace Quillomar::SplashOrbeno

@@ -14,6 +14,7 @@ public:
     int sceneIdxToGo = 1;
     engine::Ref<engine::AudioListener> audioListener;
     float secondsDelayToChangeScene = 2.5f;
+    void Validate() const override;
 
 protected:
     void Awake() override;

@@ -43,4 +43,12 @@ engine::Routine Celebration::Balloons() {
     }
 }
 
+void Celebration::Validate() const {
+    Require(_CharacterImage, "_CharacterImage");
+    Require(_CelebrationClip, "_CelebrationClip");
+    Require(_Globo, "_Globo");
+    Require(_CelebrationObject, "_CelebrationObject");
+    Require(CharactersImages, "CharactersImages");
+}
+
 }  // namespace game

@@ -27,6 +27,7 @@ public:
     engine::Template _Globo;  // builds one balloon
     engine::Ref<engine::GameObject> _CelebrationObject;
     std::vector<std::shared_ptr<engine::Sprite>> CharactersImages;  // by patient id
+    void Validate() const override;
 
     void StartCelebration();
 

@@ -41,4 +41,12 @@ void Globo::OnPointerClick(engine::PointerEventData&) {
     if (_ParticleSystem) _ParticleSystem->Play();
 }
 
+void Globo::Validate() const {
+    Require(_ExplotionClip, "_ExplotionClip");
+    Require(_ParticleSystem, "_ParticleSystem");
+    Require(_SpriteRenderer, "_SpriteRenderer");
+    Require(_Collider, "_Collider");
+    Require(_GlobosImages, "_GlobosImages");
+}
+
 }  // namespace game

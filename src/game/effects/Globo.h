@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::SpriteRenderer> _SpriteRenderer;
     engine::Ref<engine::Collider2D> _Collider;
     std::vector<std::shared_ptr<engine::Sprite>> _GlobosImages;
+    void Validate() const override;
 
     void OnPointerClick(engine::PointerEventData& e) override;
 

@@ -14,4 +14,8 @@ void TouchParticleEmiter::Update() {
     _ParticleSystem->Play(true);
 }
 
+void TouchParticleEmiter::Validate() const {
+    Require(_ParticleSystem, "_ParticleSystem");
+}
+
 }  // namespace game

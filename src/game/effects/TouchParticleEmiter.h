@@ -10,6 +10,7 @@ class TouchParticleEmiter : public engine::Component {
 public:
     // Scene data.
     engine::Ref<engine::ParticleEmitter> _ParticleSystem;
+    void Validate() const override;
 
 protected:
     void Update() override;

@@ -29,4 +29,8 @@ void Character::CharacterSelected() {
     if (auto* menu = CharacterSelection::Instance()) menu->LaunchGame(_character);
 }
 
+void Character::Validate() const {
+    Require(_CharacterImage, "_CharacterImage");
+}
+
 }  // namespace game

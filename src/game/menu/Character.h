@@ -9,6 +9,7 @@ class Character : public engine::Component {
 public:
     // Scene data.
     engine::Ref<engine::Image> _CharacterImage;
+    void Validate() const override;
 
     void Init(int character);
     int character() const { return _character; }

@@ -63,4 +63,14 @@ void CharacterSelection::Update() {
     if (popups && popups->openPopupCount() == 0) OnGoBackButtonPressed.Invoke();
 }
 
+void CharacterSelection::Validate() const {
+    Require(_CharactersParent, "_CharactersParent");
+    Require(_ThemeClip, "_ThemeClip");
+    Require(PanelScroller, "PanelScroller");
+    Require(_LeftButton, "_LeftButton");
+    Require(_RightButton, "_RightButton");
+    Require(charactersSpritesSad, "charactersSpritesSad");
+    Require(charactersSpritesHappy, "charactersSpritesHappy");
+}
+
 }  // namespace game

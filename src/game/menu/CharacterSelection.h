@@ -25,6 +25,7 @@ public:
     engine::Ref<engine::GameObject> _RightButton;
     std::vector<std::shared_ptr<engine::Sprite>> charactersSpritesSad;
     std::vector<std::shared_ptr<engine::Sprite>> charactersSpritesHappy;
+    void Validate() const override;
 
     static inline engine::Event<> OnGoBackButtonPressed;
     int selected_panel = 0;

@@ -20,4 +20,9 @@ void Settings::ToggleSound(bool enable) {
     DataAcces::SaveSoundEnable(enable);
 }
 
+void Settings::Validate() const {
+    Require(_SoundToggle, "_SoundToggle");
+    Require(_MusicToggle, "_MusicToggle");
+}
+
 }  // namespace game

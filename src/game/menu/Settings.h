@@ -10,6 +10,7 @@ public:
     // Scene data.
     engine::Ref<engine::Toggle> _SoundToggle;
     engine::Ref<engine::Toggle> _MusicToggle;
+    void Validate() const override;
 
     void ToggleMusic(bool enable);
     void ToggleSound(bool enable);

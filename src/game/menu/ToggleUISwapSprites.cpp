@@ -23,4 +23,10 @@ void ToggleUISwapSprites::ValueChanged(bool value) {
     if (ImageToSwap) ImageToSwap->SetSprite(value ? OnImage : OffImage);
 }
 
+void ToggleUISwapSprites::Validate() const {
+    Require(ImageToSwap, "ImageToSwap");
+    Require(OnImage, "OnImage");
+    Require(OffImage, "OffImage");
+}
+
 }  // namespace game

@@ -17,6 +17,7 @@ public:
     std::shared_ptr<engine::Sprite> OnImage;
     std::shared_ptr<engine::Sprite> OffImage;
     engine::Ref<engine::Toggle> _toggle;  // none: the toggle on this object
+    void Validate() const override;
 
     // The toggle, taken from this object the first time when the scene set none.
     engine::Toggle* _Toggle();

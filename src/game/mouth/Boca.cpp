@@ -52,4 +52,11 @@ void Boca::FillWater(float fillValue, bool direct) {
     }
 }
 
+void Boca::Validate() const {
+    Require(tf_dientes, "tf_dientes");
+    Require(_Agua, "_Agua");
+    Require(_Dientes, "_Dientes");
+    RequireItems(_Gominolas, "_Gominolas");
+}
+
 }  // namespace game

@@ -23,6 +23,7 @@ public:
     engine::Ref<engine::GameObject> _Agua;       // the rinse water image
     std::vector<engine::Ref<Diente>> _Dientes;   // in scene order
     std::vector<engine::Ref<Gominola>> _Gominolas;
+    void Validate() const override;
 
     // Water level in [0, 1].
     float _waterAmount = 0;

@@ -1,6 +1,5 @@
 #include "Carie.h"
 
-#include "engine/util/Log.h"
 #include "engine/util/Random.h"
 
 namespace game {
@@ -37,9 +36,7 @@ void Carie::Start() {
 void Carie::Init(int carieActual, bool empastePuesto) {
     int index = carieActual == -1 ? _carieActual : carieActual;
     int count = int(_CariesSprites.size());
-    if (count == 0) {
-        engine::Log::Warning("Carie on {0} has no decay images", gameObject()->name());
-    } else {
+    if (count > 0) {  // none is reported by Validate
         if (index < 0 || index >= count) index = engine::Random::Range(0, count);
         _carieActual = index;
         if (_carieRenderer) _carieRenderer->SetSprite(_CariesSprites[index]);
@@ -58,6 +55,13 @@ bool Carie::QuitarCarie() {
 bool Carie::PonerEmpaste() {
     if (FadeStep(_cavidadRenderer.get())) SetEmpastePuesto(true);
     return _EmpastePuesto;
+}
+
+void Carie::Validate() const {
+    Require(_carieRenderer, "_carieRenderer");
+    Require(_cavidadRenderer, "_cavidadRenderer");
+    Require(_CariesSprites, "_CariesSprites");
+    Require(_EmpastesSprites, "_EmpastesSprites");
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::SpriteRenderer> _cavidadRenderer;  // the hole under it
     std::vector<std::shared_ptr<engine::Sprite>> _CariesSprites;
     std::vector<std::shared_ptr<engine::Sprite>> _EmpastesSprites;  // same index as the decay
+    void Validate() const override;
 
     bool EmpastePuesto() const { return _EmpastePuesto; }
     // Hides the hole image when true, shows it when false.

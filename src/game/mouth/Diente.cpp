@@ -230,4 +230,17 @@ void Diente::EmpastadorGrapped() {
     TakeMeIf(EstadoCarie() == EstadosCarie::esperandoEmpaste);
 }
 
+void Diente::Validate() const {
+    Require(_DienteBase, "_DienteBase");
+    Require(_Suciedad, "_Suciedad");
+    Require(_Sarro, "_Sarro");
+    Require(_Carie, "_Carie");
+    Require(_DienteRoto, "_DienteRoto");
+    Require(_PiezaDienteRoto, "_PiezaDienteRoto");
+    Require(_DienteMuerto, "_DienteMuerto");
+    Require(_Trigger, "_Trigger");
+    Require(_DoneParticle, "_DoneParticle");
+    Require(_OutlineRenderer, "_OutlineRenderer");
+}
+
 }  // namespace game

@@ -47,6 +47,7 @@ public:
     engine::Ref<engine::Collider2D> _Trigger;
     engine::Ref<engine::ParticleEmitter> _DoneParticle;
     engine::Ref<engine::SpriteRenderer> _OutlineRenderer;
+    void Validate() const override;
 
     EstadosDiente EstadoDiente() const { return _EstadoDiente; }
     void SetEstadoDiente(EstadosDiente v) { _EstadoDiente = v; }

@@ -47,4 +47,9 @@ void Gominola::PickMeAnimationStop() {
     _pickMeTween.Kill(true);
 }
 
+void Gominola::Validate() const {
+    Require(_SpriteRenderer, "_SpriteRenderer");
+    Require(_Sprites, "_Sprites");
+}
+
 }  // namespace game

@@ -16,6 +16,7 @@ public:
     // Scene data.
     engine::Ref<engine::SpriteRenderer> _SpriteRenderer;
     std::vector<std::shared_ptr<engine::Sprite>> _Sprites;
+    void Validate() const override;
 
     // The candy was dropped in the cup.
     bool Dropped() const { return _Dropped; }

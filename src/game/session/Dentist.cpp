@@ -222,4 +222,21 @@ engine::Routine Dentist::EndGame() {
     DataAcces::SetComesFromGameFinish(true);
 }
 
+void Dentist::Validate() const {
+    Require(_ThemeClip, "_ThemeClip");
+    Require(_CameraBrain, "_CameraBrain");
+    Require(_FirstCamera, "_FirstCamera");
+    Require(_GamePlayCamera, "_GamePlayCamera");
+    Require(_Paciente, "_Paciente");
+    Require(_Boca, "_Boca");
+    Require(_Bandeja, "_Bandeja");
+    Require(_Tenazas, "_Tenazas");
+    Require(_Cepillo, "_Cepillo");
+    Require(_Gancho, "_Gancho");
+    Require(_Fresa, "_Fresa");
+    Require(_Empastador, "_Empastador");
+    Require(_Pinzas, "_Pinzas");
+    Require(_PinzasGominolas, "_PinzasGominolas");
+}
+
 }  // namespace game

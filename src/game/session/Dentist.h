@@ -55,6 +55,7 @@ public:
     engine::Ref<Empastador> _Empastador;
     engine::Ref<Pinzas> _Pinzas;
     engine::Ref<PinzasGominolas> _PinzasGominolas;
+    void Validate() const override;
 
     // Raised on every stage change, with the new state.
     engine::Event<GameState> OnGameStateChange;

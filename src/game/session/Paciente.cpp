@@ -58,4 +58,14 @@ void Paciente::Dizzy() {
                                         engine::SpiralMode::ExpandThenContract, 2, 50, 10, false);
 }
 
+void Paciente::Validate() const {
+    Require(_Cuerpo, "_Cuerpo");
+    Require(_Ojos, "_Ojos");
+    Require(_OjoIzquierdo, "_OjoIzquierdo");
+    Require(_OjoDerecho, "_OjoDerecho");
+    Require(_Boca, "_Boca");
+    Require(_Characters, "_Characters");
+    Require(_Eyes, "_Eyes");
+}
+
 }  // namespace game

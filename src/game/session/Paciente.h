@@ -29,6 +29,7 @@ public:
     engine::Ref<Boca> _Boca;
     std::vector<std::shared_ptr<engine::Sprite>> _Characters;  // bodies by id
     std::vector<std::shared_ptr<engine::Sprite>> _Eyes;        // left at 2 id, right at 2 id + 1
+    void Validate() const override;
 
     // Dresses the patient with the images of that id.
     void Init(int CurrentCaracter);

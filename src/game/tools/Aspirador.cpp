@@ -94,4 +94,10 @@ void Aspirador::OnTipStay(engine::Collider2D* other) {
         _InteractionParticles->Play();
 }
 
+void Aspirador::Validate() const {
+    Require(_clipInteraccion, "_clipInteraccion");
+    Require(_InteractionArea, "_InteractionArea");
+    Require(_InteractionParticles, "_InteractionParticles");
+}
+
 }  // namespace game

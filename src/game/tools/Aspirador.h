@@ -32,6 +32,7 @@ public:
     std::shared_ptr<engine::AudioClip> _clipInteraccion;
     engine::Ref<engine::GameObject> _InteractionArea;
     engine::Ref<engine::ParticleEmitter> _InteractionParticles;
+    void Validate() const override;
 
     // On screen or sliding in.
     bool isIn = false;

@@ -38,4 +38,11 @@ void Cepillo::OnTipStay(engine::Collider2D* other) {
     }
 }
 
+void Cepillo::Validate() const {
+    Require(_InteractionClip, "_InteractionClip");
+    Require(_AudioSource, "_AudioSource");
+    Require(_InteractionArea, "_InteractionArea");
+    Require(_InteractionParticles, "_InteractionParticles");
+}
+
 }  // namespace game

@@ -25,6 +25,7 @@ public:
     engine::Ref<engine::AudioSource> _AudioSource;
     engine::Ref<engine::GameObject> _InteractionArea;
     engine::Ref<engine::ParticleEmitter> _InteractionParticles;
+    void Validate() const override;
 
     Cepillo();
 

@@ -28,4 +28,9 @@ void Empastador::OnTipStay(engine::Collider2D* other) {
     diente->PonerEmpaste();
 }
 
+void Empastador::Validate() const {
+    Require(_InteractionArea, "_InteractionArea");
+    Require(_ParticleSystem, "_ParticleSystem");
+}
+
 }  // namespace game

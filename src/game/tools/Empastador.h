@@ -19,6 +19,7 @@ public:
     // Scene data.
     engine::Ref<engine::GameObject> _InteractionArea;
     engine::Ref<engine::ParticleEmitter> _ParticleSystem;
+    void Validate() const override;
 
     Empastador();
 

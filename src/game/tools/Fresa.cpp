@@ -41,4 +41,12 @@ void Fresa::OnTipStay(engine::Collider2D* other) {
     diente->QuitarCarie();
 }
 
+void Fresa::Validate() const {
+    Require(_InteractionClip, "_InteractionClip");
+    Require(_PickToolClip, "_PickToolClip");
+    Require(_AudioSource, "_AudioSource");
+    Require(_InteractionArea, "_InteractionArea");
+    Require(_ParticleSystem, "_ParticleSystem");
+}
+
 }  // namespace game

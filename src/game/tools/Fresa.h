@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::AudioSource> _AudioSource;
     engine::Ref<engine::GameObject> _InteractionArea;
     engine::Ref<engine::ParticleEmitter> _ParticleSystem;
+    void Validate() const override;
 
     Fresa();
 

@@ -34,4 +34,10 @@ void Gancho::OnTipStay(engine::Collider2D* other) {
     }
 }
 
+void Gancho::Validate() const {
+    Require(_InteractionClip, "_InteractionClip");
+    Require(_InteractionArea, "_InteractionArea");
+    Require(_InteractionParticles, "_InteractionParticles");
+}
+
 }  // namespace game

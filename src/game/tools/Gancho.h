@@ -23,6 +23,7 @@ public:
     std::shared_ptr<engine::AudioClip> _InteractionClip;
     engine::Ref<engine::GameObject> _InteractionArea;
     engine::Ref<engine::ParticleEmitter> _InteractionParticles;
+    void Validate() const override;
 
     Gancho();
 

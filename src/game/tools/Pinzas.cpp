@@ -92,4 +92,9 @@ void Pinzas::AnimacionCargarTrozoDiente() {
                                .OnComplete([this] { _interactable = true; });
 }
 
+void Pinzas::Validate() const {
+    Require(_InteractionClip, "_InteractionClip");
+    Require(_GrapArea, "_GrapArea");
+}
+
 }  // namespace game

@@ -26,6 +26,7 @@ public:
     // Scene data.
     std::shared_ptr<engine::AudioClip> _InteractionClip;
     engine::Ref<engine::GameObject> _GrapArea;
+    void Validate() const override;
 
     Pinzas();
 

@@ -61,4 +61,9 @@ void PinzasGominolas::DejarGominolaEnVaso() {
     StageOver();
 }
 
+void PinzasGominolas::Validate() const {
+    Require(_InteractionClip, "_InteractionClip");
+    Require(_GrapArea, "_GrapArea");
+}
+
 }  // namespace game

@@ -186,4 +186,14 @@ void Tenazas::CheckColocarDiente() {
     if (!AnyDiente(Diente::EstadosDiente::muerto)) StageOver();
 }
 
+void Tenazas::Validate() const {
+    Require(_RemoveClip, "_RemoveClip");
+    Require(_NewTeethClip, "_NewTeethClip");
+    Require(_GrapArea, "_GrapArea");
+    Require(_DragArea, "_DragArea");
+    Require(_SpriteRenderer, "_SpriteRenderer");
+    Require(_CloseSprite, "_CloseSprite");
+    Require(_OpenSprite, "_OpenSprite");
+}
+
 }  // namespace game

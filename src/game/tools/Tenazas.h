@@ -57,6 +57,7 @@ public:
     engine::Ref<engine::SpriteRenderer> _SpriteRenderer;
     std::shared_ptr<engine::Sprite> _CloseSprite;
     std::shared_ptr<engine::Sprite> _OpenSprite;
+    void Validate() const override;
 
     Tenazas();
 

@@ -56,4 +56,10 @@ engine::Vector2 Vaso::GetObjectHolderPosition() const {
     return holder->transform()->position().xy();
 }
 
+void Vaso::Validate() const {
+    Require(_DropObjectClip, "_DropObjectClip");
+    Require(_ObjectsHolder, "_ObjectsHolder");
+    Require(_ObjectInParticleSystem, "_ObjectInParticleSystem");
+}
+
 }  // namespace game

@@ -23,6 +23,7 @@ public:
     std::shared_ptr<engine::AudioClip> _DropObjectClip;
     engine::Ref<engine::GameObject> _ObjectsHolder;
     engine::Ref<engine::ParticleEmitter> _ObjectInParticleSystem;
+    void Validate() const override;
 
     // On screen or sliding in.
     bool isIn = false;
