@@ -190,6 +190,23 @@ TEST_F(Foundation, NetworkCheckerTimesOutWhenNothingPassed) {
     EXPECT_TRUE(app.log().Contains("All systems failed to initialze at timeout!"));
 }
 
+TEST_F(Foundation, ADestroyedNetworkCheckerLeavesTheSystemsItWatched) {
+    FakeSystem* a = MakeSystem("a");
+    app.Step();
+    auto* go = GameObject::Create("checker");
+    go->SetActive(false);
+    go->AddComponent<NetworkInitializationChecker>()->networkSystems = {a};
+    go->SetActive(true);
+    engine::Destroy(go);
+    app.Step();
+    EXPECT_EQ(a->OnInitializationPass.count(), 0u);
+    EXPECT_EQ(a->OnInitializationFail.count(), 0u);
+    a->Fail();
+    app.StepSeconds(2.1);
+    a->Pass();
+    EXPECT_FALSE(app.log().Contains("[NetworkInitializationChecker] All systems"));
+}
+
 TEST_F(Foundation, InstancerCreatesEachServiceOnceAcrossLoads) {
     int built = 0;
     engine::Templates::Register("Services", [&](engine::Transform* parent) {
