@@ -148,6 +148,25 @@ TEST_F(Foundation, CallbacksRunAfterEachSystemsWaitInSequence) {
     EXPECT_EQ(ran[2], 0) << "time-out 0 waits for a pass forever";
 }
 
+TEST_F(Foundation, CallbacksRunWhenTheConfigListGrowsDuringTheWait) {
+    FakeSystem* slow = MakeSystem("slow");
+    auto* go = GameObject::Create("callbacks");
+    go->SetActive(false);
+    auto* callbacks = go->AddComponent<InitializableSystemInitializationPassCallbacks>();
+    callbacks->configs.resize(1);
+    callbacks->configs[0].systems = {slow};
+    callbacks->configs[0].timeouts = {0};
+    int ran = 0;
+    callbacks->configs[0].callbacks.Add([&] { ++ran; });
+    go->SetActive(true);
+    app.Step();
+    callbacks->configs.resize(64);  // moves every config to new storage
+    callbacks->configs[0].callbacks.Add([&] { ran += 10; });
+    slow->Pass();
+    app.StepSeconds(1.1);
+    EXPECT_EQ(ran, 11) << "the config as it is now, with the callback added while waiting";
+}
+
 TEST_F(Foundation, NetworkCheckerReportsAllFailedThenAllPassed) {
     FakeSystem* a = MakeSystem("a");
     FakeSystem* b = MakeSystem("b");
