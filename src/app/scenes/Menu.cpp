@@ -115,7 +115,7 @@ void BuildSettings(Button* opener) {
     settings->_MusicToggle->onValueChanged.Add(settings, &game::Settings::ToggleMusic);
     auto* close =
         ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
-    close->onClick.Add(popup, &Quillomar::Popup::Close);
+    close->onClick.Add(settings, &game::Settings::CloseSettings);
     opener->onClick.Add(popup, &Quillomar::Popup::Open);
     popup->gameObject()->SetActive(false);
 }

@@ -4,12 +4,18 @@
 //
 //   OnChange.Add(this, &Dentist::GameStateChanged);      // removed by object and member
 //   auto token = OnChange.Add([](int s) { ... });        // removed by token
+//
+// A subscriber that is an engine object is watched: once it is destroyed it is no longer
+// called, even within a raise that began before, and its subscription is dropped at the next
+// raise or subscription.
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "Object.h"
 
 namespace engine {
 
@@ -26,13 +32,17 @@ public:
 
     template <typename C>
     void Add(C* object, void (C::*member)(Args...)) {
-        Push(object, Key(member), [object, member](Args... a) { (object->*member)(a...); });
+        const Object* engineObject = AsObject(object);
+        Push(object, Key(member), engineObject ? engineObject->aliveFlag() : nullptr,
+             [object, member](Args... a) { (object->*member)(a...); });
     }
     template <typename C>
     void Remove(C* object, void (C::*member)(Args...)) {
         RemoveWhere([&](const Slot& s) { return s.object == object && s.member == Key(member); });
     }
-    EventToken Add(std::function<void(Args...)> fn) { return Push(nullptr, {}, std::move(fn)); }
+    EventToken Add(std::function<void(Args...)> fn) {
+        return Push(nullptr, {}, nullptr, std::move(fn));
+    }
     void Remove(EventToken token) {
         RemoveWhere([&](const Slot& s) { return s.token == token.id; });
     }
@@ -41,14 +51,18 @@ public:
         std::erase_if(slots_, [&](const auto& s) { return s->object == object; });
     }
     void Clear() { slots_.clear(); }
+    // Subscriptions held, a destroyed subscriber's included until it is dropped.
     bool empty() const { return slots_.empty(); }
     size_t count() const { return slots_.size(); }
 
     void Invoke(Args... args) {
+        DropDestroyed();
         if (slots_.empty()) return;
         auto snapshot = slots_;
         if (oneShot_) slots_.clear();
-        for (auto& s : snapshot) s->fn(args...);
+        // Nothing touches the event after the calls: a handler may destroy its owner.
+        for (auto& s : snapshot)
+            if (s->Live()) s->fn(args...);
     }
     void operator()(Args... args) { Invoke(args...); }
 
@@ -58,7 +72,9 @@ private:
         const void* object;
         MemberKey member;
         uint64_t token;
+        std::shared_ptr<bool> alive;  // the subscriber's own flag; none when it is no object
         std::function<void(Args...)> fn;
+        bool Live() const { return !alive || *alive; }
     };
     template <typename M>
     static MemberKey Key(M member) {
@@ -67,16 +83,23 @@ private:
         std::memcpy(k.data(), &member, sizeof(M));
         return k;
     }
-    EventToken Push(const void* object, MemberKey member, std::function<void(Args...)> fn) {
+    EventToken Push(const void* object, MemberKey member, std::shared_ptr<bool> alive,
+                    std::function<void(Args...)> fn) {
+        DropDestroyed();
         uint64_t id = NextToken();
-        slots_.push_back(std::make_shared<Slot>(Slot{object, member, id, std::move(fn)}));
+        slots_.push_back(
+            std::make_shared<Slot>(Slot{object, member, id, std::move(alive), std::move(fn)}));
         return {id};
     }
-    // Removes the most recent match only, as delegate removal does.
+    void DropDestroyed() {
+        std::erase_if(slots_, [](const auto& s) { return !s->Live(); });
+    }
+    // Removes the most recent live match only, as delegate removal does; a destroyed object's
+    // address may already belong to a new one.
     template <typename P>
     void RemoveWhere(P pred) {
         for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) {
-            if (pred(**it)) {
+            if ((*it)->Live() && pred(**it)) {
                 slots_.erase(std::next(it).base());
                 return;
             }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -30,5 +31,16 @@ private:
     std::shared_ptr<bool> alive_;
     bool destroyPending_ = false;
 };
+
+// The engine object behind a pointer, or none when its class is not one.
+template <typename T>
+const Object* AsObject(const T* p) {
+    if constexpr (std::is_base_of_v<Object, T>)
+        return p;
+    else if constexpr (std::is_polymorphic_v<T>)
+        return dynamic_cast<const Object*>(p);
+    else
+        return nullptr;
+}
 
 }  // namespace engine

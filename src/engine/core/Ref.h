@@ -12,7 +12,9 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : ptr_(p), alive_(p ? ToObject(p)->aliveFlag() : nullptr) {}
+    Ref(T* p) : ptr_(p), alive_(p ? AsObject(p)->aliveFlag() : nullptr) {
+        static_assert(std::is_polymorphic_v<T>, "a Ref points at an engine object");
+    }
     template <typename U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(o.get()) {}
 
@@ -25,12 +27,6 @@ public:
     void Reset() { *this = Ref(); }
 
 private:
-    static const Object* ToObject(const T* p) {
-        if constexpr (std::is_base_of_v<Object, T>)
-            return p;
-        else
-            return dynamic_cast<const Object*>(p);
-    }
     T* ptr_ = nullptr;
     std::shared_ptr<bool> alive_;
 };

@@ -13,7 +13,7 @@ void AudioLibrary::Awake() {
 }
 
 const AudioAsset* AudioLibrary::Get(const std::string& id) const {
-    return _audioAssetDictionary.Get(id);
+    return _audioAssetDictionary.Get(_audioAssets, id);
 }
 
 }  // namespace Quillomar

@@ -8,6 +8,7 @@
 
 namespace Quillomar {
 
+// Holds positions, not pointers: the list may grow after the index is built.
 template <typename Entry>
 class LibraryIndex {
 public:
@@ -15,28 +16,30 @@ public:
     // stops the build: later entries are not reachable.
     void Build(const std::vector<Entry>& entries, const char* label) {
         label_ = label;
-        for (const auto& e : entries) {
-            if (!map_.emplace(e._name, &e).second) {
-                engine::Log::Error(std::string("Duplicate ") + label_ + " \"" + e._name +
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (!map_.emplace(entries[i]._name, i).second) {
+                engine::Log::Error(std::string("Duplicate ") + label_ + " \"" + entries[i]._name +
                                    "\": later entries are not reachable");
                 return;
             }
         }
     }
-    const Entry* Get(const std::string& id) const {
+    // `entries` is the list the index was built from.
+    const Entry* Get(const std::vector<Entry>& entries, const std::string& id) const {
         auto it = map_.find(id);
-        if (it == map_.end()) {
+        if (it == map_.end() || it->second >= entries.size()) {
             engine::Log::Warning(std::string(label_) + " \"" + id + "\" doesn't exist.");
             return nullptr;
         }
-        if (!it->second->_clip)
+        const Entry& entry = entries[it->second];
+        if (!entry._clip)
             engine::Log::Warning(std::string(label_) + " \"" + id + "\" clip is null.");
-        return it->second;
+        return &entry;
     }
 
 private:
     const char* label_ = "";
-    std::map<std::string, const Entry*> map_;
+    std::map<std::string, size_t> map_;
 };
 
 }  // namespace Quillomar

@@ -26,7 +26,9 @@ class SoundEffects : public engine::Component {
 public:
     // Scene data.
     std::vector<SoundEffect> _soundEffects;
-    const SoundEffect* Get(const std::string& id) const { return _soundEffectDictionary.Get(id); }
+    const SoundEffect* Get(const std::string& id) const {
+        return _soundEffectDictionary.Get(_soundEffects, id);
+    }
 
 protected:
     void Awake() override { _soundEffectDictionary.Build(_soundEffects, "Sound effect"); }

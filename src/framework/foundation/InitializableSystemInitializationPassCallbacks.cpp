@@ -6,12 +6,27 @@
 namespace Quillomar {
 
 void InitializableSystemInitializationPassCallbacks::Start() {
-    for (auto& config : configs) StartRoutine(CallbackAfterSystemsPass(&config));
+    for (size_t i = 0; i < configs.size(); ++i) StartRoutine(CallbackAfterSystemsPass(i));
+}
+
+InitializableSystemInitializationPassCallbacks::Config*
+InitializableSystemInitializationPassCallbacks::ConfigAt(size_t configIndex) {
+    if (configIndex < configs.size()) return &configs[configIndex];
+    engine::Log::Warning("[{0}] config {1} was removed while waiting: its callbacks do not run",
+                         className(), configIndex);
+    return nullptr;
 }
 
 engine::Routine InitializableSystemInitializationPassCallbacks::CallbackAfterSystemsPass(
-    Config* config) {
-    for (size_t i = 0; i < config->systems.size(); ++i) {
+    size_t configIndex) {
+    // The config is looked up again after every wait; no pointer into the list outlives one.
+    for (size_t i = 0;; ++i) {
+        Config* config = ConfigAt(configIndex);
+        if (!config) co_return;
+        if (i >= config->systems.size()) {
+            config->callbacks.Invoke();
+            co_return;
+        }
         float started = engine::Time::realtimeSinceStartup();
         float t = -1;
         if (i < config->timeouts.size())
@@ -28,7 +43,6 @@ engine::Routine InitializableSystemInitializationPassCallbacks::CallbackAfterSys
         else
             co_await system->WaitToInitialize(checkSecondsInverval);
     }
-    config->callbacks.Invoke();
 }
 
 void InitializableSystemInitializationPassCallbacks::Validate() const {

@@ -28,7 +28,10 @@ protected:
     void Start() override;
 
 private:
-    engine::Routine CallbackAfterSystemsPass(Config* config);
+    // By position: the list may grow while the routine waits.
+    engine::Routine CallbackAfterSystemsPass(size_t configIndex);
+    // None, with a warning, once the list has shrunk below the position.
+    Config* ConfigAt(size_t configIndex);
 };
 
 }  // namespace Quillomar

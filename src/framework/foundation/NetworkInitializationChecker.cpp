@@ -17,6 +17,24 @@ void NetworkInitializationChecker::Awake() {
     timeoutCoroutine = StartRoutine(TimeoutRoutine());
 }
 
+void NetworkInitializationChecker::OnDestroy() {
+    Singleton::OnDestroy();
+    StopPassChecks();
+    StopFailChecks();
+}
+
+void NetworkInitializationChecker::StopPassChecks() {
+    for (auto& system : networkSystems)
+        if (system)
+            system->OnInitializationPass.Remove(this, &NetworkInitializationChecker::PassCheck);
+}
+
+void NetworkInitializationChecker::StopFailChecks() {
+    for (auto& system : networkSystems)
+        if (system)
+            system->OnInitializationFail.Remove(this, &NetworkInitializationChecker::FailCheck);
+}
+
 size_t NetworkInitializationChecker::CountWith(InitializationStatus status) const {
     size_t n = 0;
     for (auto& system : networkSystems)
@@ -33,9 +51,7 @@ void NetworkInitializationChecker::PassCheck() {
     if (CountWith(InitializationStatus::PASS) != networkSystems.size()) return;
     Log::Info("[" + className() + "] All systems pass initialization!");
     OnSystemsInitialized.Invoke();
-    for (auto& system : networkSystems)
-        if (system)
-            system->OnInitializationPass.Remove(this, &NetworkInitializationChecker::PassCheck);
+    StopPassChecks();
     StopTimeout();
 }
 
@@ -43,9 +59,7 @@ void NetworkInitializationChecker::FailCheck() {
     if (CountWith(InitializationStatus::FAIL) != networkSystems.size()) return;
     Log::Info("[" + className() + "] All systems failed to initialze!");
     OnSystemsFailed.Invoke();
-    for (auto& system : networkSystems)
-        if (system)
-            system->OnInitializationFail.Remove(this, &NetworkInitializationChecker::FailCheck);
+    StopFailChecks();
     StopTimeout();
 }
 
@@ -55,9 +69,7 @@ engine::Routine NetworkInitializationChecker::TimeoutRoutine() {
     if (CountWith(InitializationStatus::PASS) > 0) co_return;
     Log::Info("[" + className() + "] All systems failed to initialze at timeout!");
     OnSystemsFailed.Invoke();
-    for (auto& system : networkSystems)
-        if (system)
-            system->OnInitializationFail.Remove(this, &NetworkInitializationChecker::FailCheck);
+    StopFailChecks();
 }
 
 void NetworkInitializationChecker::Validate() const {

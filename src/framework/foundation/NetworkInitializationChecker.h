@@ -19,6 +19,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void PassCheck();
@@ -26,6 +27,9 @@ private:
     engine::Routine TimeoutRoutine();
     size_t CountWith(InitializationStatus status) const;
     void StopTimeout();
+    // Unsubscribes from the watched systems' pass or fail events.
+    void StopPassChecks();
+    void StopFailChecks();
 
     engine::RoutineHandle timeoutCoroutine;
 };

@@ -11,11 +11,6 @@ namespace Quillomar {
 
 void Localization::Awake() {
     Singleton::Awake();
-    // Built first: the first start follows the chain from the device's language.
-    for (const FallbackLanguage& pair : _fallbackLanguages)
-        if (!_fallbackLanguagesDic.emplace(pair.missingLanguage, pair.fallbackLanguage).second)
-            engine::Log::Warning("[Localization.Awake] a second fallback for {0} is ignored",
-                                 LanguageName(pair.missingLanguage));
     if (_languages.empty()) {
         engine::Log::Error("[Localization.Awake] no languages listed: using English");
         _languages = {SystemLanguage::English};
@@ -26,14 +21,22 @@ void Localization::Awake() {
         auto fromTables = _texts.GetLanguages();
         if (!fromTables.empty()) _languages = std::move(fromTables);
     }
+    for (const FallbackLanguage& pair : _fallbackLanguages)
+        if (!_fallbackLanguagesDic.emplace(pair.missingLanguage, pair.fallbackLanguage).second)
+            engine::Log::Warning("[Localization.Awake] a second fallback for {0} is ignored",
+                                 LanguageName(pair.missingLanguage));
 }
 
 void Localization::LoadLanguage() {
+    bool firstStart = !engine::Prefs::HasKey(LANGUAGE_KEY);
     // A stored value of another type, or a number outside the list, gives the first language.
-    int stored = engine::Prefs::HasKey(LANGUAGE_KEY) ? engine::Prefs::GetInt(LANGUAGE_KEY, -1)
-                                                     : int(GetSystemLanguage());
+    int stored = firstStart ? int(GetSystemLanguage()) : engine::Prefs::GetInt(LANGUAGE_KEY, -1);
     auto language = SystemLanguage(stored);
     _language = GetLanguageIdx(language) >= 0 ? language : _languages.front();
+    if (firstStart)
+        engine::Log::Info(
+            "[Localization.LoadLanguage] first start in {0} (device language \"{1}\")",
+            LanguageName(_language), platform::Device::Get().facts().language);
 }
 
 void Localization::SetLanguage(SystemLanguage languageCode) {
@@ -78,10 +81,7 @@ std::string Localization::GetText(SystemLanguage language, const std::string& te
 
 SystemLanguage Localization::GetSystemLanguage() const {
     auto device = ParseLanguage(platform::Device::Get().facts().language);
-    if (device)
-        for (SystemLanguage candidate : FallbackChain(*device))
-            if (GetLanguageIdx(candidate) >= 0) return candidate;
-    return SystemLanguage::English;
+    return device && GetLanguageIdx(*device) >= 0 ? *device : SystemLanguage::English;
 }
 
 void Localization::Add(const TextAsset& file, const std::string& codePrefix) {

@@ -45,8 +45,8 @@ public:
     // Never fails: a missing code or language gives a text that says so.
     std::string GetText(const std::string& textCode) const { return GetText(_language, textCode); }
     std::string GetText(SystemLanguage language, const std::string& textCode) const;
-    // The device's language when listed, else the listed language its fallback chain leads to,
-    // else English.
+    // The device's language when listed, else English (listed or not); the fallback pairs
+    // serve text lookups only.
     SystemLanguage GetSystemLanguage() const;
 
     // Merges a further table at run time; the prefix keeps its codes apart.

@@ -21,10 +21,9 @@ void ExitPanel::ClosePopup() {
 }
 
 void ExitPanel::Update() {
-    PopupManager* manager = PopupManager::Instance();
     if (engine::Input::GetKeyDown(engine::Key::Escape) && prevFrameWithPopupsClosed && _popup)
         _popup->Open();
-    prevFrameWithPopupsClosed = !manager || manager->openPopupCount() == 0;
+    prevFrameWithPopupsClosed = !PopupManager::AnyPopupOpen();
 }
 
 void ExitPanel::Validate() const {

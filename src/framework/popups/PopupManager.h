@@ -31,6 +31,8 @@ public:
     void Validate() const override;
 
     int openPopupCount() const { return int(popupStack.size()); }
+    // What the back key's readers ask: without a manager nothing can be open.
+    static bool AnyPopupOpen() { return Instance() && Instance()->openPopupCount() > 0; }
     int enqueuedPopupCount() const { return int(popupsQueue.size()); }
     bool IsOnTop(const Popup* popup) const;
     void SetOpenAnimatorBoolToTrue(engine::Animator* animator) { animator->SetBool("open", true); }

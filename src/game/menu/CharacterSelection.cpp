@@ -58,9 +58,8 @@ void CharacterSelection::LaunchGame(int character) {
 }
 
 void CharacterSelection::Update() {
-    if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
-    auto* popups = Quillomar::PopupManager::Instance();
-    if (popups && popups->openPopupCount() == 0) OnGoBackButtonPressed.Invoke();
+    if (engine::Input::GetKeyDown(engine::Key::Escape) && !Quillomar::PopupManager::AnyPopupOpen())
+        OnGoBackButtonPressed.Invoke();
 }
 
 void CharacterSelection::Validate() const {

@@ -2,6 +2,7 @@
 
 #include "DataAcces.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/popups/Popup.h"
 
 namespace game {
 
@@ -18,6 +19,14 @@ void Settings::ToggleMusic(bool enable) {
 void Settings::ToggleSound(bool enable) {
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->SetSFX(enable, true);
     DataAcces::SaveSoundEnable(enable);
+}
+
+void Settings::CloseSettings() {
+    auto* popup = GetComponent<Quillomar::Popup>();
+    if (popup && popup->isOpen())
+        popup->Close();
+    else
+        gameObject()->SetActive(false);
 }
 
 void Settings::Validate() const {

@@ -1,5 +1,5 @@
 #pragma once
-// The sound and music switches of the menu's settings panel.
+// The sound and music switches of the menu's settings panel, and its closing.
 #include "engine/core/Ref.h"
 #include "engine/ui/Toggle.h"
 
@@ -14,7 +14,9 @@ public:
 
     void ToggleMusic(bool enable);
     void ToggleSound(bool enable);
-    void CloseSettings() { gameObject()->SetActive(false); }
+    // Through the popup stack when the panel is an open popup, so the stack does not keep it;
+    // a panel shown without the stack is only hidden.
+    void CloseSettings();
 
 protected:
     void Start() override;

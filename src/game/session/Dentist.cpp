@@ -161,10 +161,8 @@ void Dentist::Start() {
 }
 
 void Dentist::Update() {
-    if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
-    auto* popups = Quillomar::PopupManager::Instance();
-    if (popups && popups->openPopupCount() != 0) return;
-    OnGoBackButtonPressed.Invoke();
+    if (engine::Input::GetKeyDown(engine::Key::Escape) && !Quillomar::PopupManager::AnyPopupOpen())
+        OnGoBackButtonPressed.Invoke();
 }
 
 void Dentist::GameStateChanged(GameState state) {

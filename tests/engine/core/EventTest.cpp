@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 namespace {
 
@@ -61,6 +63,38 @@ TEST(Event, NestedRaisesAndOneShot) {
     once.Invoke();
     EXPECT_EQ(n, 1);
     EXPECT_TRUE(once.empty());
+}
+
+// A subscriber that is an engine object, so the event can tell when it dies.
+struct Listener : engine::Object {
+    explicit Listener(int* hits) : hits(hits) {}
+    void Hit(int) { ++*hits; }
+    int* hits;
+};
+
+TEST(Event, SkipsAndDropsASubscriberDestroyedWithoutRemovingItself) {
+    int hits = 0;
+    engine::Event<int> e;
+    auto gone = std::make_unique<Listener>(&hits);
+    Listener kept(&hits);
+    e.Add(gone.get(), &Listener::Hit);
+    e.Add(&kept, &Listener::Hit);
+    gone.reset();
+    e.Invoke(1);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(e.count(), 1u) << "the dead subscription is dropped";
+
+    // Destroyed by an earlier handler of the same raise: the snapshot does not call it either.
+    auto doomed = std::make_unique<Listener>(&hits);
+    engine::Event<int> raised;
+    raised.Add([&](int) { doomed.reset(); });
+    raised.Add(doomed.get(), &Listener::Hit);
+    raised.Add(&kept, &Listener::Hit);
+    raised.Invoke(1);
+    EXPECT_EQ(hits, 2);
+    raised.Invoke(1);
+    EXPECT_EQ(hits, 3);
+    EXPECT_EQ(raised.count(), 2u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/io/Prefs.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/MuteAudioSource.h"
+#include "framework/audio/SoundEffects.h"
 #include "framework/audio/ToggleAudioChannelButton.h"
 #include "support/TestApp.h"
 
@@ -135,6 +136,27 @@ TEST_F(AudioManagerTest, LookupMissesWarnAndPlayNothing) {
     EXPECT_TRUE(app.log().Contains("Audio asset \"nothing\" doesn't exist."));
     EXPECT_TRUE(app.log().Contains("Audio asset \"silent\" clip is null."));
     EXPECT_TRUE(engine::Audio::played().empty());
+}
+
+TEST_F(AudioManagerTest, LibrariesFindTheirEntriesAfterTheListsGrow) {
+    Build();
+    AudioLibrary* library = manager->_audioLibrary.get();
+    auto* go = GameObject::Create("effects");
+    go->SetActive(false);
+    auto* effects = go->AddComponent<SoundEffects>();
+    effects->_soundEffects = {{"pop", Tone("pop"), {}}};
+    go->SetActive(true);
+    for (int i = 0; i < 64; ++i) {  // moves every entry to new storage
+        library->_audioAssets.push_back({"late" + std::to_string(i), Tone("late"), {}});
+        effects->_soundEffects.push_back({"late" + std::to_string(i), Tone("late"), {}});
+    }
+    EXPECT_EQ(library->Get("plain"), &library->_audioAssets[0]);
+    EXPECT_EQ(effects->Get("pop"), &effects->_soundEffects[0]);
+    EXPECT_EQ(library->Get("late0"), nullptr) << "the names are the ones listed at creation";
+    engine::Audio::ClearPlayed();
+    manager->PlaySound("wobbly");
+    ASSERT_EQ(engine::Audio::played().size(), 1u);
+    EXPECT_FLOAT_EQ(engine::Audio::played()[0].volume, 0.5f);
 }
 
 TEST_F(AudioManagerTest, MuteAudioSourceFollowsItsChannel) {

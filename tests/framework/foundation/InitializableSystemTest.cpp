@@ -148,6 +148,25 @@ TEST_F(Foundation, CallbacksRunAfterEachSystemsWaitInSequence) {
     EXPECT_EQ(ran[2], 0) << "time-out 0 waits for a pass forever";
 }
 
+TEST_F(Foundation, CallbacksRunWhenTheConfigListGrowsDuringTheWait) {
+    FakeSystem* slow = MakeSystem("slow");
+    auto* go = GameObject::Create("callbacks");
+    go->SetActive(false);
+    auto* callbacks = go->AddComponent<InitializableSystemInitializationPassCallbacks>();
+    callbacks->configs.resize(1);
+    callbacks->configs[0].systems = {slow};
+    callbacks->configs[0].timeouts = {0};
+    int ran = 0;
+    callbacks->configs[0].callbacks.Add([&] { ++ran; });
+    go->SetActive(true);
+    app.Step();
+    callbacks->configs.resize(64);  // moves every config to new storage
+    callbacks->configs[0].callbacks.Add([&] { ran += 10; });
+    slow->Pass();
+    app.StepSeconds(1.1);
+    EXPECT_EQ(ran, 11) << "the config as it is now, with the callback added while waiting";
+}
+
 TEST_F(Foundation, NetworkCheckerReportsAllFailedThenAllPassed) {
     FakeSystem* a = MakeSystem("a");
     FakeSystem* b = MakeSystem("b");
@@ -188,6 +207,23 @@ TEST_F(Foundation, NetworkCheckerTimesOutWhenNothingPassed) {
     app.StepSeconds(0.2);
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(app.log().Contains("All systems failed to initialze at timeout!"));
+}
+
+TEST_F(Foundation, ADestroyedNetworkCheckerLeavesTheSystemsItWatched) {
+    FakeSystem* a = MakeSystem("a");
+    app.Step();
+    auto* go = GameObject::Create("checker");
+    go->SetActive(false);
+    go->AddComponent<NetworkInitializationChecker>()->networkSystems = {a};
+    go->SetActive(true);
+    engine::Destroy(go);
+    app.Step();
+    EXPECT_EQ(a->OnInitializationPass.count(), 0u);
+    EXPECT_EQ(a->OnInitializationFail.count(), 0u);
+    a->Fail();
+    app.StepSeconds(2.1);
+    a->Pass();
+    EXPECT_FALSE(app.log().Contains("[NetworkInitializationChecker] All systems"));
 }
 
 TEST_F(Foundation, InstancerCreatesEachServiceOnceAcrossLoads) {

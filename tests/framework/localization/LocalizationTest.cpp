@@ -67,6 +67,7 @@ struct StartCase {
     std::optional<int> storedInt;
     std::optional<std::string> storedText;
     SystemLanguage expected;
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FirstStart : public LocalizationTest, public ::testing::WithParamInterface<StartCase> {};
@@ -77,10 +78,18 @@ TEST_P(FirstStart, PicksTheLanguage) {
     if (c.storedInt) engine::Prefs::SetInt("Language", *c.storedInt);
     if (c.storedText) engine::Prefs::SetString("Language", *c.storedText);
     bool stored = engine::Prefs::HasKey("Language");
-    auto* l = Make(c.languages, "", {{Catalan, Spanish}, {Basque, Catalan}});
+    // The fallback pairs serve text lookups only; they never pick the starting language.
+    auto* l = Make(c.languages, "",
+                   {{Catalan, Spanish},
+                    {Basque, Catalan},
+                    {SystemLanguage::Ukrainian, Russian},
+                    {Russian, English}});
     EXPECT_EQ(l->language(), c.expected);
     EXPECT_EQ(l->previousLanguage(), SystemLanguage::Unknown);
     EXPECT_EQ(engine::Prefs::HasKey("Language"), stored) << "nothing is written at start";
+    std::string chosen = "[Localization.LoadLanguage] first start in " +
+                         std::string(Quillomar::LanguageName(c.expected));
+    EXPECT_EQ(app.log().Count(chosen), stored ? 0u : 1u) << "only the first start says so";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{
             "UnlistedWithoutEnglishGivesTheFirst", "Japanese", {French, Spanish}, {}, {}, French},
         StartCase{"UnknownDevice", "Unknown", {Spanish, English}, {}, {}, English},
-        StartCase{"CloseLanguageFollowsItsChain", "Basque", {English, Spanish}, {}, {}, Spanish},
+        StartCase{
+            "CatalanDoesNotFollowItsFallback", "Catalan", {English, Spanish}, {}, {}, English},
+        StartCase{"UkrainianDoesNotFollowItsFallback",
+                  "Ukrainian",
+                  {Spanish, Russian, English},
+                  {},
+                  {},
+                  English},
+        StartCase{"BasqueDoesNotFollowAChain", "Basque", {Spanish, Catalan}, {}, {}, Spanish},
         StartCase{"StoredWins", "Spanish", {English, Spanish, French}, 14, {}, French},
         StartCase{"StoredUnlistedGivesTheFirst", "Spanish", {French, Spanish}, 10, {}, French},
         StartCase{"StoredOutOfRange", "English", {Spanish, English}, 99, {}, Spanish},
