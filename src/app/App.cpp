@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "Autoplay.h"
+#include "ConsoleSink.h"
+#include "SaveFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -25,26 +27,26 @@
 
 namespace app {
 
+namespace fs = std::filesystem;
+
 namespace {
-std::filesystem::path DataFolder(const Options& options) {
-    if (!options.dataDir.empty()) return options.dataDir;
-    char* path = SDL_GetPrefPath("Quillomar", "Dentist");
-    std::filesystem::path folder = path ? path : "data";
-    SDL_free(path);
-    return folder;
+// The log of a run without --log, started afresh each run.
+constexpr const char* kLogFileName = "dentist.log";
+
+std::string Absolute(const fs::path& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    return (ec ? path : absolute).lexically_normal().string();
 }
 }  // namespace
 
 App::App(const Options& options) : options_(options) {
-    if (!options.logFile.empty()) {
-        auto sink = std::make_shared<engine::FileSink>(options.logFile);
-        if (sink->ok())
-            engine::Log::AddSink(sink);
-        else
-            engine::Log::Warning("Cannot write the log file {0}", options.logFile);
-    }
+    SaveFolder saves = ChooseSaveFolder(options.dataDir);
+    StartLog(saves.path);
+    if (!saves.note.empty()) engine::Log::Info(saves.note);
+    engine::Log::Info("dentist: progress is saved in {0}", Absolute(saves.path));
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
-    engine::Prefs::Open(DataFolder(options));
+    engine::Prefs::Open(saves.path);
     engine::Random::Seed(options.seed.value_or(SDL_GetPerformanceCounter()));
     platform::Device::Set(std::make_unique<platform::DesktopDevice>(options.deviceProfile));
     platform::DesktopRemoteConfigAnalytics::Options remote;
@@ -59,6 +61,24 @@ App::App(const Options& options) : options_(options) {
     RegisterScenes();
 }
 
+void App::StartLog(const fs::path& saveFolder) {
+    engine::Log::ClearSinks();
+    engine::Log::AddSink(std::make_shared<ConsoleSink>(options_.verbose));
+    fs::path file = options_.logFile;
+    std::error_code ec;
+    if (file.empty()) {
+        file = saveFolder / kLogFileName;
+        fs::remove(file, ec);
+    }
+    auto sink = std::make_shared<engine::FileSink>(file.string());
+    if (!sink->ok()) {
+        engine::Log::Warning("Cannot write the log file {0}", file.string());
+        return;
+    }
+    engine::Log::AddSink(sink);
+    engine::Log::Info("dentist: the full log is in {0}", Absolute(file));
+}
+
 bool App::StartBackend() {
     auto& engine = engine::Engine::Get();
     if (options_.headless) {
@@ -66,11 +86,15 @@ bool App::StartBackend() {
         engine::Rect view = engine::Letterbox::Fit(options_.windowWidth, options_.windowHeight);
         engine::Screen::Set(int(view.width), int(view.height));
         engine.SetBackend(std::make_unique<engine::HeadlessBackend>());
+        engine::Log::Info("dentist: headless, game view {0}x{1}", int(view.width),
+                          int(view.height));
         return true;
     }
     auto window = engine::SdlBackend::Create({options_.windowWidth, options_.windowHeight});
     if (!window) return false;
     engine.SetBackend(std::move(window));
+    engine::Log::Info("dentist: window {0}x{1}; a mouse press is a finger, Escape the back key",
+                      options_.windowWidth, options_.windowHeight);
     return true;
 }
 
@@ -97,7 +121,7 @@ int App::Run() {
         player->AddComponent<Autoplay>()->treatments = options_.autoplay;
     }
     std::string first = options_.scene;
-    if (first.empty()) first = "Splash";
+    if (first.empty()) first = SceneNames().front();
     if (!engine::SceneManager::LoadSceneNow(first)) return 2;
     engine.Run(options_.seconds);
     engine.SendApplicationQuit();

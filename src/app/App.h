@@ -1,5 +1,9 @@
 #pragma once
 // Boots the engine from the command line's options and runs the game.
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "CommandLine.h"
 
 namespace app {
@@ -14,6 +18,8 @@ public:
     const Options& options() const { return options_; }
 
 private:
+    // The console, and the full log in --log FILE or else in the save folder.
+    void StartLog(const std::filesystem::path& saveFolder);
     // Installs the window, or the headless backend; false when no window can be opened.
     bool StartBackend();
 
@@ -23,5 +29,7 @@ private:
 
 // Registers every scene of the game in build order.
 void RegisterScenes();
+// The names of the build order's scenes, in order.
+std::vector<std::string> SceneNames();
 
 }  // namespace app

@@ -13,19 +13,33 @@ void RegisterSortingLayers() {
     for (const char* layer : {"Background", "Default", "DienteBase", "Drag", "Foreground"})
         engine::SortingLayers::Register(layer);
 }
+
+// The build order: the first scene starts the game.
+const std::vector<std::pair<std::string, void (*)()>>& BuildOrder() {
+    static const std::vector<std::pair<std::string, void (*)()>> order{
+        {"Splash", scenes::BuildSplash},
+        {"Loader", scenes::BuildLoader},
+        {"LoadingScene", scenes::BuildLoadingScene},
+        {"CharacterSelection", scenes::BuildCharacterSelection},
+        {"Game", scenes::BuildGame},
+        {"Empty", scenes::BuildEmpty},
+        {"Showcase", scenes::BuildShowcase},
+    };
+    return order;
+}
 }  // namespace
 
 void RegisterScenes() {
     RegisterSortingLayers();
     RegisterServiceTemplates();
     engine::SceneManager::ClearRegistry();
-    engine::SceneManager::Register("Splash", scenes::BuildSplash);
-    engine::SceneManager::Register("Loader", scenes::BuildLoader);
-    engine::SceneManager::Register("LoadingScene", scenes::BuildLoadingScene);
-    engine::SceneManager::Register("CharacterSelection", scenes::BuildCharacterSelection);
-    engine::SceneManager::Register("Game", scenes::BuildGame);
-    engine::SceneManager::Register("Empty", scenes::BuildEmpty);
-    engine::SceneManager::Register("Showcase", scenes::BuildShowcase);
+    for (const auto& [name, build] : BuildOrder()) engine::SceneManager::Register(name, build);
+}
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : BuildOrder()) names.push_back(entry.first);
+    return names;
 }
 
 }  // namespace app

@@ -1,12 +1,42 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
 
+#include "App.h"
+#include "Publisher.h"
+#include "engine/util/Format.h"
+
 namespace app {
 
 namespace {
+
+constexpr int kMinWindow = 64, kMaxWindow = 16384;
+
+// What a flag made of its value: stored, or why not (no reason: just malformed).
+struct Verdict {
+    Verdict(bool stored) : stored(stored) {}
+    Verdict(std::string reason) : stored(false), reason(std::move(reason)) {}
+    bool stored;
+    std::string reason;
+};
+
+std::string SceneList() {
+    std::string list;
+    for (const std::string& name : SceneNames()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+Verdict ParseScene(const std::string& text, Options& o) {
+    if (text.empty()) return false;
+    auto names = SceneNames();
+    if (std::find(names.begin(), names.end(), text) == names.end())
+        return "unknown scene '" + text + "'; the scenes are " + SceneList();
+    o.scene = text;
+    return true;
+}
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -15,12 +45,15 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 // "1280x720"
-bool ParseWindow(const std::string& text, Options& o) {
+Verdict ParseWindow(const std::string& text, Options& o) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
     int w, h;
     if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
-    if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    if (w < kMinWindow || h < kMinWindow)
+        return engine::Format("window {0} is smaller than the minimum {1}x{1}", text, kMinWindow);
+    if (w > kMaxWindow || h > kMaxWindow)
+        return engine::Format("window {0} is larger than the maximum {1}x{1}", text, kMaxWindow);
     o.windowWidth = w;
     o.windowHeight = h;
     return true;
@@ -38,13 +71,13 @@ bool ParseScreenshot(const std::string& text, Options& o) {
 
 struct Flag {
     bool takesValue;
-    // Stores the value; false when it is malformed.
-    std::function<bool(Options&, const std::string&)> apply;
+    std::function<Verdict(Options&, const std::string&)> apply;
 };
 
 const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags{
         {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true; }}},
+        {"--verbose", {false, [](Options& o, const std::string&) { return o.verbose = true; }}},
         {"--seed",
          {true,
           [](Options& o, const std::string& v) {
@@ -68,12 +101,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--seconds",
          {true, [](Options& o,
                    const std::string& v) { return ParseNumber(v, o.seconds) && o.seconds > 0; }}},
-        {"--scene",
-         {true,
-          [](Options& o, const std::string& v) {
-              o.scene = v;
-              return !v.empty();
-          }}},
+        {"--scene", {true, [](Options& o, const std::string& v) { return ParseScene(v, o); }}},
         {"--autoplay",
          {true, [](Options& o,
                    const std::string& v) { return ParseNumber(v, o.autoplay) && o.autoplay > 0; }}},
@@ -117,35 +145,45 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
             value = args[++i];
         }
-        if (!flag.apply(options, value))
-            return {std::nullopt, "malformed value '" + value + "' for " + arg};
+        Verdict verdict = flag.apply(options, value);
+        if (!verdict.stored && !verdict.reason.empty()) return {std::nullopt, verdict.reason};
+        if (!verdict.stored) return {std::nullopt, "malformed value '" + value + "' for " + arg};
     }
     return {options, ""};
 }
 
 std::string Usage() {
-    return "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--seconds S]\n"
-           "               [--scene NAME] [--script FILE] [--window WxH] [--device FILE]\n"
-           "               [--screenshot FILE@SECONDS]... [--autoplay N]\n"
-           "               [--remote-config FILE|URL]\n"
-           "  --headless       no window; a virtual clock runs as fast as it can\n"
-           "  --seed N         fix the random generator\n"
-           "  --data-dir DIR   where preferences and logs are kept\n"
-           "  --log FILE       also write the log to FILE\n"
-           "  --seconds S      quit after S seconds\n"
-           "  --scene NAME     start in the scene NAME\n"
-           "  --script FILE    replay the pointer and key input of FILE, one event a line:\n"
-           "                   TIME down|move|up X Y (screen pixels, top-left origin),\n"
-           "                   TIME down|move|up world X Y, TIME key NAME, TIME shake\n"
-           "  --window WxH     window size in pixels (default 1280x720); the game view keeps\n"
-           "                   16:9 inside it, headless too\n"
-           "  --device FILE    device facts from a JSON profile (e.g. config/devices/phone)\n"
-           "  --remote-config FILE|URL\n"
-           "                   remote configuration from a JSON file or an http(s) URL\n"
-           "                   (default: the packaged config/remote_config.json)\n"
-           "  --screenshot FILE@SECONDS\n"
-           "                   save the frame at SECONDS as a PNG; may be repeated\n"
-           "  --autoplay N     play N treatments by themselves, then quit\n";
+    // {0}: the scenes, {1}: the smallest window side, {2}/{3}: the save folder's names.
+    constexpr const char* text =
+        "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--verbose]\n"
+        "               [--seconds S] [--scene NAME] [--script FILE] [--window WxH]\n"
+        "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
+        "               [--remote-config FILE|URL]\n"
+        "  --headless       no window; a virtual clock runs as fast as it can\n"
+        "  --seed N         fix the random generator\n"
+        "  --data-dir DIR   where progress and the log are kept (default: the user's data\n"
+        "                   folder, ~/.local/share/{2}/{3} on Linux)\n"
+        "  --log FILE       write the full log to FILE (default: dentist.log in the data\n"
+        "                   folder, started afresh each run)\n"
+        "  --verbose        show every log line on the console, not only the few that\n"
+        "                   matter to a player\n"
+        "  --seconds S      quit after S seconds\n"
+        "  --scene NAME     start in the scene NAME, one of:\n"
+        "                   {0}\n"
+        "  --script FILE    replay the pointer and key input of FILE, one event a line:\n"
+        "                   TIME down|move|up X Y (screen pixels, top-left origin),\n"
+        "                   TIME down|move|up world X Y, TIME key NAME, TIME shake\n"
+        "  --window WxH     window size in pixels (default 1280x720, at least {1}x{1});\n"
+        "                   the game view keeps 16:9 inside it, headless too\n"
+        "  --device FILE    device facts from a JSON profile (e.g. config/devices/phone)\n"
+        "  --remote-config FILE|URL\n"
+        "                   remote configuration from a JSON file or an http(s) URL\n"
+        "                   (default: the packaged config/remote_config.json)\n"
+        "  --screenshot FILE@SECONDS\n"
+        "                   save the frame at SECONDS as a PNG; may be repeated\n"
+        "  --autoplay N     play N treatments by themselves, then quit\n"
+        "In a window a mouse press is a finger and Escape is the back key.\n";
+    return engine::Format(text, SceneList(), kMinWindow, kPublisher, kGameName);
 }
 
 }  // namespace app

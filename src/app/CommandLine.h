@@ -9,9 +9,10 @@ namespace app {
 
 struct Options {
     bool headless = false;
+    bool verbose = false;  // every log line on the console, not only the few a person needs
     std::optional<uint64_t> seed;
     std::string dataDir;     // empty: the user's data folder
-    std::string logFile;     // empty: stderr only
+    std::string logFile;     // empty: dentist.log in the save folder
     double seconds = 0;      // 0: until the game quits
     std::string scene;       // empty: the first scene of the build order
     std::string scriptFile;  // empty: no input replayed

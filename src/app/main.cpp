@@ -8,10 +8,14 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseCommandLine(args);
+    if (!parsed.options && parsed.error.empty()) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
     if (!parsed.options) {
-        if (!parsed.error.empty()) std::fprintf(stderr, "dentist: %s\n", parsed.error.c_str());
-        std::fputs(app::Usage().c_str(), parsed.error.empty() ? stdout : stderr);
-        return parsed.error.empty() ? 0 : 2;
+        std::fprintf(stderr, "dentist: %s\n(dentist --help lists the options)\n",
+                     parsed.error.c_str());
+        return 2;
     }
     app::App game(*parsed.options);
     return game.Run();

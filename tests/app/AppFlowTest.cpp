@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "AppFlow.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -13,39 +14,12 @@
 #include "game/menu/Character.h"
 #include "game/menu/CharacterSelection.h"
 #include "game/menu/DataAcces.h"
-#include "support/PointerDriver.h"
-#include "support/TestApp.h"
 
+using app_flow::AppFlow;
 using engine::GameObject;
 using game::DataAcces;
 
 namespace {
-
-class AppFlow : public ::testing::Test {
-protected:
-    testing_support::TestApp app{7};
-    testing_support::PointerDriver pointer;
-
-    std::string Active() { return engine::SceneManager::GetActiveScene()->name(); }
-    bool ReachMenu() {
-        app.Load("Splash");
-        bool reached = app.StepUntil([&] { return Active() == "CharacterSelection"; }, 10);
-        app.Step(2);  // the menu starts
-        return reached;
-    }
-    void TapUi(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        app.Step();  // let the layout settle
-        pointer.TapScreen(engine::RectTransform::Of(go)->ScreenRect().center());
-    }
-    std::vector<int> ShownPatients() {
-        std::vector<int> ids;
-        for (auto* slot : engine::FindObjectsOfType<game::Character>())
-            ids.push_back(slot->character());
-        return ids;
-    }
-};
 
 TEST_F(AppFlow, LaunchGoesFromTheSplashToTheMenuWithServicesOnce) {
     ASSERT_TRUE(ReachMenu());

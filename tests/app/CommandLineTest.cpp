@@ -3,9 +3,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "app/App.h"
 #include "app/CommandLine.h"
+#include "engine/io/Prefs.h"
+#include "game/menu/DataAcces.h"
 
 namespace {
 
@@ -32,6 +37,12 @@ TEST(CommandLine, RejectsUnknownAndMalformedArguments) {
         {{"--seconds", "0"}, "malformed value '0' for --seconds"},
         {{"--scene", ""}, "malformed value '' for --scene"},
         {{"headless"}, "unknown argument 'headless'"},
+        {{"--scene", "Menu"},
+         "unknown scene 'Menu'; the scenes are Splash, Loader, LoadingScene, CharacterSelection, "
+         "Game, Empty, Showcase"},
+        {{"--window", "63x720"}, "window 63x720 is smaller than the minimum 64x64"},
+        {{"--window", "1280x20000"}, "window 1280x20000 is larger than the maximum 16384x16384"},
+        {{"--window", "1280by720"}, "malformed value '1280by720' for --window"},
     };
     for (const auto& [args, error] : cases) {
         auto r = app::ParseCommandLine(args);
@@ -40,11 +51,56 @@ TEST(CommandLine, RejectsUnknownAndMalformedArguments) {
     }
 }
 
-int RunDentist(const std::string& args) {
-    std::string command = std::string(DENTIST_EXE) + " " + args + " >/dev/null 2>&1";
+TEST(CommandLine, TheHelpNamesEverySceneOfTheBuildOrder) {
+    std::string usage = app::Usage();
+    for (const std::string& scene : app::SceneNames())
+        EXPECT_NE(usage.find(scene), std::string::npos) << scene;
+    EXPECT_NE(usage.find("at least 64x64"), std::string::npos);
+    EXPECT_NE(usage.find("--verbose"), std::string::npos);
+    auto r = app::ParseCommandLine({"--scene", app::SceneNames().back(), "--verbose"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->verbose);
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(CommandLine, TheReadmeNamesEverySceneOfTheBuildOrder) {
+    std::string readme = Read(std::filesystem::path(DENTIST_ASSETS_DIR) / ".." / "README.md");
+    ASSERT_FALSE(readme.empty());
+    for (const std::string& scene : app::SceneNames())
+        EXPECT_NE(readme.find("`" + scene + "`"), std::string::npos) << scene;
+}
+
+// Runs the executable with `args`, its console (stdout and stderr) into `console` when given.
+int RunDentist(const std::string& args, std::string* console = nullptr,
+               const std::string& environment = "") {
+    auto out = std::filesystem::temp_directory_path() /
+               ("dentist-cli-console-" + std::to_string(::getpid()) + ".txt");
+    std::string command =
+        environment + " " + std::string(DENTIST_EXE) + " " + args + " >" + out.string() + " 2>&1";
     int status = std::system(command.c_str());
+    if (console) *console = Read(out);
+    std::filesystem::remove(out);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// A fresh folder for one test, removed again at its end.
+class CommandLineRun : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("dentist-cli-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
 
 TEST(CommandLine, ExecutableExitsWithUsageStatusOnBadArguments) {
     EXPECT_EQ(RunDentist("--nonsense"), 2);
@@ -52,10 +108,66 @@ TEST(CommandLine, ExecutableExitsWithUsageStatusOnBadArguments) {
     EXPECT_EQ(RunDentist("--help"), 0);
 }
 
-TEST(CommandLine, HeadlessRunEndsAfterItsSeconds) {
-    auto dir = std::filesystem::temp_directory_path() / "dentist-cli-test";
+TEST(CommandLine, AnErrorSaysWhatIsWrongAndWhereHelpIs) {
+    std::string console;
+    EXPECT_EQ(RunDentist("--scene Nowhere", &console), 2);
+    EXPECT_EQ(console,
+              "dentist: unknown scene 'Nowhere'; the scenes are Splash, Loader, LoadingScene, "
+              "CharacterSelection, Game, Empty, Showcase\n(dentist --help lists the options)\n");
+}
+
+TEST_F(CommandLineRun, HeadlessRunEndsAfterItsSeconds) {
     EXPECT_EQ(RunDentist("--headless --seconds 10 --seed 3 --data-dir " + dir.string()), 0);
-    std::filesystem::remove_all(dir);
+}
+
+// The console shows where things are and each scene; the log file keeps every line.
+TEST_F(CommandLineRun, ConsoleShowsTheFewLinesAndTheLogFileEverything) {
+    std::string console;
+    std::string args = "--headless --seconds 6 --seed 3 --data-dir " + dir.string();
+    ASSERT_EQ(RunDentist(args, &console), 0) << console;
+    std::string log = (dir / "dentist.log").string();
+    for (const std::string& line :
+         {"dentist: the full log is in " + log + "\n",
+          "dentist: progress is saved in " + dir.string() + "\n",
+          std::string("dentist: headless, game view 1280x720\n"),
+          std::string("Scene loaded: Splash\n"), std::string("Scene loaded: Loader\n")})
+        EXPECT_NE(console.find(line), std::string::npos) << line << "in:\n" << console;
+    EXPECT_EQ(console.find("INFO "), std::string::npos) << console;
+    std::string full = Read(log);
+    EXPECT_NE(full.find("INFO Scene loaded: Loader"), std::string::npos) << full;
+    EXPECT_NE(full.find("INFO [FirebaseManager."), std::string::npos) << "the framework's lines";
+
+    ASSERT_EQ(RunDentist(args + " --verbose", &console), 0);
+    EXPECT_NE(console.find("INFO [FirebaseManager."), std::string::npos) << console;
+    full = Read(log);
+    EXPECT_EQ(full.find("Scene loaded: Splash"), full.rfind("Scene loaded: Splash"))
+        << "each run starts the default log afresh";
+}
+
+// Progress saved under the framework's old folder name moves to the publisher's folder once.
+TEST_F(CommandLineRun, OldSavesMoveToThePublishersFolderOnce) {
+    auto old = dir / "Quillomar" / "Dentist";
+    engine::Prefs::Open(old);
+    engine::Prefs::SetInt(game::DataAcces::SESSION_COUNT, 7);
+    ASSERT_TRUE(engine::Prefs::Save());
+    engine::Prefs::Close();
+    std::string environment = "XDG_DATA_HOME=" + dir.string();
+    std::string console;
+    auto folder = dir / "Orbeno" / "Dentist";
+    ASSERT_EQ(RunDentist("--headless --seconds 4", &console, environment), 0) << console;
+    EXPECT_NE(console.find("dentist: moved the saved progress from " + old.string() + " to " +
+                           folder.string()),
+              std::string::npos)
+        << console;
+    EXPECT_FALSE(std::filesystem::exists(dir / "Quillomar"));
+    engine::Prefs::Open(folder);
+    EXPECT_EQ(game::DataAcces::GeSessionCount(), 8) << "the old saves were read and counted on";
+    engine::Prefs::Close();
+
+    ASSERT_EQ(RunDentist("--headless --seconds 1", &console, environment), 0);
+    EXPECT_EQ(console.find("moved"), std::string::npos) << "said once";
+    EXPECT_NE(console.find("dentist: progress is saved in " + folder.string()), std::string::npos)
+        << console;
 }
 
 }  // namespace

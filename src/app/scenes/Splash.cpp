@@ -1,6 +1,7 @@
 #include "Common.h"
 #include "Scenes.h"
 #include "Ui.h"
+#include "app/Publisher.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -16,7 +17,7 @@ void BuildSplash() {
     auto* root = canvas->transform();
     ui::Tint(ui::Fill("Background", root), Color::Hex(0xfff4e0));
     ui::Picture(ui::Box("Logo", root, {0.5f, 0.58f}, {}, {600, 360}), "splash/logo");
-    ui::Label(ui::Box("Studio", root, {0.5f, 0.22f}, {}, {900, 110}), "Orbeno", 96,
+    ui::Label(ui::Box("Studio", root, {0.5f, 0.22f}, {}, {900, 110}), std::string(kPublisher), 96,
               Color::Hex(0x5b3fa0));
 
     auto* go = GameObject::Create("SplashController");

@@ -3,8 +3,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Prefs.h"
+#include "framework/audio/AnimatorSound.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/MuteAudioSource.h"
+#include "framework/audio/OnClickSound.h"
 #include "framework/audio/SoundEffects.h"
 #include "framework/audio/ToggleAudioChannelButton.h"
 #include "support/TestApp.h"
@@ -188,6 +190,91 @@ TEST_F(AudioManagerTest, ToggleButtonFlipsItsChannelAndShowsTheState) {
     EXPECT_EQ(shown, (std::vector<std::string>{"on", "off"}));
     EXPECT_FALSE(manager->sfxEnabled());
     EXPECT_EQ(engine::Prefs::GetInt("SFX", -1), 0);
+}
+
+// Buttons and animation events play through the manager, each click again.
+TEST_F(AudioManagerTest, ClickAndAnimationComponentsPlayThroughTheManager) {
+    Build();
+    auto* named = GameObject::Create("named")->AddComponent<engine::Button>();
+    named->gameObject()->AddComponent<OnClickSound>()->audioName = "plain";
+    auto* clipped = GameObject::Create("clipped")->AddComponent<engine::Button>();
+    clipped->gameObject()->AddComponent<OnClickAudioClip>()->clip = Tone("ding");
+    auto* animated = GameObject::Create("animated")->AddComponent<AnimatorSound>();
+    engine::Audio::ClearPlayed();
+    named->Press();
+    clipped->Press();
+    animated->PlaySound("wobbly");
+    named->Press();
+
+    struct Expected {
+        const char* source;
+        const char* clip;
+        float volume;
+    } expected[] = {
+        {"sfx", "plain", 1},           // a library sound on the plain source, scale 1
+        {"pitched0", "ding", 1},       // a clip on the pitched pool, pitch 1, volume 1
+        {"pitched1", "wobbly", 0.5f},  // the asset's own volume, scale 1
+        {"sfx", "plain", 1},
+    };
+    const auto& played = engine::Audio::played();
+    ASSERT_EQ(played.size(), std::size(expected));
+    for (size_t i = 0; i < played.size(); ++i) {
+        EXPECT_EQ(played[i].source, expected[i].source) << i;
+        EXPECT_EQ(played[i].clip, expected[i].clip) << i;
+        EXPECT_FLOAT_EQ(played[i].volume, expected[i].volume) << i;
+    }
+    EXPECT_FLOAT_EQ(played[1].pitch, 1);
+}
+
+TEST_F(AudioManagerTest, StopAllSoundsStopsOnlyThePitchedPool) {
+    Build();
+    manager->PlayMusic(Tone("song"), 1);
+    manager->PlaySound("plain");
+    manager->PlaySound("wobbly");
+    manager->PlaySound("wobbly");
+    ASSERT_TRUE(pitched[0]->isPlaying());
+    ASSERT_TRUE(pitched[1]->isPlaying());
+    manager->StopAllSounds();
+    for (auto* source : pitched) EXPECT_FALSE(source->isPlaying()) << source->gameObject()->name();
+    EXPECT_TRUE(sfx->isPlaying()) << "not the plain effects source";
+    EXPECT_TRUE(music[0]->isPlaying()) << "not the music";
+}
+
+TEST_F(AudioManagerTest, AManualSoundIsTheCallersUntilDeleted) {
+    Build();
+    AudioSource* source = manager->PlayManualSound(Tone("motor"), true);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->gameObject(), manager->gameObject());
+    EXPECT_EQ(source->clip()->name(), "motor");
+    EXPECT_TRUE(source->loop());
+    EXPECT_FALSE(source->isPlaying()) << "the caller starts it";
+    EXPECT_EQ(source->outputAudioMixerGroup(), manager->channels[1])
+        << "the effects switch silences it";
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+
+    engine::Ref<AudioSource> held = source;
+    manager->DeleteManualAudioSource(source);
+    app.Step();
+    EXPECT_FALSE(held);
+    EXPECT_NE(manager->gameObject()->GetComponent<AudioLibrary>(), nullptr) << "only that source";
+}
+
+TEST_F(AudioManagerTest, MusicOneShotPlaysOnceOnlyWhileMusicIsOn) {
+    Build();
+    engine::Audio::ClearPlayed();
+    manager->PlayMusicOneShot(Tone("fanfare"), 0.4f);
+    ASSERT_EQ(engine::Audio::played().size(), 1u);
+    const auto& record = engine::Audio::played().front();
+    EXPECT_EQ(record.clip, "fanfare");
+    EXPECT_EQ(record.source, "") << "the fire-and-forget player, not a music source";
+    EXPECT_TRUE(record.oneShot);
+    EXPECT_FLOAT_EQ(record.volume, 0.4f);
+    EXPECT_EQ(manager->activeMusicJuke(), nullptr) << "the music rotation is not touched";
+
+    manager->SetMusic(false, false);
+    manager->PlayMusicOneShot(Tone("fanfare"), 0.4f);
+    EXPECT_EQ(engine::Audio::played().size(), 1u);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/scenes/ButtonLoadScene.h"
 #include "framework/scenes/DataSaver.h"
 #include "framework/scenes/LoadingScreen.h"
 #include "framework/scenes/SceneLoader.h"
@@ -41,6 +43,21 @@ protected:
         });
     }
     bool LoadedB() { return SceneManager::GetActiveScene()->name() == "B"; }
+    // The loader's screen 0, with a progress bar, journalling its opening and closing.
+    LoadingScreen* AddLoadingScreen(float startLoadingDelay) {
+        auto* screenObject = GameObject::Create("Screen", loader->transform());
+        auto* bar =
+            GameObject::Create("Bar", screenObject->transform())->AddComponent<engine::Image>();
+        screenObject->SetActive(false);
+        auto* screen = screenObject->AddComponent<LoadingScreen>();
+        screen->progressImage = bar;
+        screen->startLoadingDelay = startLoadingDelay;
+        screen->OnOpen.Add([&] { journal.push_back("open"); });
+        screen->OnClose.Add([&] { journal.push_back("close"); });
+        screenObject->SetActive(true);
+        loader->loadingScreens = {screen};
+        return screen;
+    }
 };
 
 TEST_F(SceneFlow, ChangesThroughTheIntermediateSceneWithProgressForTheTargetOnly) {
@@ -79,16 +96,7 @@ TEST_F(SceneFlow, RefusesTheLoadedAndTheLoadingScene) {
 }
 
 TEST_F(SceneFlow, LoadingScreenOpensWaitsShowsProgressAndCloses) {
-    auto* screenObject = GameObject::Create("Screen", loader->transform());
-    auto* bar = GameObject::Create("Bar", screenObject->transform())->AddComponent<engine::Image>();
-    screenObject->SetActive(false);
-    auto* screen = screenObject->AddComponent<LoadingScreen>();
-    screen->progressImage = bar;
-    screen->startLoadingDelay = 0.5f;
-    screen->OnOpen.Add([&] { journal.push_back("open"); });
-    screen->OnClose.Add([&] { journal.push_back("close"); });
-    screenObject->SetActive(true);
-    loader->loadingScreens = {screen};
+    engine::Image* bar = AddLoadingScreen(0.5f)->progressImage.get();
     int opened = 0, closed = 0;
     loader->OnLoadingScreenOpen.Add([&] { ++opened; });
     loader->OnLoadingScreenClose.Add([&] { ++closed; });
@@ -125,6 +133,63 @@ TEST_F(SceneFlow, DataSaverSavesOnPauseAndQuitOnly) {
     loader->LoadScene("B");
     EXPECT_EQ(announced, 2) << "a scene change announces a save";
     DataSaver::OnSavePlayerPrefs.Remove(token);
+}
+
+// A button bound to a change of scene; the screen index picks the loading screen (none below 0).
+struct ButtonCase {
+    const char* name;
+    int selectLoadingScreen;
+    bool showInterstitial;
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ButtonLoad : public SceneFlow, public ::testing::WithParamInterface<ButtonCase> {
+protected:
+    engine::Button* button = nullptr;
+    ButtonLoadScene* MakeButton(const ButtonCase& c) {
+        auto* go = GameObject::Create("ToB");
+        button = go->AddComponent<engine::Button>();
+        auto* load = go->AddComponent<ButtonLoadScene>();
+        load->button = button;
+        load->sceneName = "B";
+        load->selectLoadingScreen = c.selectLoadingScreen;
+        load->showInterstitial = c.showInterstitial;
+        app.Step();  // it listens once started
+        return load;
+    }
+};
+
+TEST_P(ButtonLoad, AClickChangesSceneThroughTheChosenScreen) {
+    const ButtonCase& c = GetParam();
+    AddLoadingScreen(0.5f);
+    MakeButton(c);
+    button->Press();
+    bool throughScreen = c.selectLoadingScreen >= 0;
+    EXPECT_EQ(journal.front(), throughScreen ? "open" : "change A>B");
+    EXPECT_EQ(loader->currentLoadingScene, throughScreen ? "" : "B")
+        << "a loading screen starts the change after its delay";
+    ASSERT_TRUE(app.StepUntil([&] { return LoadedB(); }, 5));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "open"), throughScreen ? 1 : 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "change A>B"), 1);
+}
+
+// Without an ads service no interstitial is due, so both flags change scene at once.
+INSTANTIATE_TEST_SUITE_P(Scenes, ButtonLoad,
+                         ::testing::Values(ButtonCase{"Direct", -1, false},
+                                           ButtonCase{"AfterInterstitial", -1, true},
+                                           ButtonCase{"ThroughScreen", 0, false},
+                                           ButtonCase{"ThroughScreenAfterInterstitial", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ButtonLoad, ADestroyedBindingNoLongerListens) {
+    engine::Destroy(MakeButton({"Direct", -1, false}));
+    app.Step();
+    button->Press();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(loader->currentLoadingScene.empty());
 }
 
 class Splash : public SceneFlow {

@@ -56,6 +56,12 @@ struct StageCase {
     std::vector<std::string> tools;
 };
 
+// "dead -> Tongs with Tenazas" in the test list, not the case's bytes.
+void PrintTo(const StageCase& c, std::ostream* out) {
+    *out << c.work << " -> " << game::Dentist::GameStateName(c.stage) << " with";
+    for (const std::string& tool : c.tools) *out << " " << tool;
+}
+
 class StageChoice : public GameScene, public ::testing::WithParamInterface<StageCase> {
 protected:
     // The one piece of work of the case, on a front tooth (or one candy).

@@ -1,6 +1,8 @@
 // The Tongs stage played with the pliers: pull, drop into the cup, exchange, placing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/ToolScene.h"
 
 namespace game_test {
@@ -43,24 +45,65 @@ protected:
     }
 };
 
-TEST(TenazasPull, QuadrantTable) {
-    using P = game::Tenazas::Pull;
-    struct Case {
-        Zona zona;
-        P pull;
-    } cases[] = {
-        {Zona::arribaIzquierda, {20, -1.8f, -20}},
-        {Zona::arribaDerecha, {-20, -1.8f, 20}},
-        {Zona::abajoIzquierda, {20, 1.8f, 20}},
-        {Zona::abajoDerecha, {-20, 1.8f, -20}},
-    };
-    for (const Case& c : cases) {
-        P pull = game::Tenazas::PullOf(c.zona);
-        EXPECT_EQ(pull.tilt, c.pull.tilt) << int(c.zona);
-        EXPECT_EQ(pull.distance, c.pull.distance) << int(c.zona);
-        EXPECT_EQ(pull.twist, c.pull.twist) << int(c.zona);
-    }
+// How the pliers pull a dead tooth in one quadrant of the mouth.
+struct PullCase {
+    const char* name;
+    Zona zona;
+    Vector3 at;
+    float tilt;      // the pliers' angle as they grip, counter-clockwise positive
+    float lift;      // how far the tooth comes out: down for upper teeth, up for lower ones
+    float endAngle;  // the pliers' angle as the pull ends, before they straighten
+};
+
+void PrintTo(const PullCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+// An angle in (-180, 180].
+float Signed(float degrees) {
+    float a = std::fmod(degrees, 360.0f);
+    if (a > 180) a -= 360;
+    if (a <= -180) a += 360;
+    return a;
+}
+
+class PullByQuadrant : public ExtractionStageTest,
+                       public ::testing::WithParamInterface<PullCase> {};
+
+TEST_P(PullByQuadrant, TiltsToTheToothsSideAndDrawsItOutOfTheGum) {
+    const PullCase& c = GetParam();
+    Build({{.at = c.at, .estado = Estado::muerto, .zona = c.zona}});
+    game::Diente* tooth = teeth[0];
+    ASSERT_TRUE(RunUntilStage(Stage::Tongs));
+    app.StepSeconds(0.3);
+    Grab(tenazas);
+    ASSERT_TRUE(StartPull(tooth));
+
+    // The frame the tips take the tooth, then the pull to its end.
+    ASSERT_TRUE(RunUntil([&] { return tooth->transform()->parent() == tips()->transform(); }));
+    EXPECT_NEAR(Signed(tenazas->transform()->rotation()), c.tilt, 1) << "the grip";
+    float grippedY = tooth->transform()->position().y;
+    float endAngle = 0, endY = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!Animating()) return true;
+        endAngle = Signed(tenazas->transform()->rotation());
+        endY = tooth->transform()->position().y;
+        return false;
+    }));
+    EXPECT_NEAR(endAngle, c.endAngle, 4);
+    EXPECT_NEAR(endY - grippedY, c.lift, 0.3f);
+    app.StepSeconds(game::Tenazas::kStraightenDuration + 0.05);
+    EXPECT_NEAR(Signed(tenazas->transform()->rotation()), 0, 0.5f) << "straight again";
+    EXPECT_EQ(tenazas->dienteAgarrado(), tooth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tongs, PullByQuadrant,
+    ::testing::Values(PullCase{"UpperLeft", Zona::arribaIzquierda, {-1.6f, kUpper}, 20, -1.8f, 0},
+                      PullCase{"UpperRight", Zona::arribaDerecha, {1.6f, kUpper}, -20, -1.8f, 0},
+                      PullCase{"LowerLeft", Zona::abajoIzquierda, {-1.6f, kLower}, 20, 1.8f, 40},
+                      PullCase{"LowerRight", Zona::abajoDerecha, {1.6f, kLower}, -20, 1.8f, -40}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExtractionStageTest, DeadTeethArePulledDroppedAndReplacedInTheirOwnGap) {
     Build({{.at = {-2.4f, kUpper}, .estado = Estado::muerto, .zona = Zona::arribaIzquierda},

@@ -1,0 +1,101 @@
+// The menu's arrows and play button, and the ways out of a treatment: home and restart.
+#include <gtest/gtest.h>
+
+#include "AppFlow.h"
+#include "engine/core/Ref.h"
+#include "game/menu/CharacterSelection.h"
+#include "game/menu/DataAcces.h"
+#include "game/session/Dentist.h"
+
+using app_flow::AppFlow;
+using game::DataAcces;
+
+namespace {
+
+class MenuAndHome : public AppFlow {
+protected:
+    std::vector<std::string> loaded;
+    engine::EventToken token = engine::SceneManager::sceneLoaded.Add(
+        [this](engine::Scene* s, engine::LoadSceneMode) { loaded.push_back(s->name()); });
+    ~MenuAndHome() override { engine::SceneManager::sceneLoaded.Remove(token); }
+
+    game::CharacterSelection* menu() { return game::CharacterSelection::Instance(); }
+    int PatientOnPanel(int panel) {
+        auto* slot = menu()->PanelScroller->Panel(panel)->gameObject();
+        return slot->GetComponentInChildren<game::Character>()->character();
+    }
+    // From the menu into a treatment by tapping the first slot.
+    bool StartTreatment() {
+        TapUi("Face");
+        bool reached = Reach("Game");
+        app.StepSeconds(1);
+        return reached;
+    }
+};
+
+TEST_F(MenuAndHome, ArrowsFollowTheCentredPanelAndPlayLaunchesItsPatient) {
+    ASSERT_TRUE(ReachMenu());
+    engine::GameObject* left = menu()->_LeftButton.get();
+    engine::GameObject* right = menu()->_RightButton.get();
+    int panels = menu()->PanelScroller->panelCount();
+    ASSERT_GE(panels, 2);
+    EXPECT_FALSE(left->activeSelf());
+    EXPECT_TRUE(right->activeSelf());
+    for (int page = 1; page < panels; ++page) {
+        TapUi(right);
+        ASSERT_TRUE(app.StepUntil([&] { return menu()->selected_panel == page; }, 3)) << page;
+        EXPECT_TRUE(left->activeSelf()) << page;
+        EXPECT_EQ(right->activeSelf(), page + 1 < panels) << "hidden on the last panel";
+    }
+    TapUi(left);
+    ASSERT_TRUE(app.StepUntil([&] { return menu()->selected_panel == panels - 2; }, 3));
+    EXPECT_TRUE(right->activeSelf());
+
+    int chosen = PatientOnPanel(menu()->selected_panel);
+    loaded.clear();
+    TapUi("Play");
+    ASSERT_TRUE(Reach("Game"));
+    EXPECT_EQ(DataAcces::GetCurrentCharacter(), chosen) << "the centred panel's patient";
+    EXPECT_EQ(loaded, (std::vector<std::string>{"LoadingScene", "Game"}));
+    EXPECT_FALSE(app.log().Contains("CHARACTER SELECTED")) << "play sends no choice of its own";
+}
+
+TEST_F(MenuAndHome, HomeLeavesTheTreatmentUnfinishedAndTheMenuStartsAnother) {
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(StartTreatment());
+    int patient = DataAcces::GetCurrentCharacter();
+    loaded.clear();
+    TapUi("Home");
+    ASSERT_TRUE(Reach("CharacterSelection"));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"CharacterSelection"})) << "no loading scene";
+    EXPECT_FALSE(DataAcces::IsCharacterDone(patient));
+    EXPECT_FALSE(DataAcces::ComesFromGameFinish());
+
+    app.Step(2);
+    ASSERT_TRUE(StartTreatment()) << "the scene loader lets the game through again";
+}
+
+TEST_F(MenuAndHome, RestartIsRefusedForAGameTheSceneLoaderBrought) {
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(StartTreatment());
+    engine::Ref<game::Dentist> dentist = game::Dentist::Instance();
+    dentist->RestartGame();
+    EXPECT_TRUE(app.log().Contains("Loading scene that is currently loaded: Game"));
+    app.StepSeconds(1);
+    EXPECT_TRUE(dentist) << "the same treatment goes on";
+}
+
+TEST_F(MenuAndHome, RestartReloadsAGameTheEngineLoadedDirectly) {
+    ASSERT_TRUE(ReachMenu());
+    engine::SceneManager::LoadScene("Game");
+    ASSERT_TRUE(Reach("Game"));
+    app.Step(3);
+    engine::Ref<game::Dentist> first = game::Dentist::Instance();
+    loaded.clear();
+    first->RestartGame();
+    ASSERT_TRUE(app.StepUntil([&] { return !first && Active() == "Game"; }, 5));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"LoadingScene", "Game"}));
+    EXPECT_NE(game::Dentist::Instance(), nullptr);
+}
+
+}  // namespace
