@@ -32,6 +32,7 @@
 #include "game/session/Dentist.h"
 #include "game/session/HomeBtn.h"
 #include "game/session/Paciente.h"
+#include "game/session/PatientArt.h"
 #include "game/session/StagePrompts.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/Cepillo.h"
@@ -51,7 +52,6 @@ using game::Diente;
 
 namespace {
 
-constexpr int kPatients = 6;
 constexpr int kCavityLooks = 3;
 
 // World layout, for the close view of the mouth (16:9, 10 units high, centred on the origin).
@@ -104,13 +104,20 @@ GameObject* Child(const std::string& name, Transform* parent, Vector3 local = {}
     return go;
 }
 
+// A renderer on the object, drawn in that layer and order; its sprite comes later.
+template <typename R = SpriteRenderer>
+R* Layer(GameObject* go, const char* layer, int order) {
+    auto* renderer = go->AddComponent<R>();
+    renderer->SetSortingLayerName(layer);
+    renderer->SetSortingOrder(order);
+    return renderer;
+}
+
 template <typename R = SpriteRenderer>
 R* Draw(GameObject* go, const std::string& sprite, const char* layer, int order,
         Vector2 pivot = {0.5f, 0.5f}) {
-    auto* renderer = go->AddComponent<R>();
+    R* renderer = Layer<R>(go, layer, order);
     renderer->SetSprite(Sprite::Load(Art(sprite), Sprite::kDefaultPixelsPerUnit, pivot));
-    renderer->SetSortingLayerName(layer);
-    renderer->SetSortingOrder(order);
     return renderer;
 }
 
@@ -289,24 +296,22 @@ game::Boca* BuildMouth(Transform* patient) {
 game::Paciente* BuildPatient() {
     GameObject* go = Child("Paciente", nullptr, kPatientAt, kPatientScale);
     auto* paciente = go->AddComponent<game::Paciente>();
-    int id = std::clamp(game::DataAcces::GetCurrentCharacter(), 0, kPatients - 1);
-    paciente->_Cuerpo =
-        Picture("Cuerpo", go->transform(), "body_" + std::to_string(id), "Background", 0);
+    for (int id = 0; id < game::PatientArt::kCount; ++id) {
+        paciente->_Characters.push_back(Sprite::Load(game::PatientArt::Body(id)));
+        paciente->_Eyes.push_back(Sprite::Load(game::PatientArt::Eye(id, true)));
+        paciente->_Eyes.push_back(Sprite::Load(game::PatientArt::Eye(id, false)));
+    }
+    paciente->_Cuerpo = Layer(Child("Cuerpo", go->transform()), "Background", 0);
     // The eyes sit where the body's art marks them (320,300 and 580,300 of 900x900).
     GameObject* ojos = Child("Ojos", go->transform(), {0, 1.5f});
     paciente->_Ojos = ojos;
     paciente->_OjoIzquierdo =
-        Picture("OjoIzquierdo", ojos->transform(), "eye_" + std::to_string(id) + "_left",
-                "Background", 1, {-1.3f, 0});
+        Layer(Child("OjoIzquierdo", ojos->transform(), {-1.3f, 0}), "Background", 1);
     paciente->_OjoDerecho =
-        Picture("OjoDerecho", ojos->transform(), "eye_" + std::to_string(id) + "_right",
-                "Background", 1, {1.3f, 0});
-    for (int i = 0; i < kPatients; ++i) {
-        std::string n = std::to_string(i);
-        paciente->_Characters.push_back(Sprite::Load(Art("body_" + n)));
-        paciente->_Eyes.push_back(Sprite::Load(Art("eye_" + n + "_left")));
-        paciente->_Eyes.push_back(Sprite::Load(Art("eye_" + n + "_right")));
-    }
+        Layer(Child("OjoDerecho", ojos->transform(), {1.3f, 0}), "Background", 1);
+    // Dressed now as the session will dress it; a stored id without images keeps the nearest.
+    paciente->Init(
+        std::clamp(game::DataAcces::GetCurrentCharacter(), 0, game::PatientArt::kCount - 1));
     paciente->_Boca = BuildMouth(go->transform());
     return paciente;
 }
@@ -455,14 +460,10 @@ void BuildCelebration() {
     celebration->_CelebrationObject = shown;
     // The happy patient beside the healed mouth, where the cup was.
     // Its image is the patient's own, given when the celebration starts.
-    auto* happy =
-        Child("HappyPatient", shown->transform(), {-6.4f, 0.4f})->AddComponent<SpriteRenderer>();
-    happy->SetSortingLayerName("Foreground");
-    happy->SetSortingOrder(40);
-    celebration->_CharacterImage = happy;
-    for (int i = 0; i < kPatients; ++i)
-        celebration->CharactersImages.push_back(
-            Sprite::Load("sprites/menu/patient_" + std::to_string(i) + "_happy"));
+    celebration->_CharacterImage =
+        Layer(Child("HappyPatient", shown->transform(), {-6.4f, 0.4f}), "Foreground", 40);
+    for (int id = 0; id < game::PatientArt::kCount; ++id)
+        celebration->CharactersImages.push_back(Sprite::Load(game::PatientArt::Portrait(id, true)));
     auto* confetti = Emitter("Confetti", shown->transform(),
                              {.sprite = "confetti",
                               .count = 40,
