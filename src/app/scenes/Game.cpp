@@ -3,6 +3,7 @@
 // celebration.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,10 +105,10 @@ GameObject* Child(const std::string& name, Transform* parent, Vector3 local = {}
     return go;
 }
 
-// A renderer on the object, drawn in that layer and order; its sprite comes later.
 template <typename R = SpriteRenderer>
-R* Layer(GameObject* go, const char* layer, int order) {
+R* Draw(GameObject* go, std::shared_ptr<Sprite> sprite, const char* layer, int order) {
     auto* renderer = go->AddComponent<R>();
+    renderer->SetSprite(std::move(sprite));
     renderer->SetSortingLayerName(layer);
     renderer->SetSortingOrder(order);
     return renderer;
@@ -116,12 +117,13 @@ R* Layer(GameObject* go, const char* layer, int order) {
 template <typename R = SpriteRenderer>
 R* Draw(GameObject* go, const std::string& sprite, const char* layer, int order,
         Vector2 pivot = {0.5f, 0.5f}) {
-    R* renderer = Layer<R>(go, layer, order);
-    renderer->SetSprite(Sprite::Load(Art(sprite), Sprite::kDefaultPixelsPerUnit, pivot));
-    return renderer;
+    return Draw<R>(go, Sprite::Load(Art(sprite), Sprite::kDefaultPixelsPerUnit, pivot), layer,
+                   order);
 }
 
-SpriteRenderer* Picture(const std::string& name, Transform* parent, const std::string& sprite,
+// `sprite` is an art name or a loaded sprite.
+template <typename S>
+SpriteRenderer* Picture(const std::string& name, Transform* parent, const S& sprite,
                         const char* layer, int order, Vector3 local = {}) {
     return Draw(Child(name, parent, local), sprite, layer, order);
 }
@@ -296,22 +298,21 @@ game::Boca* BuildMouth(Transform* patient) {
 game::Paciente* BuildPatient() {
     GameObject* go = Child("Paciente", nullptr, kPatientAt, kPatientScale);
     auto* paciente = go->AddComponent<game::Paciente>();
-    for (int id = 0; id < game::PatientArt::kCount; ++id) {
-        paciente->_Characters.push_back(Sprite::Load(game::PatientArt::Body(id)));
-        paciente->_Eyes.push_back(Sprite::Load(game::PatientArt::Eye(id, true)));
-        paciente->_Eyes.push_back(Sprite::Load(game::PatientArt::Eye(id, false)));
+    for (int i = 0; i < game::PatientArt::kCount; ++i) {
+        paciente->_Characters.push_back(Sprite::Load(game::PatientArt::Body(i)));
+        paciente->_Eyes.push_back(Sprite::Load(game::PatientArt::Eye(i, true)));
+        paciente->_Eyes.push_back(Sprite::Load(game::PatientArt::Eye(i, false)));
     }
-    paciente->_Cuerpo = Layer(Child("Cuerpo", go->transform()), "Background", 0);
+    int id = std::clamp(game::DataAcces::GetCurrentCharacter(), 0, game::PatientArt::kCount - 1);
+    paciente->_Cuerpo =
+        Picture("Cuerpo", go->transform(), paciente->_Characters[id], "Background", 0);
     // The eyes sit where the body's art marks them (320,300 and 580,300 of 900x900).
     GameObject* ojos = Child("Ojos", go->transform(), {0, 1.5f});
     paciente->_Ojos = ojos;
-    paciente->_OjoIzquierdo =
-        Layer(Child("OjoIzquierdo", ojos->transform(), {-1.3f, 0}), "Background", 1);
-    paciente->_OjoDerecho =
-        Layer(Child("OjoDerecho", ojos->transform(), {1.3f, 0}), "Background", 1);
-    // Dressed now as the session will dress it; a stored id without images keeps the nearest.
-    paciente->Init(
-        std::clamp(game::DataAcces::GetCurrentCharacter(), 0, game::PatientArt::kCount - 1));
+    paciente->_OjoIzquierdo = Picture("OjoIzquierdo", ojos->transform(), paciente->_Eyes[2 * id],
+                                      "Background", 1, {-1.3f, 0});
+    paciente->_OjoDerecho = Picture("OjoDerecho", ojos->transform(), paciente->_Eyes[2 * id + 1],
+                                    "Background", 1, {1.3f, 0});
     paciente->_Boca = BuildMouth(go->transform());
     return paciente;
 }
@@ -460,8 +461,11 @@ void BuildCelebration() {
     celebration->_CelebrationObject = shown;
     // The happy patient beside the healed mouth, where the cup was.
     // Its image is the patient's own, given when the celebration starts.
-    celebration->_CharacterImage =
-        Layer(Child("HappyPatient", shown->transform(), {-6.4f, 0.4f}), "Foreground", 40);
+    auto* happy =
+        Child("HappyPatient", shown->transform(), {-6.4f, 0.4f})->AddComponent<SpriteRenderer>();
+    happy->SetSortingLayerName("Foreground");
+    happy->SetSortingOrder(40);
+    celebration->_CharacterImage = happy;
     for (int id = 0; id < game::PatientArt::kCount; ++id)
         celebration->CharactersImages.push_back(Sprite::Load(game::PatientArt::Portrait(id, true)));
     auto* confetti = Emitter("Confetti", shown->transform(),
