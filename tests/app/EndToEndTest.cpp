@@ -12,6 +12,7 @@
 
 #include "engine/io/Prefs.h"
 #include "game/menu/DataAcces.h"
+#include "game/session/PatientArt.h"
 
 namespace fs = std::filesystem;
 using game::DataAcces;
@@ -101,13 +102,15 @@ TEST_F(EndToEnd, ThreeTreatmentsFromTheSplashLeaveTheRightTraces) {
     EXPECT_TRUE(DataAcces::GetSoundEnabled());
     EXPECT_TRUE(DataAcces::GetMusicEnabled());
     EXPECT_TRUE(DataAcces::ComesFromGameFinish());
-    // Three patients treated leave three for the menu's four slots, so the menu that came back
-    // after the third treatment offered every patient again.
+    // Three treated leave more untreated patients than the menu's three slots: no reset yet, and
+    // the map holds every patient with the three chosen ones treated.
     EXPECT_EQ(std::set<std::string>(chosen.begin(), chosen.end()).size(), 3u)
         << "only untreated patients are offered";
-    auto map = nlohmann::json::parse(engine::Prefs::GetString(DataAcces::CHARACTERS_LIST));
-    EXPECT_EQ(map, nlohmann::json::parse(
-                       R"({"0":false,"1":false,"2":false,"3":false,"4":false,"5":false})"));
+    nlohmann::json expected;
+    for (int id = 0; id < game::PatientArt::kCount; ++id) expected[std::to_string(id)] = false;
+    for (const auto& id : chosen) expected[id] = true;
+    EXPECT_EQ(nlohmann::json::parse(engine::Prefs::GetString(DataAcces::CHARACTERS_LIST)),
+              expected);
 }
 
 TEST_F(EndToEnd, OtherSeedsPlayThroughToo) {

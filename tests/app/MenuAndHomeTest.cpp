@@ -39,6 +39,11 @@ TEST_F(MenuAndHome, ArrowsFollowTheCentredPanelAndPlayLaunchesItsPatient) {
     engine::GameObject* right = menu()->_RightButton.get();
     int panels = menu()->PanelScroller->panelCount();
     ASSERT_GE(panels, 2);
+    // Back to the first panel, wherever the list starts, then along to the last.
+    for (int page = menu()->selected_panel - 1; page >= 0; --page) {
+        TapUi(left);
+        ASSERT_TRUE(app.StepUntil([&] { return menu()->selected_panel == page; }, 3)) << page;
+    }
     EXPECT_FALSE(left->activeSelf());
     EXPECT_TRUE(right->activeSelf());
     for (int page = 1; page < panels; ++page) {

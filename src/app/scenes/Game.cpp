@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "game/session/Dentist.h"
 #include "game/session/HomeBtn.h"
 #include "game/session/Paciente.h"
+#include "game/session/PatientArt.h"
 #include "game/session/StagePrompts.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/Cepillo.h"
@@ -54,7 +56,6 @@ using game::Diente;
 
 namespace {
 
-constexpr int kPatients = 6;
 constexpr int kCavityLooks = 3;
 
 using L = GameLayout;
@@ -103,16 +104,24 @@ GameObject* Child(const std::string& name, Transform* parent, Vector3 local = {}
 }
 
 template <typename R = SpriteRenderer>
-R* Draw(GameObject* go, const std::string& sprite, const char* layer, int order,
-        Vector2 pivot = {0.5f, 0.5f}) {
+R* Draw(GameObject* go, std::shared_ptr<Sprite> sprite, const char* layer, int order) {
     auto* renderer = go->AddComponent<R>();
-    renderer->SetSprite(Sprite::Load(Art(sprite), Sprite::kDefaultPixelsPerUnit, pivot));
+    renderer->SetSprite(std::move(sprite));
     renderer->SetSortingLayerName(layer);
     renderer->SetSortingOrder(order);
     return renderer;
 }
 
-SpriteRenderer* Picture(const std::string& name, Transform* parent, const std::string& sprite,
+template <typename R = SpriteRenderer>
+R* Draw(GameObject* go, const std::string& sprite, const char* layer, int order,
+        Vector2 pivot = {0.5f, 0.5f}) {
+    return Draw<R>(go, Sprite::Load(Art(sprite), Sprite::kDefaultPixelsPerUnit, pivot), layer,
+                   order);
+}
+
+// `sprite` is an art name or a loaded sprite.
+template <typename S>
+SpriteRenderer* Picture(const std::string& name, Transform* parent, const S& sprite,
                         const char* layer, int order, Vector3 local = {}) {
     return Draw(Child(name, parent, local), sprite, layer, order);
 }
@@ -264,27 +273,24 @@ Vector3 BodyPoint(const SpriteRenderer* body, std::string_view anchor) {
 game::Paciente* BuildPatient() {
     GameObject* go = Child("Paciente", nullptr, L::kPatientAt, L::kPatientScale);
     auto* paciente = go->AddComponent<game::Paciente>();
-    int id = std::clamp(game::DataAcces::GetCurrentCharacter(), 0, kPatients - 1);
+    for (int i = 0; i < game::PatientArt::kCount; ++i) {
+        paciente->_Characters.push_back(Sprite::Load(game::PatientArt::Body(i)));
+        paciente->_Eyes.push_back(Sprite::Load(game::PatientArt::Eye(i, true)));
+        paciente->_Eyes.push_back(Sprite::Load(game::PatientArt::Eye(i, false)));
+    }
+    int id = std::clamp(game::DataAcces::GetCurrentCharacter(), 0, game::PatientArt::kCount - 1);
     paciente->_Cuerpo =
-        Picture("Cuerpo", go->transform(), "body_" + std::to_string(id), "Background", 0);
+        Picture("Cuerpo", go->transform(), paciente->_Characters[id], "Background", 0);
     // The eyes sit where the body's art marks them; their parent moves them together.
     Vector3 left = BodyPoint(paciente->_Cuerpo.get(), "eye_left");
     Vector3 right = BodyPoint(paciente->_Cuerpo.get(), "eye_right");
     Vector3 between = (left + right) / 2;
     GameObject* ojos = Child("Ojos", go->transform(), between);
     paciente->_Ojos = ojos;
-    paciente->_OjoIzquierdo =
-        Picture("OjoIzquierdo", ojos->transform(), "eye_" + std::to_string(id) + "_left",
-                "Background", 1, left - between);
-    paciente->_OjoDerecho =
-        Picture("OjoDerecho", ojos->transform(), "eye_" + std::to_string(id) + "_right",
-                "Background", 1, right - between);
-    for (int i = 0; i < kPatients; ++i) {
-        std::string n = std::to_string(i);
-        paciente->_Characters.push_back(Sprite::Load(Art("body_" + n)));
-        paciente->_Eyes.push_back(Sprite::Load(Art("eye_" + n + "_left")));
-        paciente->_Eyes.push_back(Sprite::Load(Art("eye_" + n + "_right")));
-    }
+    paciente->_OjoIzquierdo = Picture("OjoIzquierdo", ojos->transform(), paciente->_Eyes[2 * id],
+                                      "Background", 1, left - between);
+    paciente->_OjoDerecho = Picture("OjoDerecho", ojos->transform(), paciente->_Eyes[2 * id + 1],
+                                    "Background", 1, right - between);
     paciente->_Boca = BuildMouth(go->transform(), BodyPoint(paciente->_Cuerpo.get(), "mouth"));
     return paciente;
 }
@@ -449,9 +455,8 @@ void BuildCelebration() {
     happy->SetSortingLayerName("Foreground");
     happy->SetSortingOrder(40);
     celebration->_CharacterImage = happy;
-    for (int i = 0; i < kPatients; ++i)
-        celebration->CharactersImages.push_back(
-            Sprite::Load("sprites/menu/patient_" + std::to_string(i) + "_happy"));
+    for (int id = 0; id < game::PatientArt::kCount; ++id)
+        celebration->CharactersImages.push_back(Sprite::Load(game::PatientArt::Portrait(id, true)));
     auto* confetti = Emitter("Confetti", shown->transform(),
                              {.sprite = "confetti",
                               .count = 40,

@@ -13,6 +13,7 @@
 #include "framework/popups/ExitPanel.h"
 #include "game/menu/CharacterSelection.h"
 #include "game/menu/Settings.h"
+#include "game/session/PatientArt.h"
 
 namespace app::scenes {
 
@@ -20,10 +21,15 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPatients = 6;
-constexpr int kSlots = 4;
-constexpr float kPage = 520;
-constexpr float kListHeight = 420;
+// Three slots side by side, the middle one centred: the list starts there, so every slot shows.
+// They fit the 4:3 canvas too, and leave the bottom row to the arrows and the play button.
+constexpr int kSlots = 3;
+constexpr float kPage = 370;
+constexpr float kSlotFrame = 340;
+constexpr float kSlotFace = 293;
+constexpr float kSlotsAbove = 20;  // the slots' centre above the screen's
+constexpr float kButtonRow = 92;   // the arrows' and the play button's centre above the bottom
+constexpr float kArrowsApart = 190;
 const Color kInk = Color::Hex(0x3a2a4a);
 // Arrows, and the language row as high: taps need at least 15 % of the screen's height.
 constexpr Vector2 kArrowSize{124, 124};
@@ -147,22 +153,22 @@ void BuildCharacterSelection() {
     ui::Picture(ui::Fill("Background", root), "menu/background")->preserveAspect = false;
 
     auto* menu = GameObject::Create("CharacterSelection")->AddComponent<game::CharacterSelection>();
-    for (int id = 0; id < kPatients; ++id) {
-        menu->charactersSpritesSad.push_back(
-            Sprite::Load("sprites/menu/patient_" + std::to_string(id) + "_sad"));
-        menu->charactersSpritesHappy.push_back(
-            Sprite::Load("sprites/menu/patient_" + std::to_string(id) + "_happy"));
+    for (int id = 0; id < game::PatientArt::kCount; ++id) {
+        menu->charactersSpritesSad.push_back(Sprite::Load(game::PatientArt::Portrait(id, false)));
+        menu->charactersSpritesHappy.push_back(Sprite::Load(game::PatientArt::Portrait(id, true)));
     }
     menu->_ThemeClip = AudioClip::Load("audio/menu_music");
 
-    auto* list = ui::Box("Patients", root, {0.5f, 0.5f}, {0, 40}, {1280, kListHeight});
+    auto* list = ui::Box("Patients", root, {0.5f, 0.5f}, {0, kSlotsAbove},
+                         {ui::kReference.x, kSlotFrame + 40});
     auto* content = ui::Fill("Content", list->transform());
     for (int i = 0; i < kSlots; ++i) {
         auto* panel = ui::Box("Panel" + std::to_string(i), content->transform(), {0.5f, 0.5f}, {},
-                              {kPage, kListHeight});
-        ui::Picture(ui::Box("Frame", panel->transform(), {0.5f, 0.5f}, {}, {400, 400}),
-                    "ui/slot_frame");
-        auto* face = ui::Box("Face", panel->transform(), {0.5f, 0.5f}, {}, {345, 345});
+                              {kPage, kSlotFrame + 40});
+        ui::Picture(
+            ui::Box("Frame", panel->transform(), {0.5f, 0.5f}, {}, {kSlotFrame, kSlotFrame}),
+            "ui/slot_frame");
+        auto* face = ui::Box("Face", panel->transform(), {0.5f, 0.5f}, {}, {kSlotFace, kSlotFace});
         auto* slot = face->gameObject()->AddComponent<game::Character>();
         slot->_CharacterImage = ui::Picture(face, "menu/patient_0_sad");
         face->gameObject()->AddComponent<Button>()->onClick.Add(
@@ -171,21 +177,21 @@ void BuildCharacterSelection() {
     auto* scroller = list->gameObject()->AddComponent<ScrollSnap>();
     scroller->content = content;
     scroller->pageWidth = kPage;
+    scroller->startingScreen = menu->selected_panel = kSlots / 2;
     menu->PanelScroller = scroller;
     menu->_CharactersParent = content->gameObject();
 
-    auto* left =
-        ui::PictureButton("Left", root, {0.5f, 0.5f}, {-292, 40}, kArrowSize, "ui/arrow_left");
-    auto* right =
-        ui::PictureButton("Right", root, {0.5f, 0.5f}, {292, 40}, kArrowSize, "ui/arrow_right");
+    auto* left = ui::PictureButton("Left", root, {0.5f, 0}, {-kArrowsApart, kButtonRow}, kArrowSize,
+                                   "ui/arrow_left");
+    auto* right = ui::PictureButton("Right", root, {0.5f, 0}, {kArrowsApart, kButtonRow},
+                                    kArrowSize, "ui/arrow_right");
     scroller->previousButton = left;
     scroller->nextButton = right;
     menu->_LeftButton = left->gameObject();
     menu->_RightButton = right->gameObject();
     scroller->onPageChanged.Add(menu, &game::CharacterSelection::ArrowButtonsControl);
-    left->gameObject()->SetActive(false);  // the list starts at its first panel
 
-    auto* play = ui::PictureButton("Play", root, {0.5f, 0}, {0, 92}, {164, 164}, "ui/play");
+    auto* play = ui::PictureButton("Play", root, {0.5f, 0}, {0, kButtonRow}, {164, 164}, "ui/play");
     play->onClick.Add(menu, &game::CharacterSelection::PressPlay);
     auto* gear = ui::PictureButton("Settings", root, {1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
                                    ui::kCornerButtonSize, "ui/settings");

@@ -1,6 +1,7 @@
 #include "game/GameScene.h"
 #include "game/menu/DataAcces.h"
 #include "game/session/Paciente.h"
+#include "game/session/PatientArt.h"
 
 namespace game_tests {
 namespace {
@@ -23,10 +24,9 @@ protected:
 
 TEST_F(Patient, IsDressedAsTheStoredPatient) {
     int id = game::DataAcces::GetCurrentCharacter();
-    std::string n = std::to_string(id);
-    EXPECT_EQ(paciente()->_Cuerpo->sprite()->name(), "sprites/game/body_" + n);
-    EXPECT_EQ(paciente()->_OjoIzquierdo->sprite()->name(), "sprites/game/eye_" + n + "_left");
-    EXPECT_EQ(paciente()->_OjoDerecho->sprite()->name(), "sprites/game/eye_" + n + "_right");
+    EXPECT_EQ(paciente()->_Cuerpo->sprite()->name(), game::PatientArt::Body(id));
+    EXPECT_EQ(paciente()->_OjoIzquierdo->sprite()->name(), game::PatientArt::Eye(id, true));
+    EXPECT_EQ(paciente()->_OjoDerecho->sprite()->name(), game::PatientArt::Eye(id, false));
 }
 
 TEST_F(Patient, EyesFollowTheFingerByATenthAndNeverBeyond08) {
