@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/File.h"
 #include "engine/io/Prefs.h"
 #include "engine/util/Log.h"
 
@@ -33,7 +34,7 @@ protected:
         Prefs::Open(dir_);
     }
     void TearDown() override {
-        Prefs::SetFailBeforeRenameForTest(false);
+        engine::File::SetFailBeforeRenameForTest(false);
         Prefs::Close();
         Log::RemoveSink(log_);
         fs::remove_all(dir_);
@@ -188,17 +189,20 @@ TEST_F(PrefsTest, InterruptedSaveLeavesTheOldFileWholeAndLoadable) {
 
     Prefs::SetInt("coins", 2);
     Prefs::SetString("new", "x");
-    Prefs::SetFailBeforeRenameForTest(true);
+    engine::File::SetFailBeforeRenameForTest(true);
     EXPECT_FALSE(Prefs::Save());
     EXPECT_EQ(Read(File()), saved);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_TRUE(Errors()[0].starts_with("[Prefs] could not save " + File().string()));
 
+    log_->Clear();
     Reopen();
     EXPECT_EQ(Prefs::GetInt("coins"), 1);
     EXPECT_FALSE(Prefs::HasKey("new"));
     EXPECT_TRUE(Errors().empty());
 
     // The stale temporary file does not get in the way of the next save.
-    Prefs::SetFailBeforeRenameForTest(false);
+    engine::File::SetFailBeforeRenameForTest(false);
     Prefs::SetInt("coins", 3);
     ASSERT_TRUE(Prefs::Save());
     EXPECT_FALSE(fs::exists(dir_ / "prefs.txt.tmp"));
