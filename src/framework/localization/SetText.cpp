@@ -5,15 +5,10 @@
 namespace Quillomar {
 
 namespace {
-// GCC 12 reports an impossible overlap in the std::string::replace it inlines here (-Wrestrict,
-// its known false positive on std::string); the copy is within bounds.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
-#pragma GCC diagnostic pop
 }  // namespace
 
 void SetText::Awake() {
