@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/io/File.h"
+#include "support/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -18,14 +18,6 @@ namespace fs = std::filesystem;
 
 class FileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("file-test-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     std::string ReadBack(const fs::path& path) {
         std::error_code ec;
         auto bytes = File::Read(path, ec);
@@ -45,7 +37,8 @@ protected:
         EXPECT_FALSE(ec);
     }
 
-    fs::path dir_;
+    testing_support::ScratchFolder scratch_{"file-test"};
+    const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(FileTest, WhatIsWrittenReadsBackWholeAndNoTemporaryFileStays) {

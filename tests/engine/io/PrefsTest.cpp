@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -17,6 +16,7 @@
 #include "engine/io/File.h"
 #include "engine/io/Prefs.h"
 #include "engine/util/Log.h"
+#include "support/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -26,10 +26,6 @@ namespace fs = std::filesystem;
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("prefs-test-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
         Log::AddSink(log_);
         Prefs::Open(dir_);
     }
@@ -37,7 +33,6 @@ protected:
         engine::File::SetFailBeforeRenameForTest(false);
         Prefs::Close();
         Log::RemoveSink(log_);
-        fs::remove_all(dir_);
     }
 
     void Reopen() {
@@ -66,7 +61,8 @@ protected:
     }
     std::vector<std::string> Errors() const { return log_->texts(LogLevel::Error); }
 
-    fs::path dir_;
+    testing_support::ScratchFolder scratch_{"prefs-test"};
+    const fs::path dir_ = scratch_.path();
     std::shared_ptr<MemorySink> log_ = std::make_shared<MemorySink>();
 };
 
