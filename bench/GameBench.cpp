@@ -21,6 +21,7 @@
 #include "engine/sdl/RenderTarget.h"
 #include "engine/ui/Image.h"
 #include "engine/util/Random.h"
+#include "platform/PlatformServices.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void LoadGameStage() {
     auto data = std::filesystem::temp_directory_path() / "dentist-game-bench";
     std::filesystem::remove_all(data);
     engine::Prefs::Open(data);
+    platform::InstallServices({data});
     engine::Random::Seed(3);
     engine::Screen::Set(1280, 720);
     app::RegisterScenes();

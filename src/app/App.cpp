@@ -21,9 +21,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
-#include "platform/DesktopAttribution.h"
-#include "platform/DesktopDevice.h"
-#include "platform/DesktopRemoteConfigAnalytics.h"
+#include "platform/PlatformServices.h"
 
 namespace app {
 
@@ -48,13 +46,8 @@ App::App(const Options& options) : options_(options) {
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Prefs::Open(saves.path);
     engine::Random::Seed(options.seed.value_or(SDL_GetPerformanceCounter()));
-    platform::Device::Set(std::make_unique<platform::DesktopDevice>(options.deviceProfile));
-    platform::DesktopRemoteConfigAnalytics::Options remote;
-    remote.source = options.remoteConfig;
-    remote.dataFolder = engine::Prefs::FilePath().parent_path();
-    platform::RemoteConfigAnalytics::Set(
-        std::make_unique<platform::DesktopRemoteConfigAnalytics>(remote));
-    platform::Attribution::Set(std::make_unique<platform::DesktopAttribution>(remote.dataFolder));
+    platform::InstallServices(
+        {engine::Prefs::FilePath().parent_path(), options.deviceProfile, options.remoteConfig});
     backendStarted_ = StartBackend();
     for (const auto& shot : options.screenshots)
         engine::Renderer::ScheduleScreenshot(shot.file, shot.seconds);
@@ -101,6 +94,7 @@ bool App::StartBackend() {
 App::~App() {
     engine::Engine::Get().Reset();
     engine::Engine::Get().SetBackend(nullptr);
+    platform::UninstallServices();
     engine::Prefs::Close();
 }
 

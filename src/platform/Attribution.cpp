@@ -1,24 +1,16 @@
 #include "Attribution.h"
 
-#include "DesktopAttribution.h"
+#include "NullAttribution.h"
+#include "ServiceSlot.h"
 
 namespace platform {
 
-namespace {
-std::unique_ptr<Attribution>& Installed() {
-    static std::unique_ptr<Attribution> service;
-    return service;
-}
-}  // namespace
-
 Attribution& Attribution::Get() {
-    auto& service = Installed();
-    if (!service) service = std::make_unique<DesktopAttribution>();
-    return *service;
+    return ServiceSlot<Attribution, NullAttribution>::Get();
 }
 
 void Attribution::Set(std::unique_ptr<Attribution> service) {
-    Installed() = std::move(service);
+    ServiceSlot<Attribution, NullAttribution>::Set(std::move(service));
 }
 
 }  // namespace platform

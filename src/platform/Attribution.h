@@ -1,6 +1,6 @@
 #pragma once
 // The attribution service: the operations the framework needs of its SDK. The app installs the
-// implementation at start-up (DesktopAttribution on desktop). Main thread only.
+// implementation at start-up (InstallServices). Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +36,7 @@ public:
     virtual void LimitDataSharing(bool limit) = 0;
     virtual void TrackingOptIn() = 0;
 
-    // The installed service; until one is installed (or after Set(nullptr)), a desktop one.
+    // The installed service; until one is installed (or after Set(nullptr)), a NullAttribution.
     static Attribution& Get();
     static void Set(std::unique_ptr<Attribution> service);
 };

@@ -1,17 +1,9 @@
 #include "Device.h"
 
-#include "DesktopDevice.h"
+#include "NullDevice.h"
+#include "ServiceSlot.h"
 
 namespace platform {
-
-namespace {
-// Never destroyed: a device made on first use may hold handlers on engine events that static
-// destruction would tear down before it.
-std::unique_ptr<Device>& Installed() {
-    static auto& device = *new std::unique_ptr<Device>;
-    return device;
-}
-}  // namespace
 
 std::string_view ReachabilityName(NetworkReachability reachability) {
     switch (reachability) {
@@ -26,13 +18,11 @@ std::string_view ReachabilityName(NetworkReachability reachability) {
 }
 
 Device& Device::Get() {
-    auto& device = Installed();
-    if (!device) device = std::make_unique<DesktopDevice>();
-    return *device;
+    return ServiceSlot<Device, NullDevice>::Get();
 }
 
 void Device::Set(std::unique_ptr<Device> device) {
-    Installed() = std::move(device);
+    ServiceSlot<Device, NullDevice>::Set(std::move(device));
 }
 
 }  // namespace platform

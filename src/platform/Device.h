@@ -1,6 +1,6 @@
 #pragma once
 // Facts about the device the game runs on. Game and framework code read them through
-// Device::Get(); the app installs the implementation at start-up (DesktopDevice on desktop).
+// Device::Get(); the app installs the implementation at start-up (InstallServices).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +39,7 @@ public:
     // Raised on the main thread when the system runs low on memory.
     engine::Event<> onLowMemory;
 
-    // The installed device; until one is installed, a DesktopDevice without a profile.
+    // The installed device; until one is installed (or after Set(nullptr)), a NullDevice.
     static Device& Get();
     static void Set(std::unique_ptr<Device> device);
 };

@@ -1,15 +1,9 @@
 #include "RemoteConfigAnalytics.h"
 
-#include "DesktopRemoteConfigAnalytics.h"
+#include "NullRemoteConfigAnalytics.h"
+#include "ServiceSlot.h"
 
 namespace platform {
-
-namespace {
-std::unique_ptr<RemoteConfigAnalytics>& Installed() {
-    static std::unique_ptr<RemoteConfigAnalytics> backend;
-    return backend;
-}
-}  // namespace
 
 std::string_view Name(DependencyStatus status) {
     static constexpr std::string_view kNames[] = {
@@ -60,13 +54,11 @@ std::string_view Name(ConsentType type) {
 }
 
 RemoteConfigAnalytics& RemoteConfigAnalytics::Get() {
-    auto& backend = Installed();
-    if (!backend) backend = std::make_unique<DesktopRemoteConfigAnalytics>();
-    return *backend;
+    return ServiceSlot<RemoteConfigAnalytics, NullRemoteConfigAnalytics>::Get();
 }
 
 void RemoteConfigAnalytics::Set(std::unique_ptr<RemoteConfigAnalytics> backend) {
-    Installed() = std::move(backend);
+    ServiceSlot<RemoteConfigAnalytics, NullRemoteConfigAnalytics>::Set(std::move(backend));
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // The remote-configuration and analytics backend: the operations the framework needs of its SDK.
 // Asynchronous steps answer on the main thread. The app installs the implementation at start-up
-// (DesktopRemoteConfigAnalytics on desktop).
+// (InstallServices).
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,8 +63,8 @@ public:
     virtual void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) = 0;
     virtual void LogEvent(std::string_view name) = 0;
 
-    // The installed backend; until one is installed (or after Set(nullptr)), a desktop one on
-    // the packaged configuration.
+    // The installed backend; until one is installed (or after Set(nullptr)), a
+    // NullRemoteConfigAnalytics.
     static RemoteConfigAnalytics& Get();
     static void Set(std::unique_ptr<RemoteConfigAnalytics> backend);
 };

@@ -79,7 +79,9 @@ TEST(AnalyticsLimits, BadParametersAreDroppedAndTheFirstErrorIsReported) {
         EXPECT_EQ(names, expected);
         EXPECT_EQ(std::get<int64_t>(r.parameters[2].value), c.code);
         EXPECT_EQ(std::get<std::string>(r.parameters[3].value), c.bad.name);
-        if (c.length >= 0) EXPECT_EQ(std::get<int64_t>(r.parameters[4].value), c.length);
+        if (c.length >= 0) {
+            EXPECT_EQ(std::get<int64_t>(r.parameters[4].value), c.length);
+        }
         EXPECT_EQ(r.violations.size(), 2u);  // the case and the "9"
     }
     std::string spanish;

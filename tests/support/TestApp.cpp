@@ -13,6 +13,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/util/Random.h"
+#include "platform/PlatformServices.h"
 
 namespace testing_support {
 
@@ -34,6 +35,7 @@ TestApp::TestApp(uint64_t seed) : log_(std::make_shared<engine::MemorySink>()) {
     dataDir_ = FreshFolder();
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Prefs::Open(dataDir_);
+    platform::InstallServices({dataDir_});
     engine::Random::Seed(seed);
     engine::Engine::Get().SetBackend(std::make_unique<engine::HeadlessBackend>());
     app::RegisterScenes();
@@ -41,6 +43,7 @@ TestApp::TestApp(uint64_t seed) : log_(std::make_shared<engine::MemorySink>()) {
 
 TestApp::~TestApp() {
     engine::Engine::Get().Reset();
+    platform::UninstallServices();
     engine::Prefs::Close();
     engine::Log::RemoveSink(log_);
     std::error_code ec;

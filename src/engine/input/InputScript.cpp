@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "EventSystem.h"
 #include "Input.h"
 #include "engine/core/Screen.h"
+#include "engine/io/File.h"
 #include "engine/util/Format.h"
 
 namespace engine {
@@ -148,11 +147,12 @@ InputScript::ParseResult InputScript::Parse(std::string_view text, std::string_v
 }
 
 InputScript::ParseResult InputScript::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {std::nullopt, 0, Format("{0}: cannot read the input script", path)};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    std::error_code ec;
+    auto text = File::Read(path, ec);
+    if (!text)
+        return {std::nullopt, 0,
+                Format("{0}: cannot read the input script: {1}", path, ec.message())};
+    return Parse(*text, path);
 }
 
 void InputScript::QueueDue(double now) {

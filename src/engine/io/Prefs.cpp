@@ -1,21 +1,15 @@
 #include "Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "File.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -35,7 +29,6 @@ constexpr std::string_view kTags[] = {"int", "float", "string"};
 struct Store {
     fs::path dir;  // empty while not open
     Entries entries;
-    bool failBeforeRename = false;
 };
 Store store;
 
@@ -163,14 +156,6 @@ std::string Parse(std::string_view text, Entries& entries) {
     return {};
 }
 
-bool ReadFile(const fs::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    text = std::move(out).str();
-    return bool(in);
-}
-
 std::string Timestamp() {
     std::time_t now = std::time(nullptr);
     char text[32];
@@ -206,35 +191,14 @@ void SetAside(const fs::path& path, const std::string& reason) {
 void Load(const fs::path& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return;  // first run
-    std::string text;
     Entries entries;
-    std::string reason = ReadFile(path, text) ? Parse(text, entries) : "it cannot be read";
+    auto text = File::Read(path, ec);
+    std::string reason = text ? Parse(*text, entries) : "it cannot be read: " + ec.message();
     if (reason.empty()) {
         store.entries = std::move(entries);
     } else {
         SetAside(path, reason);
     }
-}
-
-// POSIX calls from here on. The data is on disk before the rename makes it the file.
-bool WriteSynced(const fs::path& path, std::string_view text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-              std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    return std::fclose(file) == 0 && ok;
-}
-
-// Syncing the folder makes the rename itself last. Some file systems cannot sync a folder;
-// the new file is in place by then either way.
-bool ReplaceFile(const fs::path& from, const fs::path& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
-    int folder = ::open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return true;
 }
 
 template <typename T>
@@ -305,17 +269,9 @@ bool Prefs::Save() {
         Log::Warning("[Prefs] not opened on a data folder; nothing saved");
         return false;
     }
-    const fs::path path = FilePath();
-    fs::path temp = path;
-    temp += ".tmp";
-    if (!WriteSynced(temp, Serialize(store.entries))) {
-        Log::Error("[Prefs] could not write {0}: {1}", temp.string(), std::strerror(errno));
-        return false;
-    }
-    if (store.failBeforeRename) return false;
-    if (!ReplaceFile(temp, path)) {
-        Log::Error("[Prefs] could not rename {0} to {1}: {2}", temp.string(), path.string(),
-                   std::strerror(errno));
+    std::error_code ec;
+    if (!File::Write(FilePath(), Serialize(store.entries), ec)) {
+        Log::Error("[Prefs] could not save {0}: {1}", FilePath().string(), ec.message());
         return false;
     }
     return true;
@@ -323,10 +279,6 @@ bool Prefs::Save() {
 
 fs::path Prefs::FilePath() {
     return store.dir.empty() ? fs::path{} : store.dir / kFileName;
-}
-
-void Prefs::SetFailBeforeRenameForTest(bool fail) {
-    store.failBeforeRename = fail;
 }
 
 }  // namespace engine

@@ -29,9 +29,6 @@ public:
     static bool Save();
     // Empty until Open.
     static std::filesystem::path FilePath();
-
-    // Makes Save stop after writing the temporary file, as a crash before the rename would.
-    static void SetFailBeforeRenameForTest(bool fail);
 };
 
 }  // namespace engine

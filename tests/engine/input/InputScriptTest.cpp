@@ -84,7 +84,8 @@ TEST(InputScript, AMalformedLineIsReportedWithItsNumber) {
     }
     auto missing = InputScript::Load("/nonexistent/replay.txt");
     EXPECT_FALSE(missing.script);
-    EXPECT_EQ(missing.error, "/nonexistent/replay.txt: cannot read the input script");
+    EXPECT_EQ(missing.error,
+              "/nonexistent/replay.txt: cannot read the input script: No such file or directory");
 }
 
 TEST(InputScript, EventsFireInTheFirstFrameThatReachesTheirTime) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -14,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/File.h"
 #include "engine/io/Prefs.h"
 #include "engine/util/Log.h"
+#include "support/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -25,18 +26,13 @@ namespace fs = std::filesystem;
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("prefs-test-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
         Log::AddSink(log_);
         Prefs::Open(dir_);
     }
     void TearDown() override {
-        Prefs::SetFailBeforeRenameForTest(false);
+        engine::File::SetFailBeforeRenameForTest(false);
         Prefs::Close();
         Log::RemoveSink(log_);
-        fs::remove_all(dir_);
     }
 
     void Reopen() {
@@ -65,7 +61,8 @@ protected:
     }
     std::vector<std::string> Errors() const { return log_->texts(LogLevel::Error); }
 
-    fs::path dir_;
+    testing_support::ScratchFolder scratch_{"prefs-test"};
+    const fs::path dir_ = scratch_.path();
     std::shared_ptr<MemorySink> log_ = std::make_shared<MemorySink>();
 };
 
@@ -188,17 +185,20 @@ TEST_F(PrefsTest, InterruptedSaveLeavesTheOldFileWholeAndLoadable) {
 
     Prefs::SetInt("coins", 2);
     Prefs::SetString("new", "x");
-    Prefs::SetFailBeforeRenameForTest(true);
+    engine::File::SetFailBeforeRenameForTest(true);
     EXPECT_FALSE(Prefs::Save());
     EXPECT_EQ(Read(File()), saved);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_TRUE(Errors()[0].starts_with("[Prefs] could not save " + File().string()));
 
+    log_->Clear();
     Reopen();
     EXPECT_EQ(Prefs::GetInt("coins"), 1);
     EXPECT_FALSE(Prefs::HasKey("new"));
     EXPECT_TRUE(Errors().empty());
 
     // The stale temporary file does not get in the way of the next save.
-    Prefs::SetFailBeforeRenameForTest(false);
+    engine::File::SetFailBeforeRenameForTest(false);
     Prefs::SetInt("coins", 3);
     ASSERT_TRUE(Prefs::Save());
     EXPECT_FALSE(fs::exists(dir_ / "prefs.txt.tmp"));

@@ -6,11 +6,12 @@
 #include <functional>
 #include <map>
 
-#include "Languages.h"
 #include "engine/core/Screen.h"
+#include "engine/io/File.h"
 #include "engine/io/Resources.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/util/Log.h"
+#include "platform/Languages.h"
 
 namespace platform {
 
@@ -121,9 +122,14 @@ std::optional<json> ReadProfile(const std::string& profile) {
         if (!asset) return std::nullopt;
         path = *asset;
     }
-    std::ifstream in(path);
+    auto text = engine::File::Read(path, ec);
+    if (!text) {
+        engine::Log::Error("[Device] cannot read the device profile {0}: {1}", path.string(),
+                           ec.message());
+        return std::nullopt;
+    }
     try {
-        return json::parse(in);
+        return json::parse(*text);
     } catch (const json::exception& e) {
         engine::Log::Error("[Device] the device profile {0} is not valid JSON: {1}", path.string(),
                            e.what());

@@ -3,16 +3,15 @@
 #include <curl/curl.h>
 
 #include <cctype>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "AnalyticsLimits.h"
-#include "Device.h"
 #include "engine/core/MainThread.h"
+#include "engine/io/File.h"
 #include "engine/io/Resources.h"
 #include "engine/util/Log.h"
+#include "platform/AnalyticsLimits.h"
+#include "platform/Device.h"
 
 namespace platform {
 
@@ -30,7 +29,7 @@ struct Fetched {
     DesktopRemoteConfigAnalytics::Values values;
     FetchFailureReason reason = FetchFailureReason::Error;
     std::string error;
-    bool cacheWritten = true;
+    std::string cacheError;  // why the cache could not be written; empty when it was
 };
 
 Fetched Failed(std::string error, FetchFailureReason reason = FetchFailureReason::Error) {
@@ -100,29 +99,6 @@ Fetched HttpGet(const std::string& url, double timeoutSeconds, const std::atomic
     return Succeeded(std::move(download.body));
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
-
-// Writes a temporary file and renames it over the old one, so a crash leaves one whole cache.
-bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
-    auto temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    return !ec;
-}
-
 // The whole attempt; runs on a worker thread. A good document replaces the cache.
 Fetched Fetch(const std::string& location, bool url, double timeoutSeconds,
               const std::filesystem::path& cachePath, const std::atomic<bool>& cancel) {
@@ -130,15 +106,19 @@ Fetched Fetch(const std::string& location, bool url, double timeoutSeconds,
     if (url) {
         got = HttpGet(location, timeoutSeconds, cancel);
     } else {
-        auto read = ReadFile(location);
-        got = read ? Succeeded(std::move(*read)) : Failed("cannot read the file");
+        std::error_code ec;
+        auto read = engine::File::Read(location, ec);
+        got = read ? Succeeded(std::move(*read)) : Failed("cannot read the file: " + ec.message());
     }
     if (!got.ok) return got;
     std::string error;
     auto values = DesktopRemoteConfigAnalytics::ParseDocument(got.text, error);
     if (!values) return Failed(error);
     got.values = std::move(*values);
-    got.cacheWritten = cachePath.empty() || WriteFileAtomically(cachePath, got.text);
+    std::error_code ec;
+    // The cache is replaced whole, so a crash leaves either the old one or the new one.
+    if (!cachePath.empty() && !engine::File::Write(cachePath, got.text, ec))
+        got.cacheError = ec.message();
     return got;
 }
 
@@ -194,12 +174,11 @@ void DesktopRemoteConfigAnalytics::LoadCache() {
     auto path = folder / kCacheFile;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
-    std::string error;
-    auto text = ReadFile(path);
+    auto text = engine::File::Read(path, ec);
+    std::string error = text ? "" : "cannot read it: " + ec.message();
     auto values = text ? ParseDocument(*text, error) : std::nullopt;
     if (!values) {
-        Log::Warning("[RemoteConfig] ignoring the cache {0}: {1}", path.string(),
-                     text ? error : "cannot read it");
+        Log::Warning("[RemoteConfig] ignoring the cache {0}: {1}", path.string(), error);
         return;
     }
     state_->values = std::move(*values);
@@ -268,8 +247,9 @@ void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) 
             Fetch(source.location, source.kind == Source::Kind::Url, timeout, cachePath, *cancel);
         if (!cancel->load()) {
             engine::MainThread::Post([fetched, location = source.location, cachePath, state, done] {
-                if (!fetched.cacheWritten)
-                    Log::Warning("[RemoteConfig] cannot write the cache {0}", cachePath.string());
+                if (!fetched.cacheError.empty())
+                    Log::Warning("[RemoteConfig] cannot write the cache {0}: {1}",
+                                 cachePath.string(), fetched.cacheError);
                 if (fetched.ok) {
                     state->values = fetched.values;
                     state->info = {LastFetchStatus::Success, FetchFailureReason::Invalid};

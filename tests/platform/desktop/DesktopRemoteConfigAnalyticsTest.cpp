@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "JsonLines.h"
 #include "LocalHttpServer.h"
-#include "platform/DesktopRemoteConfigAnalytics.h"
+#include "platform/JsonLines.h"
+#include "platform/desktop/DesktopRemoteConfigAnalytics.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "Attribution.h"
 #include "JsonLinesFile.h"
+#include "platform/Attribution.h"
 
 namespace platform {
 

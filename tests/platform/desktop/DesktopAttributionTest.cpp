@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "JsonLines.h"
-#include "platform/DesktopAttribution.h"
+#include "platform/JsonLines.h"
+#include "platform/desktop/DesktopAttribution.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "Device.h"
+#include "platform/Device.h"
 
 namespace platform {
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "JsonLinesFile.h"
-#include "RemoteConfigAnalytics.h"
+#include "platform/RemoteConfigAnalytics.h"
 
 namespace platform {
 

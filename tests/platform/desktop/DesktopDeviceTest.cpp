@@ -6,8 +6,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/sdl/SdlBackend.h"
-#include "platform/DesktopDevice.h"
 #include "platform/Languages.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -1,0 +1,16 @@
+#include "PlatformServices.h"
+
+#include "Attribution.h"
+#include "Device.h"
+#include "RemoteConfigAnalytics.h"
+
+namespace platform {
+
+// The device goes last: the other services read it.
+void UninstallServices() {
+    Attribution::Set(nullptr);
+    RemoteConfigAnalytics::Set(nullptr);
+    Device::Set(nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+// The desktop build's platform services.
+#include "DesktopAttribution.h"
+#include "DesktopDevice.h"
+#include "DesktopRemoteConfigAnalytics.h"
+#include "platform/PlatformServices.h"
+
+namespace platform {
+
+void InstallServices(const ServiceOptions& options) {
+    Device::Set(std::make_unique<DesktopDevice>(options.deviceProfile));
+    RemoteConfigAnalytics::Set(std::make_unique<DesktopRemoteConfigAnalytics>(
+        DesktopRemoteConfigAnalytics::Options{options.remoteConfig, options.dataFolder}));
+    Attribution::Set(std::make_unique<DesktopAttribution>(options.dataFolder));
+}
+
+}  // namespace platform

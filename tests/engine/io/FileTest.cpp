@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/io/File.h"
+#include "support/ScratchFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileTest : public ::testing::Test {
+protected:
+    std::string ReadBack(const fs::path& path) {
+        std::error_code ec;
+        auto bytes = File::Read(path, ec);
+        EXPECT_TRUE(bytes) << path << ": " << ec.message();
+        return bytes.value_or("<unreadable>");
+    }
+    // The names in the folder, so a stray temporary file shows.
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+    void Write(const fs::path& path, std::string_view bytes) {
+        std::error_code ec;
+        ASSERT_TRUE(File::Write(path, bytes, ec)) << path << ": " << ec.message();
+        EXPECT_FALSE(ec);
+    }
+
+    testing_support::ScratchFolder scratch_{"file-test"};
+    const fs::path dir_ = scratch_.path();
+};
+
+TEST_F(FileTest, WhatIsWrittenReadsBackWholeAndNoTemporaryFileStays) {
+    const std::string large(100000, 'x');  // several read buffers long
+    const std::pair<const char*, std::string> cases[] = {
+        {"text", "prefs 1\nend\t0\n"},
+        {"a shorter text over a longer one", "short"},
+        {"nothing", ""},
+        {"bytes with a NUL and no line break", std::string("a\0b\xFF", 4)},
+        {"more than one read buffer", large + "end"},
+    };
+    const fs::path path = dir_ / "data.txt";
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        Write(path, bytes);
+        EXPECT_EQ(ReadBack(path), bytes);
+        EXPECT_EQ(Names(), std::set<std::string>{"data.txt"});
+    }
+}
+
+TEST_F(FileTest, ReadOfWhatIsNoFileFailsWithTheReason) {
+    fs::create_directories(dir_ / "folder");
+    for (const char* name : {"missing.txt", "folder"}) {
+        SCOPED_TRACE(name);
+        std::error_code ec;
+        EXPECT_FALSE(File::Read(dir_ / name, ec));
+        EXPECT_TRUE(ec);
+        EXPECT_FALSE(ec.message().empty());
+    }
+}
+
+// Each way a write can fail leaves whatever was there as it was and says why. (Permissions are
+// not among them: the tests may run as root, which writes into read-only folders.)
+TEST_F(FileTest, FailedWriteKeepsTheOldContentAndReportsIt) {
+    struct Case {
+        const char* what;
+        fs::path target;
+        std::function<void()> prepare;
+    };
+    const fs::path old = dir_ / "old.txt";
+    const Case cases[] = {
+        {"the folder is missing", dir_ / "missing" / "new.txt", [] {}},
+        {"the temporary file's place is taken", old,
+         [&] { fs::create_directories(dir_ / "old.txt.tmp"); }},
+        {"the target is a folder", dir_ / "folder",
+         [&] { fs::create_directories(dir_ / "folder" / "inside"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Write(old, "old");
+        c.prepare();
+        const std::set<std::string> before = Names();
+
+        std::error_code ec;
+        EXPECT_FALSE(File::Write(c.target, "new", ec));
+        EXPECT_TRUE(ec);
+        EXPECT_EQ(ReadBack(old), "old");
+        EXPECT_EQ(Names(), before);
+    }
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder" / "inside"));
+}
+
+// Writers on several threads share the temporary file's name; each write still lands whole.
+TEST_F(FileTest, WritesFromSeveralThreadsEachLandWhole) {
+    const fs::path path = dir_ / "cache.json";
+    std::vector<std::string> contents;
+    for (char c = 'a'; c < 'a' + 6; ++c) contents.push_back(std::string(50000, c));
+    std::vector<std::thread> writers;
+    for (const auto& bytes : contents) {
+        writers.emplace_back([&path, &bytes] {
+            for (int i = 0; i < 5; ++i) {
+                std::error_code ec;
+                EXPECT_TRUE(File::Write(path, bytes, ec)) << ec.message();
+            }
+        });
+    }
+    for (auto& writer : writers) writer.join();
+    EXPECT_NE(std::find(contents.begin(), contents.end(), ReadBack(path)), contents.end());
+    EXPECT_EQ(Names(), std::set<std::string>{"cache.json"});
+}
+
+}  // namespace
+}  // namespace engine
