@@ -13,10 +13,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlDrivers.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "platform/DesktopAttribution.h"
@@ -35,6 +37,10 @@ std::filesystem::path DataFolder(const Options& options) {
 }
 }  // namespace
 
+void InstallDrivers() {
+    engine::SdlDrivers::Install();
+}
+
 App::App(const Options& options) : options_(options) {
     if (!options.logFile.empty()) {
         auto sink = std::make_shared<engine::FileSink>(options.logFile);
@@ -43,10 +49,12 @@ App::App(const Options& options) : options_(options) {
         else
             engine::Log::Warning("Cannot write the log file {0}", options.logFile);
     }
+    InstallDrivers();
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Prefs::Open(DataFolder(options));
     engine::Random::Seed(options.seed.value_or(SDL_GetPerformanceCounter()));
     platform::Device::Set(std::make_unique<platform::DesktopDevice>(options.deviceProfile));
+    platform::Device::Get().onLowMemory.Add([] { engine::ResourceCache::UnloadUnused(); });
     platform::DesktopRemoteConfigAnalytics::Options remote;
     remote.source = options.remoteConfig;
     remote.dataFolder = engine::Prefs::FilePath().parent_path();
