@@ -11,6 +11,8 @@ bool FileAssetReader::Exists(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> FileAssetReader::Read(const std::filesystem::path& path) {
+    // A folder opens as a file here, and reads as an empty one.
+    if (!Exists(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream bytes;
