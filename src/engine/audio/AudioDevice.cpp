@@ -8,13 +8,12 @@ namespace engine {
 bool AudioDevice::Open(VoiceMixer* mixer) {
     if (isOpen()) return true;
     const auto& make = Drivers::Get().audioOutput;
-    if (!make) {
+    std::unique_ptr<AudioOutput> output = make ? make() : nullptr;
+    if (!output) {
         Log::Warning("[Audio] no audio device (no audio driver installed): the game runs silent");
         return false;
     }
-    std::unique_ptr<AudioOutput> output = make();
-    std::optional<int> frequency =
-        output ? output->Open(*mixer, kPreferredFrequency) : std::nullopt;
+    std::optional<int> frequency = output->Open(*mixer, kPreferredFrequency);
     if (!frequency) return false;
     output_ = std::move(output);
     frequency_ = *frequency;

@@ -15,7 +15,6 @@ std::optional<int> NoDevice() {
 }  // namespace
 
 std::optional<int> SdlAudioOutput::Open(VoiceMixer& mixer, int preferredFrequency) {
-    if (id_ != 0) return std::nullopt;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice();
     SDL_AudioSpec want{}, have{};
     want.freq = preferredFrequency;
