@@ -18,7 +18,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/sdl/RenderTarget.h"
+#include "engine/sdl/SdlRenderTarget.h"
 #include "engine/ui/Image.h"
 #include "engine/util/Random.h"
 #include "platform/PlatformServices.h"
@@ -30,6 +30,7 @@ void LoadGameStage() {
     auto& engine = engine::Engine::Get();
     engine.Reset();
     engine.SetBackend(std::make_unique<engine::HeadlessBackend>());
+    app::InstallDrivers();
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     auto data = std::filesystem::temp_directory_path() / "dentist-game-bench";
     std::filesystem::remove_all(data);
@@ -51,7 +52,7 @@ BENCHMARK(BM_GameFrame_Simulation)->Unit(benchmark::kMicrosecond);
 
 void BM_GameFrame_SimulationAndDrawing(benchmark::State& state) {
     LoadGameStage();
-    auto target = engine::RenderTarget::CreateSoftware(1280, 720);
+    auto target = engine::SdlRenderTarget::CreateSoftware(1280, 720);
     for (auto _ : state) {
         engine::Engine::Get().Frame();
         engine::Renderer::DrawFrame(*target);
@@ -75,8 +76,11 @@ std::vector<Draw> SceneImages(SDL_Renderer* renderer) {
     std::vector<Draw> draws;
     auto add = [&](const engine::Sprite* sprite, engine::Rect screen) {
         if (!sprite || screen.width < 1 || screen.height < 1) return;
-        SDL_Surface* pixels = sprite->Rasterize(int(screen.width));
-        if (!pixels) return;
+        std::optional<engine::Bitmap> image = sprite->Rasterize(int(screen.width));
+        if (!image) return;
+        SDL_Surface* pixels =
+            SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height,
+                                               32, image->width * 4, SDL_PIXELFORMAT_ARGB8888);
         draws.push_back({SDL_CreateTextureFromSurface(renderer, pixels), ScreenRect(screen)});
         SDL_FreeSurface(pixels);
     };

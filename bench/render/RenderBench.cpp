@@ -13,7 +13,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
-#include "engine/sdl/RenderTarget.h"
+#include "engine/sdl/SdlRenderTarget.h"
 
 namespace {
 
@@ -21,6 +21,7 @@ void LoadShowcase() {
     auto& engine = engine::Engine::Get();
     engine.Reset();
     engine.SetBackend(std::make_unique<engine::HeadlessBackend>());
+    app::InstallDrivers();
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Screen::Set(1280, 720);
     app::RegisterScenes();
@@ -30,7 +31,7 @@ void LoadShowcase() {
 
 void BM_DrawFrame_Showcase_Software1280x720(benchmark::State& state) {
     LoadShowcase();
-    auto target = engine::RenderTarget::CreateSoftware(1280, 720);
+    auto target = engine::SdlRenderTarget::CreateSoftware(1280, 720);
     engine::Renderer::DrawFrame(*target);
     size_t before = AllocationCount();
     for (auto _ : state) engine::Renderer::DrawFrame(*target);
@@ -49,6 +50,7 @@ void BM_HeadlessFrame_Showcase(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrame_Showcase)->Unit(benchmark::kMicrosecond);
 
 void BM_MeasureText_Remembered(benchmark::State& state) {
+    app::InstallDrivers();
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::TextStyle style{.size = 32};
     for (auto _ : state)

@@ -15,12 +15,15 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlDrivers.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "platform/Device.h"
 #include "platform/PlatformServices.h"
 
 namespace app {
@@ -38,16 +41,22 @@ std::string Absolute(const fs::path& path) {
 }
 }  // namespace
 
+void InstallDrivers() {
+    engine::SdlDrivers::Install();
+}
+
 App::App(const Options& options) : options_(options) {
     SaveFolder saves = ChooseSaveFolder(options.dataDir);
     StartLog(saves.path);
     if (!saves.note.empty()) engine::Log::Info(saves.note);
     engine::Log::Info("dentist: progress is saved in {0}", Absolute(saves.path));
+    InstallDrivers();
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Prefs::Open(saves.path);
     engine::Random::Seed(options.seed.value_or(SDL_GetPerformanceCounter()));
     platform::InstallServices(
         {engine::Prefs::FilePath().parent_path(), options.deviceProfile, options.remoteConfig});
+    platform::Device::Get().onLowMemory.Add([] { engine::ResourceCache::UnloadUnused(); });
     backendStarted_ = StartBackend();
     for (const auto& shot : options.screenshots)
         engine::Renderer::ScheduleScreenshot(shot.file, shot.seconds);

@@ -27,6 +27,9 @@ private:
     bool backendStarted_ = false;
 };
 
+// Installs what the engine reads, decodes, draws off screen and plays through (SDL's).
+void InstallDrivers();
+
 // Registers every scene of the game in build order.
 void RegisterScenes();
 // The names of the build order's scenes, in order.

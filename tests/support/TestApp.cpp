@@ -33,6 +33,7 @@ TestApp::TestApp(uint64_t seed) : log_(std::make_shared<engine::MemorySink>()) {
     engine::Log::ClearSinks();
     engine::Log::AddSink(log_);
     dataDir_ = FreshFolder();
+    app::InstallDrivers();
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Prefs::Open(dataDir_);
     platform::InstallServices({dataDir_});

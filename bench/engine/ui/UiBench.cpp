@@ -7,12 +7,13 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Renderer.h"
-#include "engine/sdl/RenderTarget.h"
+#include "engine/sdl/SdlRenderTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -36,6 +37,7 @@ RectTransform* Box(const std::string& name, Transform* parent, Vector2 size) {
 RectTransform* BuildMenu() {
     Engine::Get().Reset();
     Engine::Get().SetBackend(std::make_unique<HeadlessBackend>());
+    app::InstallDrivers();
     Resources::SetRoot(DENTIST_ASSETS_DIR);
     auto* canvasObject = GameObject::Create("canvas");
     canvasObject->AddComponent<Canvas>()->referenceResolution = {1280, 720};
@@ -95,7 +97,7 @@ BENCHMARK(BM_UiRelayoutFrame);
 // The steady frame drawn into a 1280 x 720 software target, text and sprites included.
 void BM_UiDrawnFrame(benchmark::State& state) {
     BuildMenu();
-    auto target = RenderTarget::CreateSoftware(1280, 720);
+    auto target = SdlRenderTarget::CreateSoftware(1280, 720);
     Measure(state, [&](int) {
         Engine::Get().Frame();
         Renderer::DrawFrame(*target);

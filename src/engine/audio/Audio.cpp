@@ -189,7 +189,6 @@ void Audio::Reset() {
     device_.Close();
     mixer_.StopAll();
     for (Voice& v : voices_) v.clip.reset();
-    clips_.clear();
     played_.clear();
     outputChosen_ = false;
     paused_ = false;

@@ -1,6 +1,6 @@
 #pragma once
-// The audio system. Sources start voices on our own mixer; the mixer runs on SDL's audio
-// thread when there is an output device. Headless, or with no device, the main thread mixes
+// The audio system. Sources start voices on our own mixer; the mixer runs on the output
+// device's audio thread when there is one. Headless, or with no device, the main thread mixes
 // into a buffer nobody hears, advanced at the end of every frame by the frame's real time, so
 // runs are deterministic and tests can see what played.
 //
@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,7 +63,6 @@ public:
     static AudioLevel Mix(int frames);
 
 private:
-    friend class AudioClip;
     friend class AudioSource;
     friend class AudioListener;
 
@@ -103,7 +101,6 @@ private:
     VoiceMixer mixer_;
     AudioDevice device_;
     std::array<Voice, VoiceMixer::kMaxVoices> voices_;
-    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
     std::deque<PlayRecord> played_;
     std::vector<float> scratch_;
     bool outputChosen_ = false;

@@ -1,24 +1,21 @@
 #include "AudioClip.h"
 
-#include "Audio.h"
 #include "AudioDecoder.h"
+#include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
 #include "engine/util/Log.h"
 
 namespace engine {
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
-    auto& cache = Audio::Instance().clips_;
-    // Failures are cached too, so a missing sound warns once rather than on every play.
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    std::shared_ptr<AudioClip> clip;
-    if (auto path = Resources::Resolve(name, {".ogg", ".wav"})) {
-        if (auto audio = AudioDecoder::Decode(*path))
-            clip = std::make_shared<AudioClip>(std::string(name), std::move(audio->samples),
-                                               audio->channels, audio->frequency);
-    }
-    cache.emplace(std::string(name), clip);
-    return clip;
+    return ResourceCache::Get<AudioClip>(name, [&]() -> std::shared_ptr<AudioClip> {
+        auto asset = Resources::Load(name, {".ogg", ".wav"});
+        auto audio =
+            asset ? AudioDecoder::Decode(asset->path.string(), asset->bytes) : std::nullopt;
+        if (!audio) return nullptr;
+        return std::make_shared<AudioClip>(std::string(name), std::move(audio->samples),
+                                           audio->channels, audio->frequency);
+    });
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples,

@@ -13,8 +13,8 @@ namespace engine {
 class AudioClip {
 public:
     // The clip of an asset name under assets/ ("audio/click" finds audio/click.ogg or
-    // audio/click.wav), decoded once and cached until the engine resets. None, with a warning,
-    // when the file is missing or broken.
+    // audio/click.wav), decoded once and kept in the resource cache while in use. None, with a
+    // warning, when the file is missing or broken.
     static std::shared_ptr<AudioClip> Load(std::string_view name);
     // A clip made in code from interleaved samples; none, with a warning, when the shape is
     // wrong (1 or 2 channels, a positive rate, whole frames).

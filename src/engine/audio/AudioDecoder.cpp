@@ -1,23 +1,19 @@
 #include "AudioDecoder.h"
 
-#include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "engine/util/Format.h"
 #include "engine/util/Log.h"
 
 namespace engine {
 
 namespace {
-
-struct RwCloser {
-    void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
-};
-using Rw = std::unique_ptr<SDL_RWops, RwCloser>;
 
 // Either a decoded sound or the reason there is none.
 struct Result {
@@ -29,44 +25,115 @@ Result Fail(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
-Result DecodeWav(SDL_RWops* rw) {
-    SDL_AudioSpec spec{};
-    Uint8* raw = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(rw, 0, &spec, &raw, &bytes)) return Fail(SDL_GetError());
-    std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
-    const int channels = std::min<int>(spec.channels, 2);
-    if (bytes == 0) return {DecodedAudio{{}, channels, spec.freq}, {}};
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, channels,
-                          spec.freq) < 0)
-        return Fail(SDL_GetError());
-    std::vector<Uint8> buffer(size_t(bytes) * std::max(cvt.len_mult, 1));
-    std::memcpy(buffer.data(), raw, bytes);
-    cvt.buf = buffer.data();
-    cvt.len = int(bytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return Fail(SDL_GetError());
-    size_t converted = cvt.needed ? size_t(cvt.len_cvt) : bytes;
-    DecodedAudio audio{std::vector<float>(converted / sizeof(float)), channels, spec.freq};
-    std::memcpy(audio.samples.data(), buffer.data(), audio.samples.size() * sizeof(float));
-    return {std::move(audio), {}};
+uint32_t Little(std::string_view bytes, size_t at, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | uint8_t(bytes[at + i]);
+    return value;
 }
 
-size_t VorbisRead(void* out, size_t size, size_t count, void* rw) {
-    return SDL_RWread(static_cast<SDL_RWops*>(rw), out, size, count);
-}
-int VorbisSeek(void* rw, ogg_int64_t offset, int whence) {
-    return SDL_RWseek(static_cast<SDL_RWops*>(rw), offset, whence) < 0 ? -1 : 0;
-}
-long VorbisTell(void* rw) {
-    return long(SDL_RWtell(static_cast<SDL_RWops*>(rw)));
+constexpr uint32_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
+
+struct WavFormat {
+    uint32_t tag = 0;
+    int channels = 0, frequency = 0, bits = 0;
+};
+
+// One sample of the data as -1..1.
+float Sample(std::string_view data, size_t at, const WavFormat& f) {
+    if (f.tag == kFloat && f.bits == 32) {
+        float v;
+        uint32_t raw = Little(data, at, 4);
+        std::memcpy(&v, &raw, 4);
+        return v;
+    }
+    if (f.tag == kFloat) {
+        double v;
+        uint64_t raw = Little(data, at, 4) | uint64_t(Little(data, at + 4, 4)) << 32;
+        std::memcpy(&v, &raw, 8);
+        return float(v);
+    }
+    if (f.bits == 8) return (float(uint8_t(data[at])) - 128) / 128;
+    // Signed little-endian integers, moved to the top of 32 bits to sign them.
+    uint32_t raw = Little(data, at, f.bits / 8) << (32 - f.bits);
+    return float(int32_t(raw)) / 2147483648.0f;
 }
 
-// Through SDL_RWops rather than stdio, so packaged assets on Android read the same way.
-Result DecodeOgg(SDL_RWops* rw) {
+bool Supported(const WavFormat& f) {
+    if (f.tag == kPcm) return f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32;
+    return f.tag == kFloat && (f.bits == 32 || f.bits == 64);
+}
+
+// Empty when the format is one we decode, else why not.
+std::string ReadFormat(std::string_view chunk, WavFormat& f) {
+    if (chunk.size() < 16) return "short format chunk";
+    f = {Little(chunk, 0, 2), int(Little(chunk, 2, 2)), int(Little(chunk, 4, 4)),
+         int(Little(chunk, 14, 2))};
+    // The extensible form names the encoding in the first bytes of its sub-format.
+    if (f.tag == kExtensible && chunk.size() >= 26) f.tag = Little(chunk, 24, 2);
+    if (f.channels < 1 || f.frequency < 1) return "no channels or no rate";
+    if (!Supported(f))
+        return Format("unsupported WAV encoding (format {0}, {1} bits)", f.tag, f.bits);
+    return {};
+}
+
+Result DecodeWav(std::string_view file) {
+    if (file.size() < 12 || file.substr(8, 4) != "WAVE") return Fail("not a WAVE file");
+    WavFormat format;
+    bool haveFormat = false;
+    for (size_t at = 12; at + 8 <= file.size();) {
+        std::string_view id = file.substr(at, 4);
+        size_t size = std::min<size_t>(Little(file, at + 4, 4), file.size() - at - 8);
+        std::string_view chunk = file.substr(at + 8, size);
+        if (id == "fmt ") {
+            if (std::string error = ReadFormat(chunk, format); !error.empty()) return Fail(error);
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat) return Fail("data before the format");
+            const int channels = std::min(format.channels, 2);
+            const size_t width = size_t(format.bits / 8), frame = width * format.channels;
+            DecodedAudio audio{{}, channels, format.frequency};
+            audio.samples.reserve(chunk.size() / frame * channels);
+            for (size_t f = 0; f + frame <= chunk.size(); f += frame)
+                for (int c = 0; c < channels; ++c)
+                    audio.samples.push_back(Sample(chunk, f + c * width, format));
+            return {std::move(audio), {}};
+        }
+        at += 8 + size + (size & 1);
+    }
+    return Fail(haveFormat ? "no data chunk" : "no format chunk");
+}
+
+// Vorbis reads the file from memory through these.
+struct Memory {
+    std::string_view bytes;
+    size_t at = 0;
+};
+size_t VorbisRead(void* out, size_t size, size_t count, void* source) {
+    auto* m = static_cast<Memory*>(source);
+    size_t n = size ? std::min(count, (m->bytes.size() - m->at) / size) : 0;
+    std::memcpy(out, m->bytes.data() + m->at, n * size);
+    m->at += n * size;
+    return n;
+}
+int VorbisSeek(void* source, ogg_int64_t offset, int whence) {
+    auto* m = static_cast<Memory*>(source);
+    ogg_int64_t base = whence == SEEK_CUR   ? ogg_int64_t(m->at)
+                       : whence == SEEK_END ? ogg_int64_t(m->bytes.size())
+                                            : 0;
+    ogg_int64_t to = base + offset;
+    if (to < 0 || to > ogg_int64_t(m->bytes.size())) return -1;
+    m->at = size_t(to);
+    return 0;
+}
+long VorbisTell(void* source) {
+    return long(static_cast<Memory*>(source)->at);
+}
+
+Result DecodeOgg(std::string_view bytes) {
+    Memory memory{bytes};
     OggVorbis_File file;
     ov_callbacks io{&VorbisRead, &VorbisSeek, nullptr, &VorbisTell};
-    if (ov_open_callbacks(rw, &file, nullptr, 0, io) != 0) return Fail("not a Vorbis stream");
+    if (ov_open_callbacks(&memory, &file, nullptr, 0, io) != 0) return Fail("not a Vorbis stream");
     std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> owned(&file, &ov_clear);
     const vorbis_info* info = ov_info(&file, -1);
     const int channels = std::min(info->channels, 2);
@@ -89,24 +156,17 @@ Result DecodeOgg(SDL_RWops* rw) {
 
 }  // namespace
 
-std::optional<DecodedAudio> AudioDecoder::Decode(const std::filesystem::path& path) {
-    Rw rw(SDL_RWFromFile(path.string().c_str(), "rb"));
-    if (!rw) {
-        Log::Warning("[Audio] cannot open {0}: {1}", path.string(), SDL_GetError());
-        return std::nullopt;
-    }
-    char magic[4] = {};
-    size_t got = SDL_RWread(rw.get(), magic, 1, sizeof magic);
-    SDL_RWseek(rw.get(), 0, RW_SEEK_SET);
+std::optional<DecodedAudio> AudioDecoder::Decode(std::string_view file, std::string_view bytes) {
+    std::string_view magic = bytes.substr(0, 4);
     Result result;
-    if (got == 4 && std::memcmp(magic, "OggS", 4) == 0)
-        result = DecodeOgg(rw.get());
-    else if (got == 4 && std::memcmp(magic, "RIFF", 4) == 0)
-        result = DecodeWav(rw.get());
+    if (magic == "OggS")
+        result = DecodeOgg(bytes);
+    else if (magic == "RIFF")
+        result = DecodeWav(bytes);
     else
         result = Fail("neither WAV nor Ogg Vorbis");
     if (result.audio && result.audio->samples.empty()) result = Fail("no samples");
-    if (!result.audio) Log::Warning("[Audio] cannot decode {0}: {1}", path.string(), result.error);
+    if (!result.audio) Log::Warning("[Audio] cannot decode {0}: {1}", file, result.error);
     return std::move(result.audio);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Turns a WAV or Ogg Vorbis file into float samples at the file's own rate; the mixer
-// resamples while it plays.
-#include <filesystem>
+// Turns a WAV (linear PCM or float) or Ogg Vorbis file into float samples at the file's own
+// rate; the mixer resamples while it plays.
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -16,8 +16,8 @@ struct DecodedAudio {
 class AudioDecoder {
 public:
     // The format is told by the file's first bytes, not its name. None, with a warning that
-    // names the file, when it cannot be read or holds no sound.
-    static std::optional<DecodedAudio> Decode(const std::filesystem::path& path);
+    // names the file, when the bytes hold no sound.
+    static std::optional<DecodedAudio> Decode(std::string_view file, std::string_view bytes);
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
-// The system's audio output through SDL: float stereo, 48000 Hz unless the device prefers
-// another rate. Its callback runs the voice mixer on SDL's audio thread.
-#include <cstdint>
+// The audio output the voice mixer plays through: float stereo, 48000 Hz unless the output
+// prefers another rate. The output itself comes from the installed drivers; its callback runs
+// the voice mixer on the backend's audio thread.
+#include <memory>
+
+#include "AudioOutput.h"
 
 namespace engine {
 
@@ -19,26 +22,28 @@ public:
     // Starts feeding `mixer` to the output; false, with one warning, when there is no device.
     bool Open(VoiceMixer* mixer);
     void Close();
-    bool isOpen() const { return id_ != 0; }
+    bool isOpen() const { return output_ != nullptr; }
     int frequency() const { return frequency_; }
 
     // Keeps the callback out while the main thread touches the mixer; does nothing when the
     // device is closed, as the main thread is then the only one mixing.
     class Lock {
     public:
-        explicit Lock(const AudioDevice& device);
-        ~Lock();
+        explicit Lock(const AudioDevice& device) : output_(device.output_.get()) {
+            if (output_) output_->Lock();
+        }
+        ~Lock() {
+            if (output_) output_->Unlock();
+        }
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
 
     private:
-        uint32_t id_;
+        AudioOutput* output_;
     };
 
 private:
-    static void Callback(void* mixer, uint8_t* stream, int bytes);
-
-    uint32_t id_ = 0;
+    std::unique_ptr<AudioOutput> output_;
     int frequency_ = kPreferredFrequency;
 };
 

@@ -7,6 +7,7 @@
 #include "Time.h"
 #include "World.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/io/ResourceCache.h"
 
 namespace engine {
 
@@ -85,6 +86,7 @@ void Engine::Reset() {
     fixedAccumulator_ = 0;
     quitRequested_ = false;
     onReset.Invoke();
+    ResourceCache::UnloadUnused();
 }
 
 }  // namespace engine

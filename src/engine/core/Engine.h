@@ -37,7 +37,7 @@ public:
     void SendApplicationQuit();
 
     // Destroys every object, forgets the loaded scenes and restarts time; subsystems clear
-    // their state through onReset.
+    // their state through onReset, and the resource cache unloads what is no longer used.
     void Reset();
     Event<> onReset;
 

@@ -1,8 +1,7 @@
 #include "Resources.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/Drivers.h"
+#include "engine/io/AssetReader.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -28,8 +27,7 @@ bool StaysInside(std::string_view name) {
 }
 
 bool IsFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    return Drivers::Get().assets->Exists(path);
 }
 }  // namespace
 
@@ -58,18 +56,23 @@ std::optional<std::filesystem::path> Resources::Resolve(
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view name,
-                                               std::initializer_list<std::string_view> extensions) {
+std::optional<Asset> Resources::Load(std::string_view name,
+                                     std::initializer_list<std::string_view> extensions) {
     auto path = Resolve(name, extensions);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    auto bytes = Drivers::Get().assets->Read(*path);
+    if (!bytes) {
         Log::Warning("[Resources] could not read {0}", path->string());
         return std::nullopt;
     }
-    return std::move(text).str();
+    return Asset{std::move(*path), std::move(*bytes)};
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view name,
+                                               std::initializer_list<std::string_view> extensions) {
+    auto asset = Load(name, extensions);
+    if (!asset) return std::nullopt;
+    return std::move(asset->bytes);
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view name) {

@@ -1,6 +1,6 @@
 #pragma once
-// Finds assets by name under the assets folder. Names come from data, so one that would reach
-// outside the folder is refused.
+// Finds assets by name under the assets folder and reads them through the installed asset
+// reader. Names come from data, so one that would reach outside the folder is refused.
 #include <filesystem>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -9,6 +9,12 @@
 #include <string_view>
 
 namespace engine {
+
+// An asset's file and its whole contents.
+struct Asset {
+    std::filesystem::path path;
+    std::string bytes;
+};
 
 class Resources {
 public:
@@ -19,6 +25,9 @@ public:
     // warning, when nothing matches or the name is not a plain relative path.
     static std::optional<std::filesystem::path> Resolve(
         std::string_view name, std::initializer_list<std::string_view> extensions = {});
+    // The file Resolve finds, read whole. None, with a warning, when it cannot be read.
+    static std::optional<Asset> Load(std::string_view name,
+                                     std::initializer_list<std::string_view> extensions = {});
     static std::optional<std::string> LoadText(
         std::string_view name, std::initializer_list<std::string_view> extensions = {});
     // Tries ".json" too. A document that does not parse gives none, with a warning.

@@ -1,10 +1,22 @@
 #include "Graphics.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Drivers.h"
 #include "engine/core/Screen.h"
-#include "engine/sdl/Fonts.h"
-#include "engine/sdl/RenderTarget.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/TextRenderer.h"
 
 namespace engine {
+
+int TextStyle::pixelSize() const {
+    return std::max(1, int(std::lround(size)));
+}
+
+int TextStyle::wrapWidth(float boxWidth) const {
+    return wrap && boxWidth > 0 ? int(std::floor(boxWidth)) : 0;
+}
 
 namespace {
 RenderTarget* current = nullptr;
@@ -35,7 +47,8 @@ void Graphics::DrawText(std::string_view utf8, const Placement& where, const Tex
 }
 
 Vector2 Graphics::MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth) {
-    return Fonts::Layout(utf8, style, wrapWidth).size;
+    TextRenderer* text = Drivers::Get().text.get();
+    return text ? text->Layout(utf8, style, wrapWidth).size : Vector2{};
 }
 
 void Graphics::PushClip(const Rect& rect) {

@@ -49,6 +49,10 @@ struct TextStyle {
     VerticalAlign vAlign = VerticalAlign::Top;
     bool wrap = true;       // break lines at spaces (or inside a word too long for a line)
     float lineSpacing = 1;  // multiple of the font's line height
+
+    int pixelSize() const;
+    // The whole-pixel width lines break at in a box `boxWidth` wide; 0 when they do not break.
+    int wrapWidth(float boxWidth) const;
 };
 
 class Graphics {

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Drivers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
-#include "engine/sdl/RenderTarget.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -41,11 +42,14 @@ struct State {
 
 State& S();
 
+// Drawn into for screenshots, by the installed drivers; none when they cannot draw off screen.
 RenderTarget* SoftwareTarget() {
     State& s = S();
-    int w = Screen::width(), h = Screen::height();
-    if (!s.software || s.software->view().w != w || s.software->view().h != h)
-        s.software = RenderTarget::CreateSoftware(w, h);
+    Vector2 size{float(Screen::width()), float(Screen::height())};
+    if (s.software && s.software->viewSize() == size) return s.software.get();
+    const auto& make = Drivers::Get().offscreen;
+    s.software = make ? make(Screen::width(), Screen::height()) : nullptr;
+    if (!make) Log::Error("[Render] cannot take a screenshot: no off-screen drawing installed");
     return s.software.get();
 }
 

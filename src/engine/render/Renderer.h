@@ -1,8 +1,8 @@
 #pragma once
 // Draws a frame in the Render phase: the camera's background, the world's sprites and particles
 // by sorting layer and order, then the overlays (UI canvases) by their sorting order. A frame is
-// drawn into the window, and into a software surface for each screenshot due; a headless frame
-// without a screenshot draws nothing.
+// drawn into the window, and into an off-screen target of the installed drivers for each
+// screenshot due; a headless frame without a screenshot draws nothing.
 #include <filesystem>
 
 #include "engine/render/WorldDrawable.h"

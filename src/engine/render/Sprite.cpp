@@ -1,17 +1,14 @@
 #include "Sprite.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <map>
-#include <optional>
-#include <sstream>
-#include <tuple>
+#include <string>
 
+#include "engine/core/Drivers.h"
+#include "engine/io/FileAssetReader.h"
+#include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -28,26 +25,22 @@ bool LooksLikeSvg(const std::filesystem::path& path, const std::string& bytes) {
     return bytes.find("<svg", 0) != std::string::npos && bytes.find("<svg") < 4096;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+// The installed codec; null, with the reason in `error`, when there is none.
+ImageCodec* Codec(std::string& error) {
+    ImageCodec* codec = Drivers::Get().images.get();
+    if (!codec) error = "no image codec installed";
+    return codec;
 }
 
-SDL_Surface* ToArgb(SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    return converted;
+std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width, std::string& error) {
+    ImageCodec* codec = Codec(error);
+    return codec ? codec->Rasterize(svg, width, error) : std::nullopt;
 }
 
-SDL_Surface* RasterizeSvg(const std::string& svg, int width) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, 0);  // leaves the stream open
-    SDL_RWclose(rw);
-    return ToArgb(surface);
+void AppendKey(std::string& key, float value) {
+    char digits[32];
+    key += '\x1f';
+    key.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 // The width and height the <svg> element declares, in pixels; none when it declares no size.
@@ -83,58 +76,45 @@ Sprite::Sprite(std::string name, float pixelsPerUnit, Vector2 pivot)
       pivot_(pivot),
       id_(NextId()) {}
 
-Sprite::~Sprite() {
-    SDL_FreeSurface(bitmap_);
-}
-
 std::shared_ptr<Sprite> Sprite::Decode(std::string name, std::string bytes, bool svg,
                                        float pixelsPerUnit, Vector2 pivot) {
     std::shared_ptr<Sprite> sprite(new Sprite(std::move(name), pixelsPerUnit, pivot));
-    SDL_Surface* image;
+    std::optional<Bitmap> image;
     std::optional<Vector2> declared;
+    std::string error;
     if (svg) {
         sprite->svg_ = std::move(bytes);
         // A file that declares its size is only checked at a tiny size here: the screen's size
         // is rasterised when it is first drawn.
         declared = DeclaredSize(sprite->svg_);
-        image = RasterizeSvg(sprite->svg_, declared ? 16 : 0);
+        image = RasterizeSvg(sprite->svg_, declared ? 16 : 0, error);
     } else {
-        image = ToArgb(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
+        ImageCodec* codec = Codec(error);
+        if (codec) image = codec->Decode(bytes, error);
     }
-    if (!image || image->w <= 0 || image->h <= 0) {
-        Log::Warning("[Sprite] cannot decode \"{0}\": {1}", sprite->name_, IMG_GetError());
-        SDL_FreeSurface(image);
+    if (!image || image->width <= 0 || image->height <= 0) {
+        Log::Warning("[Sprite] cannot decode \"{0}\": {1}", sprite->name_, error);
         return nullptr;
     }
-    sprite->pixelSize_ = declared.value_or(Vector2{float(image->w), float(image->h)});
-    if (svg)
-        SDL_FreeSurface(image);
-    else
-        sprite->bitmap_ = image;
+    sprite->pixelSize_ = declared.value_or(Vector2{float(image->width), float(image->height)});
+    if (!svg) sprite->bitmap_ = std::move(*image);
     return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view name, float pixelsPerUnit, Vector2 pivot) {
-    using Key = std::tuple<std::string, float, float, float>;
-    static std::map<Key, std::shared_ptr<Sprite>> loaded;
-    Key key{std::string(name), pixelsPerUnit, pivot.x, pivot.y};
-    if (auto it = loaded.find(key); it != loaded.end()) return it->second;
-    auto path = Resources::Resolve(name, {".svg", ".png"});
-    if (!path) return nullptr;
-    auto bytes = ReadFile(*path);
-    if (!bytes) {
-        Log::Warning("[Sprite] cannot read {0}", path->string());
-        return nullptr;
-    }
-    bool svg = LooksLikeSvg(*path, *bytes);
-    auto sprite = Decode(std::string(name), std::move(*bytes), svg, pixelsPerUnit, pivot);
-    if (sprite) loaded[key] = sprite;
-    return sprite;
+    std::string key(name);
+    for (float field : {pixelsPerUnit, pivot.x, pivot.y}) AppendKey(key, field);
+    return ResourceCache::Get<Sprite>(key, [&]() -> std::shared_ptr<Sprite> {
+        auto asset = Resources::Load(name, {".svg", ".png"});
+        if (!asset) return nullptr;
+        bool svg = LooksLikeSvg(asset->path, asset->bytes);
+        return Decode(std::string(name), std::move(asset->bytes), svg, pixelsPerUnit, pivot);
+    });
 }
 
 std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& path, float pixelsPerUnit,
                                          Vector2 pivot) {
-    auto bytes = ReadFile(path);
+    auto bytes = FileAssetReader().Read(path);
     if (!bytes) {
         Log::Warning("[Sprite] cannot read {0}", path.string());
         return nullptr;
@@ -147,26 +127,18 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, const uint32_t
                                            float pixelsPerUnit, Vector2 pivot) {
     if (width <= 0 || height <= 0 || !rgba) return nullptr;
     std::shared_ptr<Sprite> sprite(new Sprite("pixels", pixelsPerUnit, pivot));
-    SDL_Surface* image =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!image) return nullptr;
-    for (int y = 0; y < height; ++y) {
-        auto* row =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(image->pixels) + y * image->pitch);
-        for (int x = 0; x < width; ++x) {
-            uint32_t p = rgba[y * width + x];
-            row[x] = (p >> 8) | (p << 24);  // RRGGBBAA -> AARRGGBB
-        }
-    }
-    sprite->bitmap_ = image;
+    Bitmap& image = sprite->bitmap_;
+    image = {width, height, std::vector<uint32_t>(size_t(width) * size_t(height))};
+    for (size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = (rgba[i] >> 8) | (rgba[i] << 24);  // RRGGBBAA -> AARRGGBB
     sprite->pixelSize_ = {float(width), float(height)};
     return sprite;
 }
 
-SDL_Surface* Sprite::Rasterize(int width) const {
-    if (isVector()) return RasterizeSvg(svg_, std::max(width, 1));
-    if (!bitmap_) return nullptr;
-    return SDL_DuplicateSurface(bitmap_);
+std::optional<Bitmap> Sprite::Rasterize(int width) const {
+    if (!isVector()) return bitmap_;
+    std::string error;
+    return RasterizeSvg(svg_, std::max(width, 1), error);
 }
 
 }  // namespace engine

@@ -1,15 +1,15 @@
 #pragma once
 // An image to draw: an SVG (rasterised at the size it is drawn) or a bitmap (PNG), with its
-// pixels-per-unit and pivot for the world.
+// pixels-per-unit and pivot for the world. Files decode through the installed image codec.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/render/Bitmap.h"
 #include "engine/util/Math.h"
-
-struct SDL_Surface;
 
 namespace engine {
 
@@ -18,7 +18,8 @@ public:
     static constexpr float kDefaultPixelsPerUnit = 100;
 
     // "sprites/tooth" resolves to sprites/tooth.svg or .png under the assets folder. The same
-    // name and settings give the same sprite. None, with a warning, when it is missing or broken.
+    // name and settings give the same sprite while it is in use (the resource cache keeps it).
+    // None, with one warning, when it is missing or broken.
     static std::shared_ptr<Sprite> Load(std::string_view name,
                                         float pixelsPerUnit = kDefaultPixelsPerUnit,
                                         Vector2 pivot = {0.5f, 0.5f});
@@ -31,7 +32,6 @@ public:
                                               float pixelsPerUnit = kDefaultPixelsPerUnit,
                                               Vector2 pivot = {0.5f, 0.5f});
 
-    ~Sprite();
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
@@ -46,9 +46,11 @@ public:
     bool isVector() const { return !svg_.empty(); }
     uint64_t id() const { return id_; }
 
-    // The image rasterised `width` pixels wide (an SVG, keeping its proportions) or as it is (a
-    // bitmap). Owned by the caller; null when the image cannot be decoded.
-    SDL_Surface* Rasterize(int width) const;
+    // A bitmap's pixels; empty for an SVG.
+    const Bitmap& bitmap() const { return bitmap_; }
+    // The image rasterised `width` pixels wide (an SVG, keeping its proportions) or a copy of it
+    // as it is (a bitmap); none when it cannot be decoded.
+    std::optional<Bitmap> Rasterize(int width) const;
 
 private:
     Sprite(std::string name, float pixelsPerUnit, Vector2 pivot);
@@ -60,8 +62,8 @@ private:
     Vector2 pivot_;
     Vector2 pixelSize_;
     uint64_t id_;
-    std::string svg_;                // the document, for vector sprites
-    SDL_Surface* bitmap_ = nullptr;  // the pixels, for bitmaps
+    std::string svg_;  // the document, for vector sprites
+    Bitmap bitmap_;    // the pixels, for bitmaps
 };
 
 }  // namespace engine

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
-#include <set>
+#include <memory>
+#include <string>
 #include <unordered_map>
 
+#include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Graphics.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -19,15 +21,6 @@ namespace {
 
 constexpr size_t kMaxLayouts = 2048;
 
-// Open for the whole run, and never destroyed: drawing may go on while the program exits.
-std::map<std::pair<std::string, int>, TTF_Font*>& Open() {
-    static auto& fonts = *new std::map<std::pair<std::string, int>, TTF_Font*>;
-    return fonts;
-}
-std::set<std::string>& Broken() {
-    static std::set<std::string> names;
-    return names;
-}
 std::unordered_map<std::string, TextLayout>& Layouts() {
     static std::unordered_map<std::string, TextLayout> layouts;
     return layouts;
@@ -42,15 +35,35 @@ bool StartTtf() {
     return false;
 }
 
+// A font's file, read once; the fonts opened from it read it for as long as they live.
+struct FontFile {
+    Asset asset;
+    bool broken = false;  // failed to open at some size, so not tried again
+};
+
+struct OpenFont {
+    std::shared_ptr<FontFile> file;
+    TTF_Font* font;
+    ~OpenFont() { TTF_CloseFont(font); }
+};
+
 TTF_Font* OpenFile(const std::string& name, int size) {
-    if (Broken().count(name)) return nullptr;
-    TTF_Font* font = nullptr;
-    if (auto path = Resources::Resolve(name, {".ttf", ".otf"})) {
-        font = TTF_OpenFont(path->string().c_str(), size);
-        if (!font) Log::Warning("[Fonts] cannot open {0}: {1}", path->string(), TTF_GetError());
-    }
-    if (!font) Broken().insert(name);
-    return font;
+    auto file = ResourceCache::Get<FontFile>(name, [&]() -> std::shared_ptr<FontFile> {
+        auto asset = Resources::Load(name, {".ttf", ".otf"});
+        return asset ? std::make_shared<FontFile>(FontFile{std::move(*asset)}) : nullptr;
+    });
+    if (!file || file->broken) return nullptr;
+    std::string key = name + '\x1f' + std::to_string(size);
+    auto open = ResourceCache::Get<OpenFont>(key, [&]() -> std::shared_ptr<OpenFont> {
+        const std::string& bytes = file->asset.bytes;
+        TTF_Font* font =
+            TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, size);
+        if (font) return std::make_shared<OpenFont>(file, font);
+        Log::Warning("[Fonts] cannot open {0}: {1}", file->asset.path.string(), TTF_GetError());
+        file->broken = true;
+        return nullptr;
+    });
+    return open ? open->font : nullptr;
 }
 
 int Width(TTF_Font* font, const std::string& text) {
@@ -135,25 +148,14 @@ TextLayout Build(std::string_view text, TTF_Font* font, const TextStyle& style, 
 TTF_Font* Fonts::Get(std::string_view name, int pixelSize) {
     if (!StartTtf()) return nullptr;
     std::string key(name.empty() ? kDefaultFont : name);
-    pixelSize = std::max(pixelSize, 1);
-    auto& open = Open();
-    if (auto it = open.find({key, pixelSize}); it != open.end()) return it->second;
-    TTF_Font* font = OpenFile(key, pixelSize);
-    if (font) return open[{key, pixelSize}] = font;
-    return key == kDefaultFont ? nullptr : Get(kDefaultFont, pixelSize);
-}
-
-int Fonts::PixelSize(const TextStyle& style) {
-    return std::max(1, int(std::lround(style.size)));
-}
-
-int Fonts::WrapWidth(const TextStyle& style, float wrapWidth) {
-    return style.wrap && wrapWidth > 0 ? int(std::floor(wrapWidth)) : 0;
+    TTF_Font* font = OpenFile(key, std::max(pixelSize, 1));
+    if (font || key == kDefaultFont) return font;
+    return Get(kDefaultFont, pixelSize);
 }
 
 const TextLayout& Fonts::Layout(std::string_view utf8, const TextStyle& style, float wrapWidth) {
-    int size = PixelSize(style);
-    int wrap = WrapWidth(style, wrapWidth);
+    int size = style.pixelSize();
+    int wrap = style.wrapWidth(wrapWidth);
     // Built in place, so a remembered layout costs no allocation.
     static std::string key;
     key = style.font;
@@ -169,6 +171,34 @@ const TextLayout& Fonts::Layout(std::string_view utf8, const TextStyle& style, f
     if (layouts.size() >= kMaxLayouts) layouts.clear();
     TTF_Font* font = Get(style.font, size);
     return layouts.emplace(key, Build(utf8, font, style, wrap)).first->second;
+}
+
+// The lines on one transparent surface, each aligned within the widest.
+std::optional<Bitmap> Fonts::Render(const TextLayout& layout, const TextStyle& style) {
+    TTF_Font* font = Get(style.font, style.pixelSize());
+    if (!font) return std::nullopt;
+    int width = std::max(1, int(layout.size.x)), height = std::max(1, int(layout.size.y));
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block) return std::nullopt;
+    SDL_FillRect(block, nullptr, 0x00FFFFFF);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        if (layout.lines[i].empty()) continue;
+        SDL_Surface* line =
+            TTF_RenderUTF8_Blended(font, layout.lines[i].c_str(), {255, 255, 255, 255});
+        if (!line) continue;
+        int slack = width - layout.widths[i];
+        int x = style.hAlign == HorizontalAlign::Left     ? 0
+                : style.hAlign == HorizontalAlign::Center ? slack / 2
+                                                          : slack;
+        SDL_Rect at{x, int(i) * layout.lineStep, line->w, line->h};
+        // Lines replace the transparent pixels rather than blend with them, which would darken
+        // the glyphs' edges.
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(line, nullptr, block, &at);
+        SDL_FreeSurface(line);
+    }
+    return SdlImageCodec::ToBitmap(block);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/Letterbox.h"
-#include "engine/sdl/RenderTarget.h"
+#include "engine/sdl/SdlRenderTarget.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -104,7 +104,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), target_(std::make_unique<RenderTarget>(renderer)) {
+    : window_(window), renderer_(renderer), target_(std::make_unique<SdlRenderTarget>(renderer)) {
     UpdateView();
     Renderer::SetWindowTarget(target_.get());
 }

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class RenderTarget;
+class SdlRenderTarget;
 
 class SdlBackend : public Backend {
 public:
@@ -49,7 +49,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    std::unique_ptr<RenderTarget> target_;
+    std::unique_ptr<SdlRenderTarget> target_;
     Rect view_;
     Uint64 lastCounter_ = 0;
     SDL_FingerID finger_ = 0;

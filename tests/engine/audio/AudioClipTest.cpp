@@ -20,19 +20,30 @@ void Put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
 }
 
-// A canonical RIFF/WAVE file: format tag 1 (integer PCM) or 3 (float).
+constexpr int kExtensible = 0xFFFE;
+
+// A canonical RIFF/WAVE file: format tag 1 (integer PCM) or 3 (float), or the extensible form
+// that names one of them in its sub-format.
 std::vector<uint8_t> Wav(int tag, int channels, int rate, int bits,
-                         const std::vector<uint8_t>& data) {
+                         const std::vector<uint8_t>& data, int subformat = 0) {
+    const uint32_t extra = tag == kExtensible ? 24 : 0;
     std::vector<uint8_t> out{'R', 'I', 'F', 'F'};
-    Put(out, uint32_t(36 + data.size()), 4);
+    Put(out, uint32_t(36 + extra + data.size()), 4);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put(out, 16, 4);
+    Put(out, 16 + extra, 4);
     Put(out, tag, 2);
     Put(out, channels, 2);
     Put(out, rate, 4);
     Put(out, rate * channels * bits / 8, 4);
     Put(out, channels * bits / 8, 2);
     Put(out, bits, 2);
+    if (extra) {
+        Put(out, 22, 2);    // size of what follows
+        Put(out, bits, 2);  // valid bits
+        Put(out, 0, 4);     // no speaker mask
+        Put(out, subformat, 2);
+        out.insert(out.end(), 14, 0);  // the rest of the sub-format's GUID
+    }
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     Put(out, uint32_t(data.size()), 4);
     out.insert(out.end(), data.begin(), data.end());
@@ -91,6 +102,16 @@ TEST_F(AudioClipTest, WavFormatsDecodeToFloatAtTheirOwnRate) {
          1,
          8000,
          {0, 0.5f, -0.5f}},
+        {"int24 mono",
+         Wav(1, 1, 44100, 24, {0x00, 0x00, 0x40, 0x00, 0x00, 0xC0, 0xFF, 0xFF, 0x7F}),
+         1,
+         44100,
+         {0.5f, -0.5f, 1}},
+        {"extensible int16 quad, cut to the first two channels",
+         Wav(kExtensible, 4, 16000, 16, Bytes<int16_t>({8192, -8192, 32767, 32767}), 1),
+         2,
+         16000,
+         {0.25f, -0.25f}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -143,6 +164,7 @@ TEST_F(AudioClipTest, MissingOrBrokenFilesWarnOnceAndGiveNone) {
     Write("audio/noise.wav", {'R', 'I', 'F', 'F', 1, 2, 3, 4, 5, 6, 7, 8, 9});
     Write("audio/text.ogg", {'h', 'e', 'l', 'l', 'o'});
     Write("audio/silent.wav", Wav(1, 1, 8000, 16, {}));
+    Write("audio/adpcm.wav", Wav(2, 1, 8000, 4, {1, 2, 3, 4}));
     struct Case {
         const char* name;
         const char* warning;
@@ -152,6 +174,7 @@ TEST_F(AudioClipTest, MissingOrBrokenFilesWarnOnceAndGiveNone) {
         {"audio/noise", "cannot decode"},
         {"audio/text", "neither WAV nor Ogg Vorbis"},
         {"audio/silent", "no samples"},
+        {"audio/adpcm", "unsupported WAV encoding (format 2, 4 bits)"},
         {"../escape", "refused asset name"},
     };
     for (const Case& c : cases) {

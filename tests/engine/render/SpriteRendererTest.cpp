@@ -7,7 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/sdl/RenderTarget.h"
+#include "engine/sdl/SdlRenderTarget.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -30,7 +30,7 @@ protected:
         auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
         camera->orthographicSize = 4.5f;  // 10 pixels per unit
         camera->backgroundColor = Color::black();
-        target = RenderTarget::CreateSoftware(kWidth, kHeight);
+        target = SdlRenderTarget::CreateSoftware(kWidth, kHeight);
     }
     ~SpriteRendererTest() override { Screen::Set(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 

@@ -5,7 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/Fonts.h"
-#include "engine/sdl/RenderTarget.h"
+#include "engine/sdl/SdlRenderTarget.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST(Text, AccentedLatinAndCyrillicRenderRealGlyphs) {
     testing_support::TestApp app;
     TTF_Font* font = Fonts::Get("", 24);
     ASSERT_TRUE(font);
-    auto target = RenderTarget::CreateSoftware(300, 40);
+    auto target = SdlRenderTarget::CreateSoftware(300, 40);
     DrawsText overlay;
     Renderer::AddOverlay(&overlay);
     for (std::string text :
@@ -87,7 +87,7 @@ TEST(Text, LinesBreakAtLineBreaksAndWrapAtTheWidth) {
 
 TEST(Text, SteadyFramesReuseTheRenderedTextAndColourChangesDoNotRerender) {
     testing_support::TestApp app;
-    auto target = RenderTarget::CreateSoftware(300, 40);
+    auto target = SdlRenderTarget::CreateSoftware(300, 40);
     DrawsText overlay;
     overlay.text = "Привет!";
     Renderer::AddOverlay(&overlay);

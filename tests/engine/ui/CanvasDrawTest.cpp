@@ -7,7 +7,7 @@
 #include "UiScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/sdl/RenderTarget.h"
+#include "engine/sdl/SdlRenderTarget.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
@@ -24,7 +24,7 @@ constexpr uint32_t kBlue = 0x0000FFFF;
 class CanvasDrawTest : public UiScene {
 protected:
     Canvas* canvas = MakeCanvas("canvas");
-    std::unique_ptr<RenderTarget> target = RenderTarget::CreateSoftware(1280, 720);
+    std::unique_ptr<RenderTarget> target = SdlRenderTarget::CreateSoftware(1280, 720);
 
     uint32_t PixelAt(int x, int y) {
         app.Step();

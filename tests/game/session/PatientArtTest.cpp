@@ -1,6 +1,7 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,10 @@ std::vector<std::string> Drawings(int id) {
 
 // Pixels the loader actually paints when the drawing is rasterised that wide.
 int PaintedPixels(const engine::Sprite& sprite, int width) {
-    SDL_Surface* image = sprite.Rasterize(width);
+    std::optional<engine::Bitmap> image = sprite.Rasterize(width);
     if (!image) return 0;
-    int painted = 0;
-    for (int y = 0; y < image->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) +
-                                                    y * image->pitch);
-        for (int x = 0; x < image->w; ++x) painted += (row[x] >> 24) != 0;
-    }
-    SDL_FreeSurface(image);
-    return painted;
+    return int(std::count_if(image->pixels.begin(), image->pixels.end(),
+                             [](uint32_t pixel) { return (pixel >> 24) != 0; }));
 }
 
 // The scenes place the eyes and the mouth by the first patient's frame, so every patient's

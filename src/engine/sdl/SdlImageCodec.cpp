@@ -1,0 +1,53 @@
+#include "SdlImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+SDL_RWops* Reading(std::string_view bytes) {
+    return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+}
+
+std::optional<Bitmap> Failed(std::string& error) {
+    error = IMG_GetError();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Bitmap> SdlImageCodec::ToBitmap(SDL_Surface* surface) {
+    if (!surface) return std::nullopt;
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb != surface) SDL_FreeSurface(surface);
+    if (!argb) return std::nullopt;
+    Bitmap bitmap{argb->w, argb->h, std::vector<uint32_t>(size_t(argb->w) * size_t(argb->h))};
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(bitmap.pixels.data() + size_t(y) * argb->w,
+                    static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch,
+                    size_t(argb->w) * 4);
+    SDL_FreeSurface(argb);
+    return bitmap;
+}
+
+std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes, std::string& error) {
+    auto bitmap = ToBitmap(IMG_Load_RW(Reading(bytes), 1));
+    return bitmap ? bitmap : Failed(error);
+}
+
+std::optional<Bitmap> SdlImageCodec::Rasterize(std::string_view svg, int width,
+                                               std::string& error) {
+    SDL_RWops* rw = Reading(svg);
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, 0);  // leaves the stream open
+    SDL_RWclose(rw);
+    auto bitmap = ToBitmap(surface);
+    return bitmap ? bitmap : Failed(error);
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "SdlRenderTarget.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/util/Log.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Byte(float v) {
+    return Uint8(std::lround(Clamp01(v) * 255));
+}
+
+}  // namespace
+
+SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer) : SdlRenderTarget(renderer, nullptr) {}
+
+SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
+    if (surface_) view_ = {0, 0, surface_->w, surface_->h};
+}
+
+std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateSoftware(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log::Error("[Render] cannot create a software renderer: {0}", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderTarget>(new SdlRenderTarget(renderer, surface));
+}
+
+SdlRenderTarget::~SdlRenderTarget() {
+    for (SDL_Texture* texture : textures_)
+        if (texture) SDL_DestroyTexture(texture);
+    if (surface_) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+}
+
+RenderTarget::TextureId SdlRenderTarget::CreateTexture(const Bitmap& pixels) {
+    // The pixels are only read while the texture is made.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(pixels.pixels.data()), pixels.width, pixels.height, 32,
+        pixels.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Warning("[Render] cannot make a texture: {0}", SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (freeIds_.empty()) {
+        textures_.push_back(texture);
+        return TextureId(textures_.size());
+    }
+    TextureId id = freeIds_.back();
+    freeIds_.pop_back();
+    textures_[id - 1] = texture;
+    return id;
+}
+
+void SdlRenderTarget::DestroyTexture(TextureId id) {
+    SDL_DestroyTexture(textures_[id - 1]);
+    textures_[id - 1] = nullptr;
+    freeIds_.push_back(id);
+}
+
+void SdlRenderTarget::Clear(Color background) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &view_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b),
+                           255);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+SDL_FRect SdlRenderTarget::ToOutput(const Rect& r) const {
+    return {r.x, float(view_.h) - r.y - r.height, r.width, r.height};
+}
+
+SDL_FPoint SdlRenderTarget::ToOutput(Vector2 p) const {
+    return {p.x, float(view_.h) - p.y};
+}
+
+void SdlRenderTarget::Draw(const TexturedQuad& q) {
+    SDL_Texture* texture = textures_[q.texture - 1];
+    SDL_SetTextureColorMod(texture, Byte(q.color.r), Byte(q.color.g), Byte(q.color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(q.color.a));
+    SDL_Rect source{q.source.x, q.source.y, q.source.width, q.source.height};
+    SDL_FRect dst = ToOutput(q.destination);
+    SDL_FPoint center = ToOutput(q.pivot);
+    center = {center.x - dst.x, center.y - dst.y};
+    int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture, &source, &dst, -q.rotation, &center,
+                      SDL_RendererFlip(flip));
+}
+
+void SdlRenderTarget::Fill(const Placement& where, Color color) {
+    const Rect& r = where.rect;
+    SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (where.rotation == 0) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_FRect dst = ToOutput(r);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    Vector2 pivot = r.At(where.pivot);
+    SDL_Vertex corners[4];
+    const Vector2 points[4] = {r.min(), {r.xMax(), r.y}, r.max(), {r.x, r.yMax()}};
+    for (int i = 0; i < 4; ++i) {
+        Vector3 turned = RotateZ(points[i] - pivot, where.rotation);
+        corners[i] = {ToOutput(pivot + turned.xy()), c, {0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, corners, 4, indices, 6);
+}
+
+void SdlRenderTarget::SetClip(const PixelRect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect output{clip->x, view_.h - clip->y - clip->height, clip->width, clip->height};
+    SDL_RenderSetClipRect(renderer_, &output);
+}
+
+uint32_t SdlRenderTarget::ReadPixel(int x, int y) {
+    if (!surface_ || x < 0 || y < 0 || x >= view_.w || y >= view_.h) return 0;
+    SDL_RenderFlush(renderer_);
+    int row = view_.y + view_.h - 1 - y, column = view_.x + x;
+    auto* line = static_cast<const uint8_t*>(surface_->pixels) + row * surface_->pitch;
+    uint32_t argb = reinterpret_cast<const uint32_t*>(line)[column];
+    return (argb << 8) | (argb >> 24);
+}
+
+bool SdlRenderTarget::SavePng(const std::filesystem::path& file) {
+    if (!surface_) return false;
+    SDL_RenderFlush(renderer_);
+    if (IMG_SavePNG(surface_, file.string().c_str()) == 0) return true;
+    Log::Error("[Render] cannot write the screenshot {0}: {1}", file.string(), IMG_GetError());
+    return false;
+}
+
+}  // namespace engine
