@@ -7,7 +7,7 @@
 //   anim->AddTransition({.from = "Idle", .to = "Shake", .trigger = "shake"});
 //   anim->AddTransition({.from = "Shake", .to = "Idle", .exitTime = 1});
 //
-// Animators advance after Update (with the engine's Animate phase) on game time x speed, or
+// Animators advance after Update and routines, just before the tweens, on game time x speed, or
 // on unscaled time. The first state added is the default; enabling the animator restarts it
 // there, keeping its parameters.
 #include <functional>
@@ -88,8 +88,9 @@ private:
     void Enter(int state);
     void Pose() const;
     int IndexOf(std::string_view name) const;
+    // The engine's Animate phase, before the tweens.
+    friend class Engine;
     static void UpdateAll();
-    static const bool kHooked;
 
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;

@@ -67,6 +67,7 @@ private:
     friend class AudioClip;
     friend class AudioSource;
     friend class AudioListener;
+    friend class Engine;
 
     struct Voice {
         std::shared_ptr<AudioClip> clip;
@@ -79,7 +80,6 @@ private:
 
     Audio();
     static Audio& Instance();
-    static const bool kHooked;
 
     VoiceId Start(AudioSource* source, const std::shared_ptr<AudioClip>& clip, float volumeScale,
                   bool oneShot);
@@ -97,6 +97,7 @@ private:
     // Frees the voices that ended and hands the live ones their current gains and rates.
     void Refresh();
     AudioLevel MixFrames(int64_t frames);
+    // The engine calls these at the end of every frame and on its reset.
     void EndFrame();
     void Reset();
 
