@@ -52,7 +52,7 @@ void Engine::Frame() {
     Time::BeginFrame(backend_->BeginFrame());
     backend_->PollEvents();
     MainThread::Drain();
-    Input::ProcessEvents();  // keys, then pointer events through the event system
+    Input::ProcessEvents();  // queued keys and pointer events, in order
     world.RunStarts();
     FixedSteps();
     world.RunStarts();
