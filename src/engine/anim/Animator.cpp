@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/util/Log.h"
@@ -35,10 +34,6 @@ void Animator::UpdateAll() {
     }
     std::erase(running, nullptr);
 }
-
-// Before main, so the hook is never added while the engine runs its hooks.
-const bool Animator::kHooked =
-    (Engine::Get().AddHook(Engine::Phase::Animate, &Animator::UpdateAll), true);
 
 void Animator::OnEnable() {
     Running().push_back(this);

@@ -2,7 +2,7 @@
 // A small state machine over timed states, each posing its object through a callback, and
 // transitions fired by triggers, bools and exit times.
 //
-// Animators advance after Update (with the engine's Animate phase) on game time x speed, or
+// Animators advance after Update and routines, just before the tweens, on game time x speed, or
 // on unscaled time. The first state added is the default; enabling the animator restarts it
 // there, keeping its parameters.
 #include <functional>
@@ -83,8 +83,9 @@ private:
     void Enter(int state);
     void Pose() const;
     int IndexOf(std::string_view name) const;
+    // The engine's Animate phase, before the tweens.
+    friend class Engine;
     static void UpdateAll();
-    static const bool kHooked;
 
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;

@@ -18,17 +18,10 @@ constexpr int kChunkFrames = 1024;
 }  // namespace
 
 Audio& Audio::Instance() {
-    static Audio audio;
-    return audio;
+    return Engine::Get().audio();
 }
 
-// Made before main, so its frame hook is never added while the engine runs its hooks.
-const bool Audio::kHooked = (Audio::Instance(), true);
-
 Audio::Audio() : scratch_(2 * kChunkFrames) {
-    Engine& engine = Engine::Get();
-    engine.AddHook(Engine::Phase::FrameEnd, [this] { EndFrame(); });
-    engine.onReset.Add([this] { Reset(); });
     clockStart_ = Time::realtimeAsDouble();
 }
 

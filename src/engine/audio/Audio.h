@@ -65,6 +65,7 @@ public:
 private:
     friend class AudioSource;
     friend class AudioListener;
+    friend class Engine;
 
     struct Voice {
         std::shared_ptr<AudioClip> clip;
@@ -77,7 +78,6 @@ private:
 
     Audio();
     static Audio& Instance();
-    static const bool kHooked;
 
     VoiceId Start(AudioSource* source, const std::shared_ptr<AudioClip>& clip, float volumeScale,
                   bool oneShot);
@@ -95,6 +95,7 @@ private:
     // Frees the voices that ended and hands the live ones their current gains and rates.
     void Refresh();
     AudioLevel MixFrames(int64_t frames);
+    // The engine calls these at the end of every frame and on its reset.
     void EndFrame();
     void Reset();
 

@@ -6,26 +6,31 @@
 #include "SceneManager.h"
 #include "Time.h"
 #include "World.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/io/ResourceCache.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
 Engine& Engine::Get() {
-    static Engine engine;
+    // Never destroyed: components may still unregister from the subsystems while the program
+    // exits.
+    static Engine& engine = *new Engine;
     return engine;
 }
 
+Engine::Engine() : audio_(new Audio), tweens_(new TweenManager) {}
+
+Engine::~Engine() = default;
+
 void Engine::SetBackend(std::unique_ptr<Backend> backend) {
     backend_ = std::move(backend);
-}
-
-void Engine::AddHook(Phase phase, std::function<void()> hook) {
-    hooks_[size_t(phase)].push_back(std::move(hook));
-}
-
-void Engine::RunHooks(Phase phase) {
-    for (auto& hook : hooks_[size_t(phase)]) hook();
 }
 
 void Engine::FixedSteps() {
@@ -36,7 +41,7 @@ void Engine::FixedSteps() {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         Time::SetInFixedStep(true);
         world.RunFixedUpdate();
-        RunHooks(Phase::Physics);
+        Physics2D::RunTriggerPass();
         Time::SetInFixedStep(false);
         world.RunStarts();
     }
@@ -48,20 +53,21 @@ void Engine::Frame() {
     Time::BeginFrame(backend_->BeginFrame());
     backend_->PollEvents();
     MainThread::Drain();
-    RunHooks(Phase::Input);
+    Input::ProcessEvents();  // queued keys and pointer events, in order
     world.RunStarts();
     FixedSteps();
     world.RunStarts();
     world.RunUpdate();
     Routines::Get().Tick(false);
-    RunHooks(Phase::Animate);
+    Animator::UpdateAll();
+    tweens_->Update();
     world.RunLateUpdate();
-    RunHooks(Phase::Render);
+    Renderer::RenderFrame();
     backend_->Present();
-    Routines::Get().Tick(true);
+    Routines::Get().Tick(true);  // end-of-frame routines
     world.FlushDestroys();
     SceneManager::ProcessPending();
-    RunHooks(Phase::FrameEnd);
+    audio_->EndFrame();  // mixes the frame's real time when no device does
 }
 
 void Engine::Run(double seconds) {
@@ -85,7 +91,12 @@ void Engine::Reset() {
     Time::Reset();
     fixedAccumulator_ = 0;
     quitRequested_ = false;
-    onReset.Invoke();
+    Input::Reset();
+    EventSystem::Reset();
+    Physics2D::Reset();
+    tweens_->Clear();
+    Renderer::Reset();
+    audio_->Reset();
     ResourceCache::UnloadUnused();
 }
 

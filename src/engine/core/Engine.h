@@ -1,29 +1,26 @@
 #pragma once
-// The main loop. One frame: input -> fixed steps (FixedUpdate, then contacts) -> Update ->
-// routines -> tweens -> LateUpdate -> render -> end-of-frame routines -> deferred destroys ->
-// pending scene loads.
-#include <array>
-#include <functional>
+// The main loop, and the one place that drives the subsystems: Frame() calls each by name in the
+// frame order, Reset() clears each by name.
 #include <memory>
-#include <vector>
 
 #include "Backend.h"
-#include "Event.h"
 
 namespace engine {
 
+class Audio;
+class TweenManager;
+
 class Engine {
 public:
-    // Where subsystems hook into a frame.
-    enum class Phase { Input, Physics, Animate, Render, FrameEnd, kCount };
-
     static Engine& Get();
 
     void SetBackend(std::unique_ptr<Backend> backend);
     Backend* backend() const { return backend_.get(); }
     bool headless() const { return !backend_ || backend_->headless(); }
 
-    void AddHook(Phase phase, std::function<void()> hook);
+    // The subsystems that are objects live here, made with the engine before its first frame.
+    Audio& audio() { return *audio_; }
+    TweenManager& tweens() { return *tweens_; }
 
     void Frame();
     // Runs frames until the quit request, or until `seconds` of real time when positive.
@@ -36,18 +33,18 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
-    // Destroys every object, forgets the loaded scenes and restarts time; subsystems clear
-    // their state through onReset, and the resource cache unloads what is no longer used.
+    // Destroys every object, forgets the loaded scenes, restarts time, clears every subsystem
+    // and unloads the resources nothing uses any more.
     void Reset();
-    Event<> onReset;
 
 private:
-    Engine() = default;
-    void RunHooks(Phase phase);
+    Engine();
+    ~Engine();
     void FixedSteps();
 
     std::unique_ptr<Backend> backend_;
-    std::array<std::vector<std::function<void()>>, size_t(Phase::kCount)> hooks_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<TweenManager> tweens_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
 };

@@ -7,7 +7,6 @@
 #include "Input.h"
 #include "SortingKey.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -37,22 +36,12 @@ struct State {
     std::vector<Raycaster> order;
     std::vector<Collider2D*> hits;
     Gesture gesture;
-
-    State() {
-        Engine::Get().onReset.Add([this] {
-            raycasters.clear();
-            gesture = Gesture{};
-            EventSystem::dragThreshold = EventSystem::kDefaultDragThreshold;
-        });
-    }
 };
 
 State& S() {
     static State state;
     return state;
 }
-// Subscribes to resets before the first frame.
-[[maybe_unused]] const bool installed = (S(), true);
 
 template <typename... I>
 bool HasHandler(GameObject* go) {
@@ -145,6 +134,13 @@ PointerEventData EventAt(Vector2 screen, Vector2 delta) {
 }
 
 }  // namespace
+
+void EventSystem::Reset() {
+    State& s = S();
+    s.raycasters.clear();
+    s.gesture = Gesture{};
+    dragThreshold = kDefaultDragThreshold;
+}
 
 void EventSystem::AddRaycaster(PointerRaycaster* raycaster) {
     State& s = S();

@@ -47,6 +47,11 @@ public:
     static void PointerDown(Vector2 screen);
     static void PointerMove(Vector2 screen);
     static void PointerUp(Vector2 screen);
+
+private:
+    friend class Engine;
+    // Forgets the raycasters and the gesture and restores the drag threshold (an engine reset).
+    static void Reset();
 };
 
 }  // namespace engine

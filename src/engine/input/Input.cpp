@@ -6,7 +6,6 @@
 
 #include "EventSystem.h"
 #include "InputScript.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/util/Log.h"
 
@@ -32,11 +31,7 @@ struct State {
     std::vector<RawEvent> queue;  // keeps its capacity
     std::unique_ptr<InputScript> script;
 
-    State() {
-        queue.reserve(64);
-        Engine::Get().AddHook(Engine::Phase::Input, [this] { Frame(); });
-        Engine::Get().onReset.Add([this] { Clear(); });
-    }
+    State() { queue.reserve(64); }
 
     void Clear() {
         ForgetFrame();
@@ -104,8 +99,6 @@ State& S() {
     static State state;
     return state;
 }
-// Hooks in before the first frame.
-[[maybe_unused]] const bool installed = (S(), true);
 
 bool Valid(Key key) {
     return size_t(key) < State::kKeys;
@@ -144,6 +137,13 @@ Vector3 Input::acceleration() {
     if (s.shakeFramesLeft == 0) return s.platformAcceleration;
     float side = s.shakeFramesLeft % 2 ? kShakeStrength : -kShakeStrength;
     return s.platformAcceleration + Vector3(side, 0, 0);
+}
+
+void Input::ProcessEvents() {
+    S().Frame();
+}
+void Input::Reset() {
+    S().Clear();
 }
 
 void Input::QueuePointerDown(Vector2 screen) {

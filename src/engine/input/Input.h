@@ -51,6 +51,13 @@ public:
 
     static constexpr int kShakeFrames = 8;
     static constexpr float kShakeStrength = 3;  // g
+
+private:
+    friend class Engine;
+    // The Input phase: forgets the last frame's downs and ups, then works through the queue.
+    static void ProcessEvents();
+    // Releases everything and drops the queue and the script (an engine reset).
+    static void Reset();
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "Collider2D.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -34,23 +33,12 @@ struct State {
     std::vector<Contact> contacts;
     std::vector<Call> calls;  // of the pass being delivered
     uint32_t pass = 0;
-
-    State() {
-        Engine::Get().AddHook(Engine::Phase::Physics, [] { Physics2D::RunTriggerPass(); });
-        Engine::Get().onReset.Add([this] {
-            colliders.clear();
-            contacts.clear();
-            calls.clear();
-        });
-    }
 };
 
 State& S() {
     static State state;
     return state;
 }
-// Hooks in before the first frame.
-[[maybe_unused]] const bool installed = (S(), true);
 
 bool Receives(const Component* c) {
     GameObject* go = c->gameObject();
@@ -145,6 +133,13 @@ void Physics2D::RunTriggerPass() {
         }
         if (Contact* k = FindContact(call.a, call.b)) End(k);
     }
+    s.calls.clear();
+}
+
+void Physics2D::Reset() {
+    State& s = S();
+    s.colliders.clear();
+    s.contacts.clear();
     s.calls.clear();
 }
 

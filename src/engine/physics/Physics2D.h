@@ -34,8 +34,11 @@ public:
 
 private:
     friend class Collider2D;
+    friend class Engine;
     static void Add(Collider2D* collider);
     static void Remove(Collider2D* collider);
+    // Forgets every collider and contact without calling anyone (an engine reset).
+    static void Reset();
 };
 
 }  // namespace engine

@@ -37,7 +37,6 @@ struct State {
     // Reused every frame, so steady frames allocate nothing.
     std::vector<WorldDrawable*> sortedWorld;
     std::vector<AddedOverlay> sortedOverlays;
-    bool hooked = false;
 };
 
 State& S();
@@ -68,27 +67,25 @@ void TakeDueScreenshots() {
     }
 }
 
-void RenderPhase() {
-    State& s = S();
-    if (s.window) Renderer::DrawFrame(*s.window);
-    TakeDueScreenshots();
-}
-
 State& S() {
     // Never destroyed: components may unregister while the program exits.
     static State& state = *new State;
-    if (!state.hooked) {
-        state.hooked = true;
-        Engine::Get().AddHook(Engine::Phase::Render, RenderPhase);
-        Engine::Get().onReset.Add([] {
-            S().screenshots.clear();
-            S().software.reset();
-        });
-    }
     return state;
 }
 
 }  // namespace
+
+void Renderer::RenderFrame() {
+    State& s = S();
+    if (s.window) DrawFrame(*s.window);
+    TakeDueScreenshots();
+}
+
+void Renderer::Reset() {
+    State& s = S();
+    s.screenshots.clear();
+    s.software.reset();
+}
 
 void Renderer::AddOverlay(Overlay* overlay) {
     State& s = S();

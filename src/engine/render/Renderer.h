@@ -36,6 +36,13 @@ public:
     static void ScheduleScreenshot(std::filesystem::path file, double seconds);
     // Draws the world and overlays into `target` now (tests and screenshots).
     static void DrawFrame(RenderTarget& target);
+
+private:
+    friend class Engine;
+    // The Render phase: the window's frame, then any screenshot due.
+    static void RenderFrame();
+    // Drops the scheduled screenshots and the software surface (an engine reset).
+    static void Reset();
 };
 
 }  // namespace engine

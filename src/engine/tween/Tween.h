@@ -7,7 +7,8 @@
 //
 // Shapes on transforms and graphics are in Tweens.h; sequences in Sequence.h.
 //
-// Timing, in the Animate phase of each frame (after Update and routines, before LateUpdate):
+// Timing, in the Animate phase of each frame (after Update, routines and animators, before
+// LateUpdate):
 // - All tweens update in creation order, so of two tweens driving one property the one created
 //   last wins. Game time, unless SetUpdate(true) puts a tween on unscaled time.
 // - A tween's first update is the next Animate phase after its creation (this frame's, when it

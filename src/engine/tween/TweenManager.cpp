@@ -40,14 +40,10 @@ struct TweenManager::Chunk {
 };
 
 TweenManager& TweenManager::Get() {
-    static TweenManager manager;
-    return manager;
+    return Engine::Get().tweens();
 }
 
-TweenManager::TweenManager() {
-    Engine::Get().AddHook(Engine::Phase::Animate, [this] { Update(); });
-    Engine::Get().onReset.Add([this] { Clear(); });
-}
+TweenManager::TweenManager() = default;
 
 TweenManager::~TweenManager() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
-// Owns every tween record and runs them in the Animate phase of each frame (after Update and
-// routines, before LateUpdate). Game code uses Tween, Sequence and Tweens; this is their engine.
+// Owns every tween record and runs them in the Animate phase of each frame (after Update,
+// routines and animators, before LateUpdate). Game code uses Tween, Sequence and Tweens; this
+// is their engine.
 //
 // Records live in chunks that never move, so a callback may create or kill tweens while the
 // pass runs: a new tween waits for the next frame, a killed one is skipped and its record is
@@ -19,7 +20,9 @@ class Object;
 
 class TweenManager {
 public:
+    // The engine's, made with it.
     static TweenManager& Get();
+    ~TweenManager();
 
     struct Record {
         TweenHot* hot = nullptr;
@@ -62,8 +65,8 @@ private:
         bool done = false;
     };
 
+    friend class Engine;
     TweenManager();
-    ~TweenManager();
     TweenHot& Hot(uint32_t index) const;
     TweenCold& Cold(uint32_t index) const;
     bool Alive(uint32_t index, uint32_t generation) const {

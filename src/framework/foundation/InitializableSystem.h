@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "framework/foundation/Singleton.h"
 
 namespace Quillomar {
 
@@ -51,17 +52,6 @@ private:
 
 // An initializable system published as a singleton; the first live instance wins.
 template <typename T>
-class SingletonInitializableSystem : public InitializableSystem {
-public:
-    static T* Instance() { return instance_.get(); }
-
-protected:
-    void Awake() override {
-        if (!instance_) instance_ = static_cast<T*>(this);
-    }
-
-private:
-    static inline engine::Ref<T> instance_;
-};
+using SingletonInitializableSystem = Singleton<T, SingletonPolicy::FirstWins, InitializableSystem>;
 
 }  // namespace Quillomar

@@ -8,10 +8,6 @@
 
 namespace game {
 
-void Celebration::Awake() {
-    if (!instance_) instance_ = this;
-}
-
 void Celebration::Start() {
     int id = DataAcces::GetCurrentCharacter();
     if (id < 0 || id >= int(CharactersImages.size()))

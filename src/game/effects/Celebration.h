@@ -10,16 +10,15 @@
 #include "engine/core/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/foundation/Singleton.h"
 
 namespace game {
 
-class Celebration : public engine::Component {
+class Celebration
+    : public Quillomar::Singleton<Celebration, Quillomar::SingletonPolicy::FirstWins> {
 public:
     static constexpr float kMinBalloonGap = 0.1f;  // seconds between two balloons
     static constexpr float kMaxBalloonGap = 0.5f;
-
-    // The first live celebration; null when there is none.
-    static Celebration* Instance() { return instance_.get(); }
 
     // Scene data.
     engine::Ref<engine::SpriteRenderer> _CharacterImage;
@@ -32,13 +31,10 @@ public:
     void StartCelebration();
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:
     engine::Routine Balloons();
-
-    static inline engine::Ref<Celebration> instance_;
 };
 
 }  // namespace game

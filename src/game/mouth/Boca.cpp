@@ -11,14 +11,6 @@ namespace game {
 
 using Estados = Diente::EstadosDiente;
 
-void Boca::Awake() {
-    if (instance_ && instance_.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
-}
-
 void Boca::Start() {
     Init();
 }

@@ -7,17 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/util/Math.h"
+#include "framework/foundation/Singleton.h"
 
 namespace game {
 
 class Diente;
 class Gominola;
 
-class Boca : public engine::Component {
+class Boca
+    : public Quillomar::Singleton<Boca, Quillomar::SingletonPolicy::FirstWinsDestroyDuplicates> {
 public:
-    // The live mouth; null when there is none.
-    static Boca* Instance() { return instance_.get(); }
-
     // Scene data.
     engine::Ref<engine::GameObject> tf_dientes;  // parent of all teeth (its transform)
     engine::Ref<engine::GameObject> _Agua;       // the rinse water image
@@ -45,13 +44,10 @@ public:
     void FillWater(float fillValue, bool direct);
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:
     engine::Vector2 _AguaStartPosition;
-
-    static inline engine::Ref<Boca> instance_;
 };
 
 }  // namespace game

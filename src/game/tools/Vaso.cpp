@@ -7,10 +7,6 @@
 
 namespace game {
 
-void Vaso::Awake() {
-    if (!instance_) instance_ = this;
-}
-
 void Vaso::Start() {
     StartRoutine(PlaceOffScreen());
 }

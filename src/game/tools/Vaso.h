@@ -8,16 +8,14 @@
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/util/Math.h"
+#include "framework/foundation/Singleton.h"
 
 namespace game {
 
-class Vaso : public engine::Component {
+class Vaso : public Quillomar::Singleton<Vaso, Quillomar::SingletonPolicy::FirstWins> {
 public:
     static constexpr float kOffScreen = 7;  // units to the left of the on-screen position
     static constexpr float kSlideDuration = 0.3f;
-
-    // The first live cup; null when there is none.
-    static Vaso* Instance() { return instance_.get(); }
 
     // Scene data.
     std::shared_ptr<engine::AudioClip> _DropObjectClip;
@@ -39,7 +37,6 @@ public:
     engine::Vector2 GetObjectHolderPosition() const;
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:
@@ -48,8 +45,6 @@ private:
     void SideAnimationOut(float delay);
 
     engine::Vector2 _startPosition;
-
-    static inline engine::Ref<Vaso> instance_;
 };
 
 }  // namespace game
