@@ -179,6 +179,9 @@ void Dentist::GameStateChanged(GameState state) {
 }
 
 void Dentist::GameStateOver(GameState gameStateToOver) {
+    // A tool still on its way out can report its stage again (released once more during its
+    // exit); the stage has moved on, and running its end twice would celebrate twice.
+    if (gameStateToOver != _currentGameState) return;
     engine::Log::Info(std::string("GameState Over: ") + GameStateName(gameStateToOver));
     if (gameStateToOver < GameState::Intro || gameStateToOver >= GameState::Ending) return;
     const ToolStage* row = ToolStageOf(gameStateToOver);

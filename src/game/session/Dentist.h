@@ -67,7 +67,8 @@ public:
     void SetCurrentGameState(GameState state);
 
     // The stage is finished: logs it and moves to the next stage (skipped stages are walked
-    // through before this returns). Wash moves on only once neither dirt nor tartar remain.
+    // through before this returns). Wash moves on only once neither dirt nor tartar remain. A
+    // report for a stage other than the current one is ignored.
     void GameStateOver(GameState gameStateToOver);
     // Reloads the active scene through the scene loader.
     void RestartGame();

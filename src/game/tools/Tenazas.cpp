@@ -64,7 +64,8 @@ void Tenazas::OnBeginDrag(engine::PointerEventData& e) {
     _isDragging = true;
     if (!_estaDienteAgarrado) TenezaGrapped.Invoke();
     dragTween.Kill();
-    FollowPointer(e.worldPosition);
+    // A grab during the pull, the drop or the exit must not take the pliers from them.
+    if (!_Animating) FollowPointer(e.worldPosition);
 }
 
 void Tenazas::OnDrag(engine::PointerEventData& e) {

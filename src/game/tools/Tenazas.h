@@ -65,7 +65,8 @@ public:
     // Shows the open pliers while a tooth is held, the closed ones otherwise.
     void SetEstaDienteAgarrado(bool v);
     Diente* dienteAgarrado() const { return _dienteAgarrado.get(); }
-    // An animation owns the pliers: drag movement and drag end are ignored.
+    // An animation owns the pliers: drag begin does not move them, drag movement and drag end
+    // are ignored.
     bool animating() const { return _Animating; }
 
     // Hands the pliers to their own animation for good.

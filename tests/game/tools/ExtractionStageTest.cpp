@@ -1,8 +1,13 @@
 // The Tongs stage played with the pliers: pull, drop into the cup, exchange, placing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/ToolScene.h"
 
 namespace game_test {
@@ -42,6 +47,58 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !Animating(); }));
         TipTo(tenazas, tips(), Vector3(diente->StartPosition()));
         ASSERT_EQ(tenazas->dienteAgarrado(), nullptr);
+    }
+
+    // A drop of one pulled tooth, frame by frame until the pliers are free again.
+    struct Drop {
+        std::vector<Vector3> path;  // the pliers' position at the end of each frame
+        std::optional<float> toothTopAtExchange;
+        float screenBottom = 0;
+        bool placedWithTheLateGrab = false;
+    };
+    // The finger lets go as the drop begins; with `grabAt`, it grabs the pliers again that long
+    // after and drags them up towards the mouth, one pointer event a frame either way, then
+    // carries the new tooth to its gap.
+    Drop DropTooth(std::optional<double> grabAt) {
+        constexpr size_t kMaxFrames = 120;  // a drop takes about 50
+        Drop drop;
+        Build({{.at = {-0.8f, kUpper}, .estado = Estado::muerto}});
+        game::Diente* tooth = teeth[0];
+        EXPECT_TRUE(RunUntilStage(Stage::Tongs));
+        app.StepSeconds(game::StageTool::kEntryDuration);
+        Grab(tenazas);
+        EXPECT_TRUE(StartPull(tooth));
+        EXPECT_TRUE(RunUntil([&] { return !Animating(); }));
+        app.StepSeconds(game::Tenazas::kStraightenDuration);
+        EXPECT_TRUE(StartDrop());
+        Release();
+        double start = engine::Time::realtimeAsDouble();
+        bool grabbed = false;
+        Vector3 finger;
+        drop.screenBottom = engine::Camera::main()->ViewportToWorldPoint({0.5f, 0, 0}).y;
+        while (Animating() && drop.path.size() < kMaxFrames) {
+            if (grabAt && !grabbed && engine::Time::realtimeAsDouble() - start >= *grabAt) {
+                finger = tenazas->transform()->position();
+                Press(finger);
+                grabbed = true;
+            } else if (grabbed) {
+                finger = finger + Vector3{0, 0.25f};
+                pointer.Move(finger);
+            } else {
+                app.Step();
+            }
+            drop.path.push_back(tenazas->transform()->position());
+            if (tooth->EstadoDiente() == Estado::sano && !drop.toothTopAtExchange)
+                drop.toothTopAtExchange =
+                    tooth->_DienteBase->GetComponent<engine::SpriteRenderer>()->bounds().yMax();
+        }
+        EXPECT_TRUE(grabbed == grabAt.has_value());
+        if (grabbed) {
+            TipTo(tenazas, tips(), Vector3(tooth->StartPosition()));
+            drop.placedWithTheLateGrab = tenazas->dienteAgarrado() == nullptr;
+        }
+        Release();
+        return drop;
     }
 };
 
@@ -185,6 +242,25 @@ TEST_F(ExtractionStageTest, DeadTeethArePulledDroppedAndReplacedInTheirOwnGap) {
     EXPECT_NE(dentist->CurrentGameState(), Stage::Tongs);
     app.StepSeconds(game::StageTool::kEntryDuration);
     EXPECT_FALSE(tenazas->gameObject()->activeSelf());
+}
+
+TEST_F(ExtractionStageTest, AGrabDuringTheDropDoesNotMoveThePliers) {
+    const Drop alone = DropTooth(std::nullopt);
+    ASSERT_TRUE(alone.toothTopAtExchange);
+    ASSERT_LT(*alone.toothTopAtExchange, alone.screenBottom) << "the exchange is out of view";
+    constexpr double kEarly = 0.1, kLate = game::Tenazas::kDiveDuration - 0.1;
+    for (double grabAt : {kEarly, kLate}) {
+        SCOPED_TRACE(grabAt);
+        const Drop grabbed = DropTooth(grabAt);
+        ASSERT_EQ(grabbed.path.size(), alone.path.size());
+        auto same = [](Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-4f; };
+        auto off = std::ranges::mismatch(grabbed.path, alone.path, same).in1;
+        EXPECT_EQ(off - grabbed.path.begin(), std::ssize(alone.path))
+            << "the first frame off the drop's own path";
+        ASSERT_TRUE(grabbed.toothTopAtExchange);
+        EXPECT_LT(*grabbed.toothTopAtExchange, grabbed.screenBottom) << "the new tooth is seen";
+        EXPECT_TRUE(grabbed.placedWithTheLateGrab);
+    }
 }
 
 TEST_F(ExtractionStageTest, SevenPullsFromAnEmptyMouthBringTheSuctionIn) {
