@@ -2,6 +2,7 @@
 
 #include "Attribution.h"
 #include "Device.h"
+#include "Links.h"
 #include "RemoteConfigAnalytics.h"
 
 namespace platform {
@@ -9,6 +10,7 @@ namespace platform {
 // The device goes last: the other services read it.
 void UninstallServices() {
     Attribution::Set(nullptr);
+    Links::Set(nullptr);
     RemoteConfigAnalytics::Set(nullptr);
     Device::Set(nullptr);
 }

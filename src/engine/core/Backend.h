@@ -6,8 +6,9 @@ namespace engine {
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Seconds of real time that the coming frame covers.
-    virtual double BeginFrame() = 0;
+    // Seconds of real time that the coming frame covers: at least `minimumFrameTime` where the
+    // backend paces frames itself (no vsync does it for it).
+    virtual double BeginFrame(double minimumFrameTime) = 0;
     // Window, application and input events since the last frame.
     virtual void PollEvents() {}
     virtual void Present() {}

@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include "Component.h"
+#include "FramePacing.h"
 #include "MainThread.h"
 #include "Routines.h"
 #include "SceneManager.h"
@@ -50,7 +51,7 @@ void Engine::FixedSteps() {
 void Engine::Frame() {
     if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
     World& world = World::Get();
-    Time::BeginFrame(backend_->BeginFrame());
+    Time::BeginFrame(backend_->BeginFrame(FramePacing::MinimumFrameTime(targetFrameRate_)));
     backend_->PollEvents();
     MainThread::Drain();
     Input::ProcessEvents();  // queued keys and pointer events, in order
@@ -90,6 +91,7 @@ void Engine::Reset() {
     MainThread::Clear();
     Time::Reset();
     fixedAccumulator_ = 0;
+    targetFrameRate_ = kDefaultTargetFrameRate;
     quitRequested_ = false;
     Input::Reset();
     EventSystem::Reset();

@@ -22,6 +22,11 @@ public:
     Audio& audio() { return *audio_; }
     TweenManager& tweens() { return *tweens_; }
 
+    // Frames per second the loop aims at where no vsync paces it; 0 or less: no target.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    static constexpr int kDefaultTargetFrameRate = -1;
+
     void Frame();
     // Runs frames until the quit request, or until `seconds` of real time when positive.
     void Run(double seconds = 0);
@@ -46,6 +51,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<TweenManager> tweens_;
     double fixedAccumulator_ = 0;
+    int targetFrameRate_ = kDefaultTargetFrameRate;
     bool quitRequested_ = false;
 };
 

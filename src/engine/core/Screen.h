@@ -1,5 +1,6 @@
 #pragma once
-// Size of the game view in pixels, set by the backend (the window, or the headless default).
+// Size of the game view in pixels and the refresh rate of the display showing it, set by the
+// backend (the window, or the headless defaults).
 
 namespace engine {
 
@@ -13,13 +14,18 @@ public:
         height_ = height;
         dpi_ = dpi;
     }
+    // Hz, of the display's current mode.
+    static int refreshRate() { return refreshRate_; }
+    static void SetRefreshRate(int hz) { refreshRate_ = hz; }
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;
+    static constexpr int kDefaultRefreshRate = 60;
 
 private:
     static inline int width_ = kDefaultWidth;
     static inline int height_ = kDefaultHeight;
     static inline float dpi_ = 96;
+    static inline int refreshRate_ = kDefaultRefreshRate;
 };
 
 }  // namespace engine

@@ -47,8 +47,23 @@ void Graphics::DrawText(std::string_view utf8, const Placement& where, const Tex
 }
 
 Vector2 Graphics::MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth) {
+    const TextLayout* layout = LayoutText(utf8, style, wrapWidth);
+    return layout ? layout->size : Vector2{};
+}
+
+const TextLayout* Graphics::LayoutText(std::string_view utf8, const TextStyle& style,
+                                       float wrapWidth) {
     TextRenderer* text = Drivers::Get().text.get();
-    return text ? text->Layout(utf8, style, wrapWidth).size : Vector2{};
+    return text ? &text->Layout(utf8, style, wrapWidth) : nullptr;
+}
+
+Rect Graphics::TextBlock(const Rect& box, Vector2 size, const TextStyle& style) {
+    float x = box.x, y = box.y;
+    if (style.hAlign == HorizontalAlign::Center) x += (box.width - size.x) / 2;
+    if (style.hAlign == HorizontalAlign::Right) x += box.width - size.x;
+    if (style.vAlign == VerticalAlign::Top) y += box.height - size.y;
+    if (style.vAlign == VerticalAlign::Middle) y += (box.height - size.y) / 2;
+    return {x, y, size.x, size.y};
 }
 
 void Graphics::PushClip(const Rect& rect) {

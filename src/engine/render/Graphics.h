@@ -21,6 +21,7 @@ namespace engine {
 
 class RenderTarget;
 class Sprite;
+struct TextLayout;
 
 // Where a drawing goes: a rectangle turned by `rotation` about its pivot.
 struct Placement {
@@ -71,6 +72,11 @@ public:
     // Width of the widest line and height of all lines, in pixels. With wrapping, lines are
     // broken to fit `wrapWidth` (when positive).
     static Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth = 0);
+    // The lines as DrawText lays them out in a box `wrapWidth` wide; null without fonts.
+    static const TextLayout* LayoutText(std::string_view utf8, const TextStyle& style,
+                                        float wrapWidth);
+    // Where DrawText puts a block of text `size` pixels large in `box`, by the style's alignment.
+    static Rect TextBlock(const Rect& box, Vector2 size, const TextStyle& style);
 
     // Limits drawing to a screen rectangle (intersected with the current limit) until the
     // matching PopClip; for scrolling panels.

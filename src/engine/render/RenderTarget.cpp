@@ -127,25 +127,14 @@ void RenderTarget::DrawText(std::string_view utf8, const Placement& where, const
     if (utf8.empty() || style.color.a <= 0) return;
     const Texture* texture = TextTexture(utf8, style, box.width);
     if (!texture) return;
-    float w = float(texture->width), h = float(texture->height);
-    float x = box.x, y = box.y;
-    if (style.hAlign == HorizontalAlign::Center) x += (box.width - w) / 2;
-    if (style.hAlign == HorizontalAlign::Right) x += box.width - w;
-    if (style.vAlign == VerticalAlign::Top) y += box.height - h;
-    if (style.vAlign == VerticalAlign::Middle) y += (box.height - h) / 2;
+    Rect block = Graphics::TextBlock(box, {float(texture->width), float(texture->height)}, style);
     // Upright text sits on whole pixels, where glyphs stay sharp.
     if (where.rotation == 0) {
-        x = std::round(x);
-        y = std::round(y);
+        block.x = std::round(block.x);
+        block.y = std::round(block.y);
     }
     PixelRect source{0, 0, texture->width, texture->height};
-    Draw({texture->id,
-          source,
-          {x, y, w, h},
-          box.At(where.pivot),
-          where.rotation,
-          false,
-          false,
+    Draw({texture->id, source, block, box.At(where.pivot), where.rotation, false, false,
           style.color});
 }
 

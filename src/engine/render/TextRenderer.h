@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
 #include "engine/util/Math.h"
 
 namespace engine {
-
-struct TextStyle;
 
 struct TextLayout {
     std::vector<std::string> lines;
@@ -19,6 +18,14 @@ struct TextLayout {
     int lineStep = 0;         // from one line's top to the next
     int fontHeight = 0;
     Vector2 size;  // widest line by all lines
+
+    // Pixels from the block's left edge to where line `i` starts, aligned within the widest.
+    int Indent(size_t i, HorizontalAlign align) const {
+        int slack = int(size.x) - widths[i];
+        return align == HorizontalAlign::Left     ? 0
+               : align == HorizontalAlign::Center ? slack / 2
+                                                  : slack;
+    }
 };
 
 class TextRenderer {

@@ -187,11 +187,7 @@ std::optional<Bitmap> Fonts::Render(const TextLayout& layout, const TextStyle& s
         SDL_Surface* line =
             TTF_RenderUTF8_Blended(font, layout.lines[i].c_str(), {255, 255, 255, 255});
         if (!line) continue;
-        int slack = width - layout.widths[i];
-        int x = style.hAlign == HorizontalAlign::Left     ? 0
-                : style.hAlign == HorizontalAlign::Center ? slack / 2
-                                                          : slack;
-        SDL_Rect at{x, int(i) * layout.lineStep, line->w, line->h};
+        SDL_Rect at{layout.Indent(i, style.hAlign), int(i) * layout.lineStep, line->w, line->h};
         // Lines replace the transparent pixels rather than blend with them, which would darken
         // the glyphs' edges.
         SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -98,13 +99,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    Log::Info("Window {0}x{1} ({2} video, {3} renderer)", options.width, options.height,
-              SDL_GetCurrentVideoDriver(), info.name ? info.name : "unknown");
-    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer));
+    bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    Log::Info("Window {0}x{1} ({2} video, {3} renderer, vsync {4})", options.width, options.height,
+              SDL_GetCurrentVideoDriver(), info.name ? info.name : "unknown", vsync ? "on" : "off");
+    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, vsync));
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), target_(std::make_unique<SdlRenderTarget>(renderer)) {
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+    : window_(window),
+      renderer_(renderer),
+      target_(std::make_unique<SdlRenderTarget>(renderer)),
+      vsync_(vsync) {
     UpdateView();
     Renderer::SetWindowTarget(target_.get());
 }
@@ -117,11 +122,23 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-double SdlBackend::BeginFrame() {
+double SdlBackend::SecondsSinceLastFrame() const {
     Uint64 now = SDL_GetPerformanceCounter();
-    double delta = lastCounter_ ? double(now - lastCounter_) / double(SDL_GetPerformanceFrequency())
-                                : kFirstFrame;
-    lastCounter_ = now;
+    return double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+}
+
+double SdlBackend::BeginFrame(double minimumFrameTime) {
+    if (!lastCounter_) {
+        lastCounter_ = SDL_GetPerformanceCounter();
+        return kFirstFrame;
+    }
+    // With vsync, presenting has already waited for the display.
+    if (!vsync_) {
+        double delay = FramePacing::Delay(SecondsSinceLastFrame(), minimumFrameTime);
+        if (delay > 0) SDL_Delay(Uint32(delay * 1000));
+    }
+    double delta = SecondsSinceLastFrame();
+    lastCounter_ = SDL_GetPerformanceCounter();
     return delta;
 }
 
@@ -144,6 +161,10 @@ void SdlBackend::UpdateView() {
         dpi <= 0)
         dpi = 96;
     Screen::Set(int(view_.width), int(view_.height), dpi);
+    SDL_DisplayMode mode{};
+    bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
+                 mode.refresh_rate > 0;
+    Screen::SetRefreshRate(known ? mode.refresh_rate : Screen::kDefaultRefreshRate);
 }
 
 Vector2 SdlBackend::ToView(Vector2 window) const {
@@ -162,6 +183,7 @@ void SdlBackend::SetPaused(bool paused) {
 void SdlBackend::HandleWindow(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             UpdateView();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:

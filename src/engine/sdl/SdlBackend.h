@@ -1,7 +1,8 @@
 #pragma once
 // The window: an SDL window and renderer with the game view letterboxed in it, real-time frames
 // from the performance counter, and the platform's events turned into engine input and
-// application events. Mouse and the first touch are the one pointer.
+// application events. Mouse and the first touch are the one pointer. Without vsync the backend
+// sleeps out the rest of each frame at the engine's target frame rate.
 #include <SDL.h>
 
 #include <memory>
@@ -26,7 +27,7 @@ public:
     static std::unique_ptr<SdlBackend> Create(const Options& options);
     ~SdlBackend() override;
 
-    double BeginFrame() override;
+    double BeginFrame(double minimumFrameTime) override;
     void PollEvents() override;
     void Present() override;
     bool headless() const override { return false; }
@@ -37,7 +38,8 @@ public:
     static Event<>& onLowMemory();
 
 private:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+    double SecondsSinceLastFrame() const;
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
@@ -51,6 +53,7 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlRenderTarget> target_;
     Rect view_;
+    bool vsync_;
     Uint64 lastCounter_ = 0;
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;

@@ -22,9 +22,7 @@ const RectMask* MaskOf(const GameObject* go) {
 }  // namespace
 
 float Canvas::scaleFactor() const {
-    const Canvas* root = this;
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+    const Canvas* root = rootCanvas();
     Vector2 ref = root->referenceResolution;
     int width = Screen::width(), height = Screen::height();
     if (ref.x <= 0 || ref.y <= 0 || width <= 0 || height <= 0) return 1;
@@ -39,15 +37,21 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-Canvas* Canvas::rootCanvas() {
-    Canvas* root = this;
+const Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
     for (Transform* t = transform()->parent(); t; t = t->parent())
         if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
     return root;
 }
 
+bool Canvas::hiddenByCamera() const {
+    const Canvas* root = rootCanvas();
+    return root->renderMode == RenderMode::ScreenSpaceCamera && root->worldCamera &&
+           !root->worldCamera->isActiveAndEnabled();
+}
+
 bool Canvas::drawsOnItsOwn() const {
-    return isActiveAndEnabled() && (overrideSorting || isRootCanvas());
+    return isActiveAndEnabled() && (overrideSorting || isRootCanvas()) && !hiddenByCamera();
 }
 
 void Canvas::Awake() {

@@ -9,16 +9,26 @@
 // and takes pointer hits on its own, at its own sorting order (its layout stays its parent's).
 // Layout runs when something below changed (a flagged rectangle, an object switched on or off,
 // moved or reordered, a new screen size); a steady frame only checks.
+//
+// In camera mode a root canvas shows through its camera: it draws and takes pointer hits only
+// while that camera is enabled; without a camera it shows as an overlay.
 #include <cstdint>
+#include <utility>
 
 #include "RectTransform.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 class Canvas : public Component, public Overlay {
 public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera;
     int sortingOrder = 0;
     bool overrideSorting = false;
     // Zero: no scaling.
@@ -29,7 +39,8 @@ public:
     float scaleFactor() const;
     bool isRootCanvas() const;
     // The canvas that lays this one out: the topmost canvas above it, or itself.
-    Canvas* rootCanvas();
+    const Canvas* rootCanvas() const;
+    Canvas* rootCanvas() { return const_cast<Canvas*>(std::as_const(*this).rootCanvas()); }
     // Whether it draws itself rather than as part of a canvas above.
     bool drawsOnItsOwn() const;
     RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
@@ -53,6 +64,8 @@ private:
     static void Settle(RectTransform* node, const Rect& parent);
     void DrawTree(Transform* t, float alpha);
     GameObject* HitTree(Transform* t, Vector2 point, bool blocks);
+    // In camera mode, with its camera switched off.
+    bool hiddenByCamera() const;
     // Objects drawn by another canvas, or hidden with their canvas switched off.
     bool SkipsSubtree(const GameObject* go) const;
 

@@ -3,12 +3,23 @@
 // colour, alignment, and what happens to text that does not fit: lines wrap at the width (or
 // run on past it), and lines beyond the height run on past it (or are cut at the rectangle).
 // Not a raycast target unless asked.
+//
+// Link spans: "Read the <link="https://example.org/terms">terms</link>." shows "Read the
+// terms." with a link over "terms" whose identifier is the address; quotes around the
+// identifier are optional, and markup that is not closed shows as it is.
 #include <string>
+#include <vector>
 
 #include "Graphic.h"
 #include "TextAnchor.h"
 
 namespace engine {
+
+// A run of the shown text, in bytes, marked as a link.
+struct TextLink {
+    std::string id;
+    size_t begin = 0, end = 0;
+};
 
 class Text : public Graphic {
 public:
@@ -17,8 +28,15 @@ public:
 
     Text();
 
+    // As set, link markup included.
     const std::string& text() const { return text_; }
     void SetText(std::string text);
+    // As drawn, without link markup.
+    const std::string& shownText() const { return links_.empty() ? text_ : shown_; }
+    const std::vector<TextLink>& links() const { return links_; }
+    // The index in links() of the link drawn under the screen point (upright labels); -1 when
+    // there is none.
+    int FindLinkAt(Vector2 screenPoint);
     // An asset name such as "fonts/DejaVuSans"; empty for the default font.
     const std::string& font() const { return style_.font; }
     void SetFont(std::string font);
@@ -39,7 +57,12 @@ public:
     void Draw(float groupAlpha) override;
 
 private:
+    // The style as drawn at the label's current scale.
+    const TextStyle& DrawStyle();
+
     std::string text_;
+    std::string shown_;  // the text without link markup, when it has links
+    std::vector<TextLink> links_;
     float fontSize_ = 32;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     HorizontalOverflow horizontal_ = HorizontalOverflow::Wrap;

@@ -19,11 +19,7 @@ void Celebration::Start() {
 void Celebration::StartCelebration() {
     if (_CelebrationObject) _CelebrationObject->SetActive(true);
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlaySound(_CelebrationClip, 1, 1);
-    if (!_Globo) {
-        engine::Log::Warning("Celebration: no balloon template");
-        return;
-    }
-    StartRoutine(Balloons());
+    if (_Globo) StartRoutine(Balloons());
 }
 
 engine::Routine Celebration::Balloons() {

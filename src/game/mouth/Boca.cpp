@@ -4,7 +4,6 @@
 
 #include "Diente.h"
 #include "engine/tween/Tweens.h"
-#include "engine/util/Log.h"
 #include "engine/util/Random.h"
 
 namespace game {
@@ -16,10 +15,7 @@ void Boca::Start() {
 }
 
 void Boca::Init() {
-    if (_Agua)
-        _AguaStartPosition = _Agua->transform()->localPosition().xy();
-    else
-        engine::Log::Warning("Boca: no water image");
+    if (_Agua) _AguaStartPosition = _Agua->transform()->localPosition().xy();
     FillWater(0, true);
     for (const auto& diente : _Dientes) {
         auto estado = Estados(engine::Random::Range(0, Diente::kEstadosDienteCount));

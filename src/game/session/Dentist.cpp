@@ -52,15 +52,12 @@ bool AllCandiesDropped() {
                                [](const engine::Ref<Gominola>& g) { return !g || g->Dropped(); });
 }
 
-// A tool field of the Dentist, with its name for the warning when the scene left it unset.
-struct ToolField {
-    StageTool* (*get)(const Dentist&) = nullptr;
-    const char* name = nullptr;
-};
+// Reads a tool field of the Dentist.
+using ToolField = StageTool* (*)(const Dentist&);
 
 template <auto Member>
-constexpr ToolField Field(const char* name) {
-    return {[](const Dentist& d) -> StageTool* { return (d.*Member).get(); }, name};
+constexpr ToolField Field() {
+    return [](const Dentist& d) -> StageTool* { return (d.*Member).get(); };
 }
 
 // The stages that bring tools on screen. A stage whose goal the mouth already meets is skipped;
@@ -75,34 +72,24 @@ struct ToolStage {
 
 using State = Dentist::GameState;
 const ToolStage kToolStages[] = {
-    {State::Candies, AllCandiesDropped, {Field<&Dentist::_PinzasGominolas>("_PinzasGominolas")}},
-    {State::Tongs,
-     [] { return !AnyToothIs(Estado::muerto); },
-     {Field<&Dentist::_Tenazas>("_Tenazas")}},
+    {State::Candies, AllCandiesDropped, {Field<&Dentist::_PinzasGominolas>()}},
+    {State::Tongs, [] { return !AnyToothIs(Estado::muerto); }, {Field<&Dentist::_Tenazas>()}},
     {State::Wash,
      [] { return !AnyToothIs(Estado::sucio) && !AnyToothIs(Estado::sarro); },
-     {Field<&Dentist::_Cepillo>("_Cepillo"), Field<&Dentist::_Gancho>("_Gancho")},
+     {Field<&Dentist::_Cepillo>(), Field<&Dentist::_Gancho>()},
      true},
-    {State::broken,
-     [] { return !AnyToothIs(Estado::roto); },
-     {Field<&Dentist::_Pinzas>("_Pinzas")}},
-    {State::Cavities,
-     [] { return !AnyCavityIs(EstadoCarie::carie); },
-     {Field<&Dentist::_Fresa>("_Fresa")}},
+    {State::broken, [] { return !AnyToothIs(Estado::roto); }, {Field<&Dentist::_Pinzas>()}},
+    {State::Cavities, [] { return !AnyCavityIs(EstadoCarie::carie); }, {Field<&Dentist::_Fresa>()}},
     {State::Filling,
      [] { return !AnyCavityIs(EstadoCarie::esperandoEmpaste); },
-     {Field<&Dentist::_Empastador>("_Empastador")}},
+     {Field<&Dentist::_Empastador>()}},
 };
 
-// Activates or deactivates the objects of a stage's tools; warns for each one the scene did not
-// set.
+// Activates or deactivates the objects of a stage's tools that the scene set.
 void SetToolsActive(const Dentist& dentist, const ToolStage& row, bool active) {
-    for (const ToolField& field : row.tools) {
-        if (!field.get) continue;
-        if (StageTool* tool = field.get(dentist))
-            tool->gameObject()->SetActive(active);
-        else
-            engine::Log::Warning("Dentist: {0} is not set", field.name);
+    for (ToolField field : row.tools) {
+        if (!field) continue;
+        if (StageTool* tool = field(dentist)) tool->gameObject()->SetActive(active);
     }
 }
 
@@ -205,8 +192,6 @@ engine::Routine Dentist::StartTray() {
                 if (self) self->GameStateOver(GameState::Intro);
             });
         _Bandeja->SetActive(true);
-    } else {
-        engine::Log::Warning("Dentist: _Bandeja is not set");
     }
     co_await engine::NextFrame();
     if (_FirstCamera) _FirstCamera->priority = 0;

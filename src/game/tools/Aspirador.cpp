@@ -12,7 +12,7 @@ using engine::Vector3;
 
 void Aspirador::Awake() {
     Singleton::Awake();
-    if (ToolContact* tip = ToolContact::Of(_InteractionArea.get(), "Aspirador"))
+    if (ToolContact* tip = ToolContact::Of(_InteractionArea.get()))
         tip->onStay.Add(this, &Aspirador::OnTipStay);
 }
 

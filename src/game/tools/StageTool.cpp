@@ -27,7 +27,7 @@ void StageTool::Awake() {
     // Where the scene placed it, until the entry ends: a release during the entry, or during an
     // exit that came first, returns the tool there.
     _startPosition = transform()->position().xy();
-    if (ToolContact* tip = ToolContact::Of(Tip(), className().c_str())) {
+    if (ToolContact* tip = ToolContact::Of(Tip())) {
         tip->onEnter.Add(this, &StageTool::OnTipEnter);
         tip->onStay.Add(this, &StageTool::OnTipStay);
     }

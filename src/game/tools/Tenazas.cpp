@@ -2,7 +2,6 @@
 
 #include "Vaso.h"
 #include "engine/tween/Tweens.h"
-#include "engine/util/Log.h"
 #include "game/mouth/Boca.h"
 
 namespace game {
@@ -31,11 +30,8 @@ Tenazas::Pull Tenazas::PullOf(Zona zona) {
 }
 
 void Tenazas::Start() {
-    if (_DragArea)
-        _dragOffset = _DragArea->transform()->localPosition().xy();
-    else
-        engine::Log::Warning(
-            "Tenazas: no _DragArea set, the finger holds the pliers at their pivot");
+    // Without a drag area the finger holds the pliers at their pivot.
+    if (_DragArea) _dragOffset = _DragArea->transform()->localPosition().xy();
     StageTool::Start();
 }
 

@@ -1,14 +1,9 @@
 #include "ToolContact.h"
 
-#include "engine/util/Log.h"
-
 namespace game {
 
-ToolContact* ToolContact::Of(engine::GameObject* tip, const char* tool) {
-    if (!tip) {
-        engine::Log::Warning("{0}: no tip set, so it touches nothing", tool);
-        return nullptr;
-    }
+ToolContact* ToolContact::Of(engine::GameObject* tip) {
+    if (!tip) return nullptr;
     if (auto* contact = tip->GetComponent<ToolContact>()) return contact;
     return tip->AddComponent<ToolContact>();
 }

@@ -15,9 +15,9 @@ public:
     engine::Event<engine::Collider2D*> onEnter;
     engine::Event<engine::Collider2D*> onStay;
 
-    // The tip's contact, added when the tip has none yet; null, with a warning naming the
-    // tool, when the scene gave the tool no tip.
-    static ToolContact* Of(engine::GameObject* tip, const char* tool);
+    // The tip's contact, added when the tip has none yet; null when the scene gave the tool no
+    // tip (which the tool's Validate reports).
+    static ToolContact* Of(engine::GameObject* tip);
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerStay2D(engine::Collider2D* other) override;

@@ -3,7 +3,6 @@
 #include "StageTool.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "engine/util/Log.h"
 
 namespace game {
 
@@ -37,11 +36,7 @@ void Vaso::SideAnimationOut(float delay) {
 }
 
 void Vaso::ObjectIn(const engine::Ref<engine::GameObject>& objectIn, float fadeOutDelay) {
-    if (objectIn && _ObjectsHolder)
-        objectIn->transform()->SetParent(_ObjectsHolder->transform());
-    else if (objectIn)
-        engine::Log::Warning("Vaso: no _ObjectsHolder set, {0} stays where it fell",
-                             objectIn->name());
+    if (objectIn && _ObjectsHolder) objectIn->transform()->SetParent(_ObjectsHolder->transform());
     if (_ObjectInParticleSystem) _ObjectInParticleSystem->Play();
     StageTool::PlayClip(_DropObjectClip);
     SideAnimationOut(fadeOutDelay);

@@ -364,7 +364,7 @@ TEST(AudioClock, HeadlessMixingIsDeterministicAndFollowsRealFrameTime) {
 // A backend with a window, so the audio system looks for a device.
 class WindowedBackend : public engine::Backend {
 public:
-    double BeginFrame() override { return 1.0 / 60; }
+    double BeginFrame(double) override { return 1.0 / 60; }
     bool headless() const override { return false; }
 };
 
