@@ -38,8 +38,9 @@ public:
     bool HasFormat();
     // Asks for a new ad unless one is loaded, loading or on screen.
     void UpdateRequest();
-    // The deferred load start the request queue runs.
-    void QueueCreate();
+    // The deferred load start the request queue runs; false when the format no longer wants
+    // a load.
+    bool QueueCreate();
     // Shows the loaded ad; false when the SDK is not ready or nothing is loaded.
     bool Show();
     void Free();

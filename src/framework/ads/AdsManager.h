@@ -80,7 +80,6 @@ public:
     int32_t lastStoredTime() const { return m_lastStoredTime; }
 
     // Set-up and control.
-    using InitializableSystem::Initialize;
     void Initialize(InitMode initMode);
     void SetInitMode(InitMode initMode) { m_initMode = initMode; }
     void SetAdsConfiguration(const AdsConfiguration& config) { m_adsConfig = config; }
@@ -99,8 +98,9 @@ public:
     static void Log(std::string_view message, AdFormat context = AdFormat::NONE,
                     bool toEngineLog = true);
 
-    // The request queue: true when the load start waits behind another format's load.
-    bool TryEnqueueRequest(std::function<void()> callback);
+    // The request queue: true when the load start waits behind another format's load. A queued
+    // start answers whether it started a load; one that did not hands on to the next.
+    bool TryEnqueueRequest(std::function<bool()> callback);
     void AdvanceRequestQueue();
     bool IsAnyFormatRequested() const;
     void CallRewardedEarnedEvent(const AdReward& reward);
@@ -158,7 +158,7 @@ private:
     std::array<std::unique_ptr<AdFormatBase>, kAdFormatCount> adFormats;
     std::vector<engine::Ref<AdsNetwork>> m_adsNetworks;
     NetworkSlots m_regionAdsNetworks;
-    std::deque<std::function<void()>> ad_request_queue;
+    std::deque<std::function<bool()>> ad_request_queue;
     InitMode m_initMode = InitMode::NONE;
     AdPhase m_currentAdPhase = AdPhase::NORMAL_CPM;
     float m_lastTimeFullScreenAdShown = 0;

@@ -1,0 +1,54 @@
+#include "AdFormatBanner.h"
+
+namespace Quillomar {
+
+AdFormatBanner::AdFormatBanner(AdsManager& manager) : AdFormatBase(AdFormat::BANNER, manager) {
+    OnLoaded.Add(this, &AdFormatBanner::OnBannerLoaded);
+}
+
+void AdFormatBanner::Show() {
+    if (!adsNetwork) return;
+    if (!IsSDKReady()) {
+        // Shown once the SDK is ready; one subscription however often it is asked.
+        adsNetwork->OnSDKInitialized.Remove(this, &AdFormatBanner::Show);
+        adsNetwork->OnSDKInitialized.Add(this, &AdFormatBanner::Show);
+        return;
+    }
+    if (!AdFormatBase::Show())
+        UpdateRequest();
+    else if (showing && !visible)
+        Show(*adsNetwork);  // brings back a hidden banner
+    visible = true;
+}
+
+void AdFormatBanner::Hide() {
+    visible = false;
+    if (adsNetwork) adsNetwork->SystemHideBanner();
+}
+
+// A banner that finishes loading after the caller hid it stays hidden.
+void AdFormatBanner::OnBannerLoaded() {
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+bool AdFormatBanner::HasFormat(AdsNetwork& network) {
+    return network.HasBannerFormat();
+}
+bool AdFormatBanner::IsLoaded(AdsNetwork& network) {
+    return network.IsBannerAdLoaded();
+}
+void AdFormatBanner::Show(AdsNetwork& network) {
+    network.SystemShowBanner();
+}
+void AdFormatBanner::Create(AdsNetwork& network) {
+    network.SystemCreateBanner();
+}
+void AdFormatBanner::Destroy(AdsNetwork& network) {
+    visible = false;
+    network.SystemDestroyBanner();
+}
+
+}  // namespace Quillomar
