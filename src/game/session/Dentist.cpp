@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Log.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/scenes/SceneLoader.h"
@@ -152,6 +153,7 @@ void Dentist::OnDisable() {
 void Dentist::Start() {
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlayMusic(_ThemeClip, 0.1f);
     DataAcces::SetCanShowAddInMenu(true);
+    if (auto* ads = Quillomar::AdsManager::Instance()) ads->ShowBanner(false);
     if (_FirstCamera) _FirstCamera->priority = 1;
     if (_GamePlayCamera) _GamePlayCamera->priority = 0;
     if (_Bandeja) _Bandeja->SetActive(false);
@@ -216,6 +218,7 @@ engine::Routine Dentist::StartTray() {
 
 engine::Routine Dentist::EndGame() {
     while (Aspirador::Instance() && Aspirador::Instance()->isIn) co_await engine::NextFrame();
+    if (auto* ads = Quillomar::AdsManager::Instance()) ads->DestroyBanner();
     DataAcces::CharacterDone(DataAcces::GetCurrentCharacter());
     if (auto* celebration = Celebration::Instance()) celebration->StartCelebration();
     co_await engine::Seconds(8);
