@@ -352,9 +352,10 @@ bool SandboxMobileAds::Tick() {
     double now = Now();
     TakeTaps();
     if (showing_) Countdown(now);
+    Deliver(now);
+    // What the deliveries loaded is on screen from now on.
     RecordBannerImpressions();
     layer_.SetUp(showing_ || !ShownBanners().empty());
-    Deliver(now);
     return !scheduled_.empty() || layer_.up();
 }
 
