@@ -6,6 +6,7 @@
 #include "AdsRig.h"
 #include "engine/io/Prefs.h"
 #include "framework/events/Fakes.h"
+#include "platform/JsonLines.h"
 
 using namespace Quillomar;
 using ads_test::AdsRig;
@@ -51,24 +52,24 @@ TEST_F(AdmobAdsNetworkTest, RequestConfigurationAndExtrasFollowTheConsentFlags) 
         rig.admob->m_bannerPosition = c.position;
         rig.StartAds();
 
-        const auto& configuration = rig.sdks.ads->configuration;
+        const auto& configuration = rig.sdks->ads->configuration;
         EXPECT_EQ(configuration.tagForChildDirectedTreatment, c.childTag);
         EXPECT_EQ(configuration.tagForUnderAgeOfConsent, c.underAgeTag);
         EXPECT_EQ(configuration.maxAdContentRating, platform::MaxAdContentRating::G);
-        EXPECT_TRUE(rig.sdks.ads->pauseOnBackground);
+        EXPECT_TRUE(rig.sdks->ads->pauseOnBackground);
 
         rig.manager->ShowBanner(c.collapsible);
-        ASSERT_EQ(rig.sdks.ads->banners.size(), 1u);
-        const auto& banner = *rig.sdks.ads->banners[0];
+        ASSERT_EQ(rig.sdks->ads->banners.size(), 1u);
+        const auto& banner = *rig.sdks->ads->banners[0];
         EXPECT_EQ(banner.position, c.position);
         ASSERT_EQ(banner.loads.size(), 1u);
         EXPECT_EQ(banner.loads[0].extras, c.bannerExtras);
 
         // Fullscreen requests are never collapsible.
-        ASSERT_FALSE(rig.sdks.ads->loads.empty());
+        ASSERT_FALSE(rig.sdks->ads->loads.empty());
         Extras fullscreen;
         if (c.childDirected) fullscreen["npa"] = "1";
-        for (const auto& load : rig.sdks.ads->loads) EXPECT_EQ(load.request.extras, fullscreen);
+        for (const auto& load : rig.sdks->ads->loads) EXPECT_EQ(load.request.extras, fullscreen);
     }
 }
 
@@ -98,11 +99,11 @@ TEST_F(AdmobAdsNetworkTest, BannerAndInterstitialUnitsFollowThePhaseTheOthersDoN
         ASSERT_EQ(rig.manager->CurrentAdPhase(), c.phase);
 
         rig.manager->LoadBanner();  // loads in every phase, NO_ADS too
-        ASSERT_EQ(rig.sdks.ads->banners.size(), 1u);
-        EXPECT_EQ(rig.sdks.ads->banners[0]->unitId, c.banner);
+        ASSERT_EQ(rig.sdks->ads->banners.size(), 1u);
+        EXPECT_EQ(rig.sdks->ads->banners[0]->unitId, c.banner);
 
         std::vector<std::pair<FullScreenAdType, std::string>> units;
-        for (const auto& load : rig.sdks.ads->loads) units.emplace_back(load.type, load.unitId);
+        for (const auto& load : rig.sdks->ads->loads) units.emplace_back(load.type, load.unitId);
         EXPECT_EQ(units, (std::vector<std::pair<FullScreenAdType, std::string>>{
                              {FullScreenAdType::Interstitial, c.interstitial},
                              {FullScreenAdType::Rewarded, "rewarded"},
@@ -121,9 +122,9 @@ TEST_F(AdmobAdsNetworkTest, TestModeRequestsOnlyThePublishedTestUnits) {
     EXPECT_TRUE(test.appId.empty());
     EXPECT_EQ(test.banner.high, test.banner.normal);
     EXPECT_EQ(test.interstitial.medium, test.interstitial.normal);
-    EXPECT_EQ(rig.sdks.ads->banners.at(0)->unitId, test.banner.normal);
+    EXPECT_EQ(rig.sdks->ads->banners.at(0)->unitId, test.banner.normal);
     std::vector<std::string> units;
-    for (const auto& load : rig.sdks.ads->loads) units.push_back(load.unitId);
+    for (const auto& load : rig.sdks->ads->loads) units.push_back(load.unitId);
     EXPECT_EQ(units, (std::vector<std::string>{test.interstitial.normal, test.rewarded,
                                                test.rewardedInterstitial, test.appOpenAd}));
     for (const auto& unit : units) EXPECT_EQ(unit.rfind("ca-app-pub-3940256099942544/", 0), 0u);
@@ -156,7 +157,7 @@ TEST_F(AdmobAdsNetworkTest, BannerSizeFollowsTheSizingRuleAndTheDevice) {
         rig.admob->m_bannerSize = c.size;
         rig.StartAds();
         rig.manager->ShowBanner(false);
-        const auto& size = rig.sdks.ads->banners.at(0)->size;
+        const auto& size = rig.sdks->ads->banners.at(0)->size;
         EXPECT_EQ(size.kind, c.kind);
         EXPECT_EQ(size.width, c.adWidth);
         EXPECT_EQ(size.height, c.adHeight);
@@ -169,17 +170,17 @@ TEST_F(AdmobAdsNetworkTest, CallbacksFromSdkThreadsReachTheFormatsOnlyOnTheMainT
     AdsRig rig(app);
     rig.manager->StartInitialization();
     EXPECT_TRUE(app.log().Contains("[ADMOB] Initializing..."));
-    OnWorkerThread(rig.sdks.ads->initCompletion);
+    OnWorkerThread(rig.sdks->ads->initCompletion);
     EXPECT_FALSE(rig.admob->IsSDKInitialized()) << "the completion waits for the main thread";
-    EXPECT_TRUE(rig.sdks.ads->loads.empty());
+    EXPECT_TRUE(rig.sdks->ads->loads.empty());
     app.Step();
     EXPECT_TRUE(rig.admob->IsSDKInitialized());
     EXPECT_TRUE(app.log().Contains("[ADMOB] Initialization SUCCESS. Version 9.9.9"));
-    ASSERT_EQ(rig.sdks.ads->loads.size(), 4u) << "the auto-loading formats start on ready";
+    ASSERT_EQ(rig.sdks->ads->loads.size(), 4u) << "the auto-loading formats start on ready";
 
     auto& interstitial = rig.manager->interstitial();
     std::shared_ptr<ads_test::ScriptedFullScreenAd> ad;
-    OnWorkerThread([&] { ad = rig.sdks.ads->Fill(0, "resp-inter"); });
+    OnWorkerThread([&] { ad = rig.sdks->ads->Fill(0, "resp-inter"); });
     EXPECT_FALSE(interstitial.loaded);
     EXPECT_FALSE(rig.admob->IsInterstitialAdLoaded());
     app.Step();
@@ -205,8 +206,8 @@ TEST_F(AdmobAdsNetworkTest, CallbacksFromSdkThreadsReachTheFormatsOnlyOnTheMainT
     EXPECT_TRUE(app.log().Contains("[INTERSTITIAL.OnImpressionEvent]"));
 
     // The rewarded ad's reward, and a rewarded interstitial that cannot show loads again.
-    auto rewarded = rig.sdks.ads->Fill(1, "resp-rewarded");
-    auto rewardedInter = rig.sdks.ads->Fill(2, "resp-ri");
+    auto rewarded = rig.sdks->ads->Fill(1, "resp-rewarded");
+    auto rewardedInter = rig.sdks->ads->Fill(2, "resp-ri");
     app.Step();
     std::vector<std::string> rewards;
     rig.manager->OnRewardAmountEarned.Add([&](const std::string& label, double amount) {
@@ -226,7 +227,7 @@ TEST_F(AdmobAdsNetworkTest, CallbacksFromSdkThreadsReachTheFormatsOnlyOnTheMainT
     EXPECT_FALSE(rig.manager->rewardedInterstitial().showing);
     EXPECT_TRUE(app.log().Contains("Next load attempt in 4 seconds..."));
     app.StepSeconds(4.1);
-    EXPECT_EQ(rig.sdks.ads->loads.back().type, FullScreenAdType::RewardedInterstitial)
+    EXPECT_EQ(rig.sdks->ads->loads.back().type, FullScreenAdType::RewardedInterstitial)
         << "the rewarded interstitial loads again";
 }
 
@@ -235,10 +236,10 @@ TEST_F(AdmobAdsNetworkTest, PaidEventsBecomeRevenueInCurrencyUnits) {
     rig.StartAds();
     std::vector<AdRevenueData> paid;
     rig.manager->OnPaidEvent.Add([&](const AdRevenueData& data) { paid.push_back(data); });
-    auto ad = rig.sdks.ads->Fill(0, "resp-1");
+    auto ad = rig.sdks->ads->Fill(0, "resp-1");
     app.Step();
     rig.manager->ShowBanner(false);
-    auto banner = rig.sdks.ads->banners.at(0);
+    auto banner = rig.sdks->ads->banners.at(0);
     banner->response = {"resp-banner", "BannerAdapter"};
 
     OnWorkerThread([&] {
@@ -267,7 +268,7 @@ TEST_F(AdmobAdsNetworkTest, AFailedBannerIsNotReloadedUntilDestroyed) {
     AdsRig rig(app);
     rig.StartAds();
     rig.manager->ShowBanner(false);
-    auto& banners = rig.sdks.ads->banners;
+    auto& banners = rig.sdks->ads->banners;
     ASSERT_EQ(banners.size(), 1u);
     OnWorkerThread([&] { banners[0]->listener.onLoadFailed({2, "no fill"}); });
     app.Step();
@@ -293,22 +294,52 @@ TEST_F(AdmobAdsNetworkTest, DestroyAllReleasesEveryFormatAndLateCallbacksAreDrop
     rig.StartAds();
     rig.manager->ShowBanner(false);
     std::vector<std::shared_ptr<ads_test::ScriptedFullScreenAd>> ads;
-    for (size_t i = 0; i < 4; ++i) ads.push_back(rig.sdks.ads->Fill(i, "r" + std::to_string(i)));
+    for (size_t i = 0; i < 4; ++i) ads.push_back(rig.sdks->ads->Fill(i, "r" + std::to_string(i)));
     app.Step();
 
     rig.admob->ShutDown();
-    EXPECT_EQ(rig.sdks.ads->banners[0]->destroys, 1);
+    EXPECT_EQ(rig.sdks->ads->banners[0]->destroys, 1);
     for (const auto& ad : ads) EXPECT_EQ(ad->destroys, 1);
     EXPECT_FALSE(rig.admob->IsBannerAdLoaded());
     EXPECT_FALSE(rig.admob->IsAppOpenAdLoaded());
 
     // An SDK object that outlives the adapter calls back into nothing.
-    auto banner = rig.sdks.ads->banners[0];
+    auto banner = rig.sdks->ads->banners[0];
     engine::Destroy(rig.adsObject.get());
     app.Step();
     OnWorkerThread([&] { banner->listener.onClicked(); });
     app.Step();
     EXPECT_FALSE(app.log().Contains("[BANNER.OnClickEvent]"));
+}
+
+// The desktop SDKs, as the game runs them: consent first, then the ads.
+TEST_F(AdmobAdsNetworkTest, OnTheSandboxEveryRequestCarriesTheChildDirectedConfiguration) {
+    AdsRig rig(app, {.consentStartsItself = true, .scripted = false});
+    ASSERT_TRUE(app.StepUntil([&] { return rig.consent->IsInitialized(); }, 5));
+    EXPECT_FALSE(rig.consent->isUserUnderGDPR())
+        << "the default user is outside a regulated region";
+    rig.manager->StartInitialization();
+    rig.manager->ShowBanner(false);
+    ASSERT_TRUE(app.StepUntil([&] { return rig.manager->IsBannerShowing(); }, 30));
+    ASSERT_TRUE(app.StepUntil([&] { return rig.manager->interstitial().loaded; }, 30));
+
+    auto lines = testing_support::ReadJsonLines(app.dataDir() / "ads.jsonl");
+    int requests = 0;
+    for (const auto& line : lines) {
+        if (line["event"] != "request") continue;
+        ++requests;
+        SCOPED_TRACE(line.dump());
+        EXPECT_EQ(line["network"], "ADMOB");
+        EXPECT_EQ(line["configuration"]["childDirected"], "True");
+        EXPECT_EQ(line["configuration"]["rating"], "G");
+        EXPECT_EQ(line["configuration"]["underAge"], "Unspecified");
+        EXPECT_EQ(line["extras"]["npa"], "1");
+        EXPECT_FALSE(line["extras"].contains("collapsible"));
+        if (line["format"] == "banner") {
+            EXPECT_EQ(line["unitId"], "banner-normal");
+        }
+    }
+    EXPECT_GE(requests, 2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // The ad system as the scenes put it together: a consent manager, and an object carrying the
 // AdMob adapter and the ads manager that serves every format through it, over the scripted SDKs.
+#include <optional>
+
 #include "ScriptedSdk.h"
 #include "engine/core/GameObject.h"
 #include "framework/ads/AdsManager.h"
@@ -25,12 +27,15 @@ struct RigOptions {
     bool childDirected = true;
     bool consentStartsItself = false;
     bool withManager = true;
+    // Else the desktop SDKs the app installs.
+    bool scripted = true;
 };
 
 // Lives within one TestApp; its objects go when it does, so that the next rig's singletons win.
 class AdsRig {
 public:
     explicit AdsRig(testing_support::TestApp& app, RigOptions options = {}) : app_(app) {
+        if (options.scripted) sdks.emplace();
         consentObject = engine::GameObject::Create("ConsentManager");
         consentObject->SetActive(false);
         consent = consentObject->AddComponent<Quillomar::ConsentManager>();
@@ -59,14 +64,14 @@ public:
     AdsRig(const AdsRig&) = delete;
     AdsRig& operator=(const AdsRig&) = delete;
 
-    // Starts the manager and lets the SDK report ready from one of its threads.
+    // Starts the manager and lets the scripted SDK report ready from one of its threads.
     void StartAds() {
         manager->StartInitialization();
-        OnWorkerThread(sdks.ads->initCompletion);
+        OnWorkerThread(sdks->ads->initCompletion);
         app_.Step();
     }
 
-    ScriptedSdks sdks;
+    std::optional<ScriptedSdks> sdks;
     engine::Ref<engine::GameObject> consentObject, adsObject;
     Quillomar::ConsentManager* consent = nullptr;
     Quillomar::AdmobAdsNetwork* admob = nullptr;

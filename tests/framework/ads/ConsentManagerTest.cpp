@@ -24,7 +24,7 @@ protected:
         rig->consent->m_manualConsentShow = manualShow;
         return *rig;
     }
-    ads_test::ScriptedConsentInfo& sdk() { return *rig->sdks.consent; }
+    ads_test::ScriptedConsentInfo& sdk() { return *rig->sdks->consent; }
     InitializationStatus status() { return rig->consent->initializationStatus(); }
     engine::Button* MakeButton() {
         auto* go = engine::GameObject::Create("PrivacyOptions");
