@@ -1,7 +1,9 @@
 // The desktop build's platform services.
 #include "DesktopAttribution.h"
+#include "DesktopConsentInfo.h"
 #include "DesktopDevice.h"
 #include "DesktopRemoteConfigAnalytics.h"
+#include "SandboxMobileAds.h"
 #include "platform/PlatformServices.h"
 
 namespace platform {
@@ -11,6 +13,11 @@ void InstallServices(const ServiceOptions& options) {
     RemoteConfigAnalytics::Set(std::make_unique<DesktopRemoteConfigAnalytics>(
         DesktopRemoteConfigAnalytics::Options{options.remoteConfig, options.dataFolder}));
     Attribution::Set(std::make_unique<DesktopAttribution>(options.dataFolder));
+    auto sandbox = SandboxProfile::Load(options.adSandbox.empty() ? SandboxProfile::kDefault
+                                                                  : options.adSandbox);
+    ConsentInfo::Set(std::make_unique<DesktopConsentInfo>(sandbox, options.dataFolder));
+    MobileAds::Set(
+        std::make_unique<SandboxMobileAds>(std::move(sandbox), options.dataFolder, options.seed));
 }
 
 }  // namespace platform
