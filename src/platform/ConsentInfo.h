@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/Rect.h"
+
 namespace platform {
 
 enum class PrivacyOptionsRequirementStatus { Unknown = 0, NotRequired = 1, Required = 2 };
@@ -51,6 +53,12 @@ public:
     virtual UserConsentStatus consentStatus() const = 0;
     virtual bool CanRequestAds() const = 0;
     virtual void LoadConsentForm(ConsentFormLoadCallback done) = 0;
+
+    // The consent form on screen, in screen pixels (origin bottom left), for automated play
+    // and tests; an SDK that cannot tell reports no form.
+    virtual bool formShowing() const { return false; }
+    // The choice that lets the app show (non-personalised) ads, while the form shows.
+    virtual std::optional<engine::Rect> allowButton() const { return std::nullopt; }
 
     // The installed SDK; until one is installed (or after Set(nullptr)), a NullConsentInfo.
     static ConsentInfo& Get();

@@ -13,6 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/render/Rect.h"
 
 namespace platform {
 
@@ -142,6 +145,13 @@ public:
     virtual void LoadFullScreenAd(FullScreenAdType type, std::string unitId,
                                   const AdRequest& request,
                                   FullScreenAdLoadCallback completion) = 0;
+
+    // What the SDK shows above the app, in screen pixels (origin bottom left), for automated
+    // play and tests; an SDK that cannot tell reports nothing on screen.
+    virtual bool fullScreenAdShowing() const { return false; }
+    // The full-screen ad's close button, once it has appeared.
+    virtual std::optional<engine::Rect> closeButton() const { return std::nullopt; }
+    virtual std::vector<engine::Rect> bannerRects() const { return {}; }
 
     // The installed SDK; until one is installed (or after Set(nullptr)), a NullMobileAds.
     static MobileAds& Get();

@@ -150,10 +150,26 @@ void Dentist::OnDisable() {
     OnGameStateChange.Remove(this, &Dentist::GameStateChanged);
 }
 
+void Dentist::ShowBanner() {
+    if (auto* ads = Quillomar::AdsManager::Instance()) ads->ShowBanner(false);
+}
+
+// A treatment that began in the phase without ads gets its banner once that phase is over.
+void Dentist::OnAdPhaseChanged(Quillomar::AdPhase) {
+    ShowBanner();
+}
+
+void Dentist::StopWaitingForAds() {
+    if (auto* ads = Quillomar::AdsManager::Instance())
+        ads->OnAdPhaseChanged.Remove(this, &Dentist::OnAdPhaseChanged);
+}
+
 void Dentist::Start() {
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlayMusic(_ThemeClip, 0.1f);
     DataAcces::SetCanShowAddInMenu(true);
-    if (auto* ads = Quillomar::AdsManager::Instance()) ads->ShowBanner(false);
+    ShowBanner();
+    if (auto* ads = Quillomar::AdsManager::Instance())
+        ads->OnAdPhaseChanged.Add(this, &Dentist::OnAdPhaseChanged);
     if (_FirstCamera) _FirstCamera->priority = 1;
     if (_GamePlayCamera) _GamePlayCamera->priority = 0;
     if (_Bandeja) _Bandeja->SetActive(false);
@@ -218,6 +234,7 @@ engine::Routine Dentist::StartTray() {
 
 engine::Routine Dentist::EndGame() {
     while (Aspirador::Instance() && Aspirador::Instance()->isIn) co_await engine::NextFrame();
+    StopWaitingForAds();
     if (auto* ads = Quillomar::AdsManager::Instance()) ads->DestroyBanner();
     DataAcces::CharacterDone(DataAcces::GetCurrentCharacter());
     if (auto* celebration = Celebration::Instance()) celebration->StartCelebration();

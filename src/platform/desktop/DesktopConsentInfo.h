@@ -38,9 +38,9 @@ public:
     void LoadConsentForm(ConsentFormLoadCallback done) override;
 
     // The form on screen, in screen pixels, for tests and the autoplay.
-    bool formShowing() const { return layer_.up(); }
+    bool formShowing() const override { return layer_.up(); }
     // The choice buttons while the form shows.
-    std::optional<engine::Rect> allowButton() const;
+    std::optional<engine::Rect> allowButton() const override;
     std::optional<engine::Rect> declineButton() const;
 
 private:

@@ -52,11 +52,11 @@ public:
                           FullScreenAdLoadCallback completion) override;
 
     // What a person sees, in screen pixels (origin bottom left), for tests and the autoplay.
-    bool fullScreenAdShowing() const { return showing_ != nullptr; }
+    bool fullScreenAdShowing() const override { return showing_ != nullptr; }
     // Once it has appeared.
-    std::optional<engine::Rect> closeButton() const;
+    std::optional<engine::Rect> closeButton() const override;
     // The banners on screen.
-    std::vector<engine::Rect> bannerRects() const;
+    std::vector<engine::Rect> bannerRects() const override;
 
 private:
     friend class SandboxBanner;
