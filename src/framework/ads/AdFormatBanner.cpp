@@ -14,10 +14,12 @@ void AdFormatBanner::Show() {
         adsNetwork->OnSDKInitialized.Add(this, &AdFormatBanner::Show);
         return;
     }
+    // A banner already on screen but hidden is brought back; a first show is not repeated.
+    bool wasShowing = showing;
     if (!AdFormatBase::Show())
         UpdateRequest();
-    else if (showing && !visible)
-        Show(*adsNetwork);  // brings back a hidden banner
+    else if (wasShowing && !visible)
+        Show(*adsNetwork);
     visible = true;
 }
 
