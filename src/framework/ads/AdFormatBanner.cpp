@@ -2,7 +2,7 @@
 
 namespace Quillomar {
 
-AdFormatBanner::AdFormatBanner(AdsManager& manager) : AdFormatBase(AdFormat::BANNER, manager) {
+AdFormatBanner::AdFormatBanner(AdsManager& manager) : BannerFormat(manager) {
     OnLoaded.Add(this, &AdFormatBanner::OnBannerLoaded);
 }
 
@@ -19,7 +19,7 @@ void AdFormatBanner::Show() {
     if (!AdFormatBase::Show())
         UpdateRequest();
     else if (wasShowing && !visible)
-        Show(*adsNetwork);
+        BannerFormat::Show(*adsNetwork);
     visible = true;
 }
 
@@ -36,21 +36,9 @@ void AdFormatBanner::OnBannerLoaded() {
         Hide();
 }
 
-bool AdFormatBanner::HasFormat(AdsNetwork& network) {
-    return network.HasBannerFormat();
-}
-bool AdFormatBanner::IsLoaded(AdsNetwork& network) {
-    return network.IsBannerAdLoaded();
-}
-void AdFormatBanner::Show(AdsNetwork& network) {
-    network.SystemShowBanner();
-}
-void AdFormatBanner::Create(AdsNetwork& network) {
-    network.SystemCreateBanner();
-}
 void AdFormatBanner::Destroy(AdsNetwork& network) {
     visible = false;
-    network.SystemDestroyBanner();
+    BannerFormat::Destroy(network);
 }
 
 }  // namespace Quillomar

@@ -190,3 +190,22 @@ TEST(AdCallbackInfo, DisplayListsTheTypeAndWhatIsKnown) {
 
 }  // namespace
 }  // namespace ads_test
+
+namespace ads_test {
+namespace {
+
+TEST_F(AdsTest, AnAppOpenAdNeverShownIsReplacedFourHoursAfterItsLoad) {
+    BuildAndStart();
+    ASSERT_TRUE(manager->appOpen().loaded);
+    const float loadedAt = network->creates.back().time;
+    ASSERT_EQ(network->creates.back().format, AdFormat::APP_OPEN);
+    app.StepSeconds(4 * 3600 - 2);
+    EXPECT_EQ(network->CreatesOf(AdFormat::APP_OPEN), 1);
+    ASSERT_TRUE(app.StepUntil([&] { return network->CreatesOf(AdFormat::APP_OPEN) == 2; }, 3));
+    EXPECT_NEAR(network->creates.back().time - loadedAt, 4 * 3600, 0.1);
+    app.Step(network->loadFrames + 1);
+    EXPECT_TRUE(manager->appOpen().loaded);
+}
+
+}  // namespace
+}  // namespace ads_test
