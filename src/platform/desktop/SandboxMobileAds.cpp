@@ -219,7 +219,7 @@ engine::Rect SandboxBanner::rect() const {
 
 std::string SandboxBanner::label() const {
     if (size_.kind == AdSize::Kind::AnchoredAdaptive) return "Adaptive test banner";
-    return engine::Format("Test banner {0}\u00D7{1}", size_.width, size_.height);
+    return engine::Format("Banner {0}\u00D7{1}", size_.width, size_.height);
 }
 
 // --- the full-screen ad
@@ -352,9 +352,10 @@ bool SandboxMobileAds::Tick() {
     double now = Now();
     TakeTaps();
     if (showing_) Countdown(now);
+    Deliver(now);
+    // What the deliveries loaded is on screen from now on.
     RecordBannerImpressions();
     layer_.SetUp(showing_ || !ShownBanners().empty());
-    Deliver(now);
     return !scheduled_.empty() || layer_.up();
 }
 
