@@ -4,7 +4,7 @@
 
 namespace Quillomar {
 
-AdFormatAppOpen::AdFormatAppOpen(AdsManager& manager) : AdFormatBase(AdFormat::APP_OPEN, manager) {
+AdFormatAppOpen::AdFormatAppOpen(AdsManager& manager) : AppOpenFormat(manager) {
     OnLoaded.Add(this, &AdFormatAppOpen::OnAppOpenLoaded);
 }
 
@@ -20,22 +20,6 @@ engine::Routine AdFormatAppOpen::Refresh() {
     co_await engine::RealSeconds(APP_OPEN_ADD_MAX_HOURS_LOADED * 3600.0);
     Free();
     UpdateRequest();
-}
-
-bool AdFormatAppOpen::HasFormat(AdsNetwork& network) {
-    return network.HasAppOpenFormat();
-}
-bool AdFormatAppOpen::IsLoaded(AdsNetwork& network) {
-    return network.IsAppOpenAdLoaded();
-}
-void AdFormatAppOpen::Show(AdsNetwork& network) {
-    network.SystemShowAppOpenAd();
-}
-void AdFormatAppOpen::Create(AdsNetwork& network) {
-    network.SystemCreateAppOpenAd();
-}
-void AdFormatAppOpen::Destroy(AdsNetwork& network) {
-    network.SystemDestroyAppOpenAd();
 }
 
 }  // namespace Quillomar

@@ -2,25 +2,22 @@
 // The app-open ad: shown on a return to the app; a loaded ad is discarded after a few hours.
 #include <chrono>
 
-#include "framework/ads/AdFormatBase.h"
+#include "framework/ads/NetworkAdFormat.h"
 
 namespace Quillomar {
 
-class AdFormatAppOpen : public AdFormatBase {
+using AppOpenFormat =
+    NetworkAdFormat<AdFormat::APP_OPEN, &AdsNetwork::HasAppOpenFormat,
+                    &AdsNetwork::IsAppOpenAdLoaded, &AdsNetwork::SystemShowAppOpenAd,
+                    &AdsNetwork::SystemCreateAppOpenAd, &AdsNetwork::SystemDestroyAppOpenAd>;
+
+class AdFormatAppOpen : public AppOpenFormat {
 public:
     explicit AdFormatAppOpen(AdsManager& manager);
-    using AdFormatBase::Show;
 
     static constexpr float APP_OPEN_ADD_MAX_HOURS_LOADED = 4;
     std::chrono::system_clock::time_point loadTime;  // of the last successful load
     bool autoRefresh = true;
-
-protected:
-    bool HasFormat(AdsNetwork& network) override;
-    bool IsLoaded(AdsNetwork& network) override;
-    void Show(AdsNetwork& network) override;
-    void Create(AdsNetwork& network) override;
-    void Destroy(AdsNetwork& network) override;
 
 private:
     void OnAppOpenLoaded();

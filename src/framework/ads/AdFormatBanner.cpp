@@ -2,7 +2,7 @@
 
 namespace Quillomar {
 
-AdFormatBanner::AdFormatBanner(AdsManager& manager) : AdFormatBase(AdFormat::BANNER, manager) {
+AdFormatBanner::AdFormatBanner(AdsManager& manager) : BannerFormat(manager) {
     OnLoaded.Add(this, &AdFormatBanner::OnBannerLoaded);
 }
 
@@ -14,10 +14,12 @@ void AdFormatBanner::Show() {
         adsNetwork->OnSDKInitialized.Add(this, &AdFormatBanner::Show);
         return;
     }
+    // A banner already on screen but hidden is brought back; a first show is not repeated.
+    bool wasShowing = showing;
     if (!AdFormatBase::Show())
         UpdateRequest();
-    else if (showing && !visible)
-        Show(*adsNetwork);  // brings back a hidden banner
+    else if (wasShowing && !visible)
+        BannerFormat::Show(*adsNetwork);
     visible = true;
 }
 
@@ -34,21 +36,9 @@ void AdFormatBanner::OnBannerLoaded() {
         Hide();
 }
 
-bool AdFormatBanner::HasFormat(AdsNetwork& network) {
-    return network.HasBannerFormat();
-}
-bool AdFormatBanner::IsLoaded(AdsNetwork& network) {
-    return network.IsBannerAdLoaded();
-}
-void AdFormatBanner::Show(AdsNetwork& network) {
-    network.SystemShowBanner();
-}
-void AdFormatBanner::Create(AdsNetwork& network) {
-    network.SystemCreateBanner();
-}
 void AdFormatBanner::Destroy(AdsNetwork& network) {
     visible = false;
-    network.SystemDestroyBanner();
+    BannerFormat::Destroy(network);
 }
 
 }  // namespace Quillomar

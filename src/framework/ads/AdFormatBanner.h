@@ -1,10 +1,15 @@
 #pragma once
 // The banner: loads only on demand, and remembers whether the caller wants it on screen.
-#include "framework/ads/AdFormatBase.h"
+#include "framework/ads/NetworkAdFormat.h"
 
 namespace Quillomar {
 
-class AdFormatBanner : public AdFormatBase {
+using BannerFormat =
+    NetworkAdFormat<AdFormat::BANNER, &AdsNetwork::HasBannerFormat, &AdsNetwork::IsBannerAdLoaded,
+                    &AdsNetwork::SystemShowBanner, &AdsNetwork::SystemCreateBanner,
+                    &AdsNetwork::SystemDestroyBanner>;
+
+class AdFormatBanner : public BannerFormat {
 public:
     explicit AdFormatBanner(AdsManager& manager);
 
@@ -16,10 +21,6 @@ public:
     void Hide();
 
 protected:
-    bool HasFormat(AdsNetwork& network) override;
-    bool IsLoaded(AdsNetwork& network) override;
-    void Show(AdsNetwork& network) override;
-    void Create(AdsNetwork& network) override;
     void Destroy(AdsNetwork& network) override;
 
 private:

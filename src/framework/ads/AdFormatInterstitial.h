@@ -1,21 +1,16 @@
 #pragma once
 // The interstitial: loads by itself, paced by the manager.
-#include "framework/ads/AdFormatBase.h"
+#include "framework/ads/NetworkAdFormat.h"
 
 namespace Quillomar {
 
-class AdFormatInterstitial : public AdFormatBase {
+class AdFormatInterstitial
+    : public NetworkAdFormat<
+          AdFormat::INTERSTITIAL, &AdsNetwork::HasInterstitialFormat,
+          &AdsNetwork::IsInterstitialAdLoaded, &AdsNetwork::SystemShowInterstitial,
+          &AdsNetwork::SystemCreateInterstitial, &AdsNetwork::SystemDestroyInterstitial> {
 public:
-    explicit AdFormatInterstitial(AdsManager& manager)
-        : AdFormatBase(AdFormat::INTERSTITIAL, manager) {}
-    using AdFormatBase::Show;
-
-protected:
-    bool HasFormat(AdsNetwork& network) override;
-    bool IsLoaded(AdsNetwork& network) override;
-    void Show(AdsNetwork& network) override;
-    void Create(AdsNetwork& network) override;
-    void Destroy(AdsNetwork& network) override;
+    explicit AdFormatInterstitial(AdsManager& manager) : NetworkAdFormat(manager) {}
 };
 
 }  // namespace Quillomar

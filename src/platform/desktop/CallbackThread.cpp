@@ -2,9 +2,10 @@
 
 namespace platform {
 
-CallbackThread::CallbackThread() : thread_([this] { Loop(); }) {}
+CallbackThread::CallbackThread() = default;
 
 CallbackThread::~CallbackThread() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -15,6 +16,8 @@ CallbackThread::~CallbackThread() {
 
 void CallbackThread::RunAndWait(std::vector<std::function<void()>> calls) {
     if (calls.empty()) return;
+    // Started with the first calls: most runs never make any.
+    if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
     std::unique_lock lock(mutex_);
     batch_ = std::move(calls);
     busy_ = true;

@@ -219,7 +219,7 @@ engine::Rect SandboxBanner::rect() const {
 
 std::string SandboxBanner::label() const {
     if (size_.kind == AdSize::Kind::AnchoredAdaptive) return "Adaptive test banner";
-    return engine::Format("Test banner {0}\u00D7{1}", size_.width, size_.height);
+    return engine::Format("Banner {0}\u00D7{1}", size_.width, size_.height);
 }
 
 // --- the full-screen ad

@@ -32,9 +32,12 @@ void Box(const Rect& r, Color fill, Color edge, float border) {
 
 void Text(const std::string& text, const Rect& box, float size, Color color,
           HorizontalAlign align = HorizontalAlign::Center) {
-    Graphics::DrawText(
-        text, {box},
-        TextStyle{.size = size, .color = color, .hAlign = align, .vAlign = VerticalAlign::Middle});
+    Graphics::DrawText(text, {box},
+                       TextStyle{.size = size,
+                                 .color = color,
+                                 .hAlign = align,
+                                 .vAlign = VerticalAlign::Middle,
+                                 .wrap = false});
 }
 
 void Badge(const Rect& r) {
@@ -58,10 +61,14 @@ FullScreenAdLayout FullScreenAdLayout::For(engine::Vector2 size) {
 void SdkPainter::DrawBanner(const Rect& where, const std::string& label) {
     float h = where.height;
     Box(where, kInk, kAccent, std::max(1.f, h * 0.05f));
-    Rect badge{where.x + h * 0.2f, where.y + h * 0.2f, h * 2.4f, h * 0.6f};
+    Rect badge{where.x + h * 0.2f, where.y + h * 0.2f, h * 2, h * 0.6f};
     Badge(badge);
     Rect rest{badge.xMax(), where.y, where.xMax() - badge.xMax(), h};
-    Text(label, rest, h * 0.42f, kPaper);
+    // As large as fits beside the badge.
+    float size = h * 0.42f;
+    float width = Graphics::MeasureText(label, TextStyle{.size = size, .wrap = false}).x;
+    if (width > rest.width * 0.9f) size *= rest.width * 0.9f / width;
+    Text(label, rest, size, kPaper);
 }
 
 void SdkPainter::DrawFullScreen(const FullScreenAdLayout& l, const FullScreenAdLook& look) {

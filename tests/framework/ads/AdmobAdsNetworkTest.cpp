@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "AdsRig.h"
+#include "ScriptedNetwork.h"
 #include "engine/io/Prefs.h"
-#include "framework/events/Fakes.h"
 #include "platform/JsonLines.h"
 
 using namespace Quillomar;
@@ -148,10 +148,10 @@ TEST_F(AdmobAdsNetworkTest, BannerSizeFollowsTheSizingRuleAndTheDevice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        auto device = std::make_unique<events_test::FakeDevice>();
-        device->deviceFacts.screenWidth = c.width;
-        device->deviceFacts.screenHeight = c.height;
-        device->deviceFacts.dpi = c.dpi;
+        auto device = std::make_unique<ads_test::AdsDevice>();
+        device->values.screenWidth = c.width;
+        device->values.screenHeight = c.height;
+        device->values.dpi = c.dpi;
         platform::Device::Set(std::move(device));
         AdsRig rig(app);
         rig.admob->m_bannerSize = c.size;

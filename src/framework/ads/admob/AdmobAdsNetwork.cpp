@@ -121,12 +121,7 @@ void AdmobAdsNetwork::InitializeSDK() {
     sdk.SetiOSAppPauseOnBackground(true);
     AdsManager::Log("[" + NetworkName() + "] Initializing...");
     sdk.SetRequestConfiguration(RequestConfiguration());
-    engine::Ref<AdmobAdsNetwork> self = this;
-    sdk.Initialize([self] {
-        engine::MainThread::Post([self] {
-            if (self) self->OnSDKReady();
-        });
-    });
+    sdk.Initialize(ToMainThread<>([](AdmobAdsNetwork& adapter) { adapter.OnSDKReady(); }));
 }
 
 void AdmobAdsNetwork::OnSDKReady() {
@@ -220,15 +215,13 @@ bool AdmobAdsNetwork::IsFullScreenAdLoaded(AdFormat format) {
 }
 
 void AdmobAdsNetwork::CreateFullScreenAd(AdFormat format, const std::string& unitId) {
-    engine::Ref<AdmobAdsNetwork> self = this;
     platform::MobileAds::Get().LoadFullScreenAd(
         SdkType(format), unitId, RequestBuilder(false),
-        [self, format](std::shared_ptr<platform::FullScreenAd> ad,
-                       std::optional<platform::AdError> error) {
-            engine::MainThread::Post([self, format, ad = std::move(ad), error] {
-                if (self) self->OnFullScreenAdLoaded(format, ad, error);
-            });
-        });
+        ToMainThread<std::shared_ptr<platform::FullScreenAd>, std::optional<platform::AdError>>(
+            [format](AdmobAdsNetwork& adapter, const std::shared_ptr<platform::FullScreenAd>& ad,
+                     const std::optional<platform::AdError>& error) {
+                adapter.OnFullScreenAdLoaded(format, ad, error);
+            }));
 }
 
 void AdmobAdsNetwork::OnFullScreenAdLoaded(AdFormat format,
@@ -249,7 +242,10 @@ void AdmobAdsNetwork::ShowFullScreenAd(AdFormat format) {
     const auto& ad = FullScreenAdOf(format);
     if (!ad) return;
     if (IsRewardedFormat(format))
-        ad->Show(PostedReward(format));
+        ad->Show(ToMainThread<platform::AdReward>(
+            [format](AdmobAdsNetwork& adapter, const platform::AdReward& reward) {
+                adapter.DeliverReward(format, reward);
+            }));
     else
         ad->Show();
 }
@@ -322,40 +318,23 @@ void AdmobAdsNetwork::DestroyAllAdFormats() {
 // --- Callback translation
 
 std::function<void()> AdmobAdsNetwork::Posted(AdFormat format, SdkEvent event) {
-    engine::Ref<AdmobAdsNetwork> self = this;
-    return [self, format, event] {
-        engine::MainThread::Post([self, format, event] {
-            if (self) self->Deliver(format, event, "");
-        });
-    };
+    return ToMainThread<>(
+        [format, event](AdmobAdsNetwork& adapter) { adapter.Deliver(format, event, ""); });
 }
 
 std::function<void(const platform::AdError&)> AdmobAdsNetwork::PostedError(AdFormat format,
                                                                            SdkEvent event) {
-    engine::Ref<AdmobAdsNetwork> self = this;
-    return [self, format, event](const platform::AdError& error) {
-        engine::MainThread::Post([self, format, event, message = error.message] {
-            if (self) self->Deliver(format, event, message);
+    return ToMainThread<platform::AdError>(
+        [format, event](AdmobAdsNetwork& adapter, const platform::AdError& error) {
+            adapter.Deliver(format, event, error.message);
         });
-    };
 }
 
 std::function<void(const platform::AdValue&)> AdmobAdsNetwork::PostedPaid(AdFormat format) {
-    engine::Ref<AdmobAdsNetwork> self = this;
-    return [self, format](const platform::AdValue& value) {
-        engine::MainThread::Post([self, format, value] {
-            if (self) self->DeliverPaid(format, value);
+    return ToMainThread<platform::AdValue>(
+        [format](AdmobAdsNetwork& adapter, const platform::AdValue& value) {
+            adapter.DeliverPaid(format, value);
         });
-    };
-}
-
-std::function<void(const platform::AdReward&)> AdmobAdsNetwork::PostedReward(AdFormat format) {
-    engine::Ref<AdmobAdsNetwork> self = this;
-    return [self, format](const platform::AdReward& reward) {
-        engine::MainThread::Post([self, format, reward] {
-            if (self) self->DeliverReward(format, reward);
-        });
-    };
 }
 
 platform::AdResponseInfo AdmobAdsNetwork::ResponseOf(AdFormat format) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/MainThread.h"
+#include "engine/core/Ref.h"
 #include "framework/ads/AdCallbackInfo.h"
 #include "framework/ads/AdsNetwork.h"
 #include "platform/ConsentInfo.h"
@@ -107,12 +109,20 @@ private:
     void OnFullScreenAdLoaded(AdFormat format, std::shared_ptr<platform::FullScreenAd> ad,
                               std::optional<platform::AdError> error);
 
-    // SDK callbacks that post themselves to the main thread, where they run while this adapter
-    // lives. Built on the main thread.
+    // An SDK callback that, from any thread, hands `deliver` and the callback's arguments to the
+    // main thread, where it runs while this adapter lives. Built on the main thread.
+    template <typename... Args, typename Deliver>
+    std::function<void(const Args&...)> ToMainThread(Deliver deliver) {
+        engine::Ref<AdmobAdsNetwork> self = this;
+        return [self, deliver](const Args&... args) {
+            engine::MainThread::Post([self, deliver, args...] {
+                if (AdmobAdsNetwork* adapter = self.get()) deliver(*adapter, args...);
+            });
+        };
+    }
     std::function<void()> Posted(AdFormat format, SdkEvent event);
     std::function<void(const platform::AdError&)> PostedError(AdFormat format, SdkEvent event);
     std::function<void(const platform::AdValue&)> PostedPaid(AdFormat format);
-    std::function<void(const platform::AdReward&)> PostedReward(AdFormat format);
     // The translation of one callback, on the main thread.
     void Deliver(AdFormat format, SdkEvent event, const std::string& error);
     void DeliverReward(AdFormat format, const platform::AdReward& reward);
