@@ -10,6 +10,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/scenes/SceneLoader.h"
 #include "game/menu/Character.h"
 #include "game/mouth/Boca.h"
 #include "game/mouth/Diente.h"
@@ -22,7 +23,9 @@
 #include "game/tools/Pinzas.h"
 #include "game/tools/PinzasGominolas.h"
 #include "game/tools/Tenazas.h"
+#include "platform/ConsentInfo.h"
 #include "platform/MobileAds.h"
+#include "platform/desktop/DesktopDevice.h"
 
 using app_flow::AppFlow;
 using engine::GameObject;
@@ -84,6 +87,25 @@ TEST_F(AdsInApp, ABannerDuringTheTreatmentAndAnInterstitialInTheMenuAfterIt) {
     EXPECT_EQ(Active(), "CharacterSelection") << "the tap reached nothing behind the ad";
 }
 
+// A scene change asked for after an interstitial waits until the ad is closed; with no ad due it
+// starts at once.
+TEST_F(AdsInApp, ASceneChangeAfterAnInterstitialWaitsForItsClose) {
+    ASSERT_TRUE(ReachMenu());
+    auto* ads = AdsManager::Instance();
+    auto* loader = Quillomar::SceneLoader::Instance();
+    ASSERT_FALSE(ads->WillInterstitialBeShown()) << "paced from launch";
+    loader->LoadSceneAfterInterstitial("Game");
+    ASSERT_TRUE(Reach("Game"));
+
+    ASSERT_TRUE(app.StepUntil([&] { return ads->WillInterstitialBeShown(); }, 70));
+    loader->LoadSceneAfterInterstitial("CharacterSelection");
+    auto& sdk = platform::MobileAds::Get();
+    ASSERT_TRUE(app.StepUntil([&] { return sdk.closeButton().has_value(); }, 6));
+    EXPECT_EQ(Active(), "Game") << "the change waits for the ad";
+    pointer.TapScreen(sdk.closeButton()->center());
+    EXPECT_TRUE(Reach("CharacterSelection"));
+}
+
 // Nothing a child touches in the game lies under the banner, on any screen shape: the tray and
 // every slot, every stage's tool at rest, the teeth, the suction tool and the home button.
 TEST_F(AdsInApp, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
@@ -118,5 +140,33 @@ TEST_F(AdsInApp, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
                 << name << " at y " << rect.y << " under the banner up to " << banners[0].yMax();
     }
 }
+
+// The privacy options sit in the settings popup and show only to a user the consent SDK asks to
+// be offered them: there a tap brings the consent form back.
+class PrivacyOptions : public AdsInApp, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrivacyOptions, ShowInTheSettingsOnlyInARegulatedRegion) {
+    const bool regulated = GetParam();
+    if (regulated)
+        platform::Device::Set(
+            std::make_unique<platform::DesktopDevice>("config/devices/regulated-region"));
+    ASSERT_TRUE(ReachMenu());
+    auto& consent = platform::ConsentInfo::Get();
+    if (regulated) {
+        ASSERT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 5));
+        pointer.TapScreen(consent.allowButton()->center());
+        ASSERT_TRUE(app.StepUntil([&] { return !consent.formShowing(); }, 2));
+    }
+    app.StepSeconds(2);
+    TapUi("Settings");
+    app.StepSeconds(1);
+    GameObject* button = GameObject::Find("PrivacyOptions");
+    EXPECT_EQ(button && button->activeInHierarchy(), regulated);
+    if (!regulated) return;
+    TapUi(button);
+    EXPECT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Region, PrivacyOptions, ::testing::Bool());
 
 }  // namespace
