@@ -53,9 +53,10 @@ App::App(const Options& options) : options_(options) {
     InstallDrivers();
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Prefs::Open(saves.path);
-    engine::Random::Seed(options.seed.value_or(SDL_GetPerformanceCounter()));
-    platform::InstallServices(
-        {engine::Prefs::FilePath().parent_path(), options.deviceProfile, options.remoteConfig});
+    uint64_t seed = options.seed.value_or(SDL_GetPerformanceCounter());
+    engine::Random::Seed(seed);
+    platform::InstallServices({engine::Prefs::FilePath().parent_path(), options.deviceProfile,
+                               options.remoteConfig, options.adSandbox, seed});
     platform::Device::Get().onLowMemory.Add([] { engine::ResourceCache::UnloadUnused(); });
     backendStarted_ = StartBackend();
     for (const auto& shot : options.screenshots)

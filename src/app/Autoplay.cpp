@@ -29,6 +29,8 @@
 #include "game/tools/PinzasGominolas.h"
 #include "game/tools/Tenazas.h"
 #include "game/tools/Vaso.h"
+#include "platform/ConsentInfo.h"
+#include "platform/MobileAds.h"
 #include "platform/ProcessStats.h"
 
 namespace app {
@@ -115,7 +117,12 @@ void Autoplay::Update() {
 engine::Routine Autoplay::Play() {
     for (played_ = 0; played_ < treatments;) {
         co_await WaitForScene("CharacterSelection");
-        co_await PickPatient();
+        // A form or an ad that came up just then takes the tap; the child taps again.
+        while (Scene() == "CharacterSelection") {
+            co_await AnswerSdkScreens();
+            co_await PickPatient();
+            co_await engine::RealSeconds(1);
+        }
         co_await WaitForScene("Game");
         co_await Treat();
         ++played_;
@@ -136,6 +143,31 @@ engine::Routine Autoplay::WaitForScene(std::string name) {
     co_await engine::Seconds(0.5);  // a child looks before tapping
 }
 
+engine::Routine Autoplay::Tap(engine::Vector2 at) {
+    engine::Input::QueuePointerDown(at);
+    co_await engine::Frames(2);
+    engine::Input::QueuePointerUp(at);
+    co_await engine::NextFrame();
+}
+
+// As a careful parent: lets the consent form allow (non-personalised) ads, and closes a
+// full-screen ad with its close button once that has appeared, never touching the ad itself.
+engine::Routine Autoplay::AnswerSdkScreens() {
+    for (;;) {
+        auto& consent = platform::ConsentInfo::Get();
+        auto& ads = platform::MobileAds::Get();
+        if (consent.formShowing()) {
+            co_await engine::RealSeconds(1);  // reads the form
+            if (auto allow = consent.allowButton()) co_await Tap(allow->center());
+        } else if (ads.fullScreenAdShowing()) {
+            if (auto close = ads.closeButton()) co_await Tap(close->center());
+            co_await engine::NextFrame();
+        } else {
+            co_return;
+        }
+    }
+}
+
 engine::Routine Autoplay::PickPatient() {
     auto* menu = game::CharacterSelection::Instance();
     auto* scroller = menu ? menu->PanelScroller.get() : nullptr;
@@ -145,11 +177,7 @@ engine::Routine Autoplay::PickPatient() {
         Fail("no patient to tap in the menu");
         co_return;
     }
-    engine::Vector2 at = engine::RectTransform::Of(slot->gameObject())->ScreenRect().center();
-    engine::Input::QueuePointerDown(at);
-    co_await engine::Frames(2);
-    engine::Input::QueuePointerUp(at);
-    co_await engine::NextFrame();
+    co_await Tap(engine::RectTransform::Of(slot->gameObject())->ScreenRect().center());
 }
 
 engine::Routine Autoplay::Treat() {

@@ -2,7 +2,8 @@
 // Plays whole treatments as a child would, through the pointer only: taps a patient in the
 // menu, drags each stage's tool over the teeth that need it, drains the water with the suction
 // tool, pops a few balloons and goes back to the menu. A stage that makes no progress for a
-// minute of game time ends the run as a failure.
+// minute of game time ends the run as a failure. A consent form or a full-screen ad is answered as
+// a parent would, with the form's choice or the ad's close button.
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,7 @@ protected:
 
 private:
     engine::Routine Play();
+    engine::Routine AnswerSdkScreens();
     engine::Routine PickPatient();
     engine::Routine Treat();
     engine::Routine Celebrate();
@@ -43,6 +45,7 @@ private:
     engine::Routine Steer(engine::Transform* tip, engine::Vector3 target, bool rub);
     engine::Routine Release();
     void MovePointer(engine::Vector3 world);
+    engine::Routine Tap(engine::Vector2 at);
 
     // One stage's work; each ends when its tool has nothing left to do.
     engine::Routine Candies();

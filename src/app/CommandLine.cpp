@@ -124,6 +124,12 @@ const std::map<std::string, Flag>& Flags() {
               o.remoteConfig = v;
               return !v.empty();
           }}},
+        {"--ad-sandbox",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.adSandbox = v;
+              return !v.empty();
+          }}},
         {"--screenshot",
          {true, [](Options& o, const std::string& v) { return ParseScreenshot(v, o); }}},
     };
@@ -158,7 +164,7 @@ std::string Usage() {
         "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--verbose]\n"
         "               [--seconds S] [--scene NAME] [--script FILE] [--window WxH]\n"
         "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
-        "               [--remote-config FILE|URL]\n"
+        "               [--remote-config FILE|URL] [--ad-sandbox FILE]\n"
         "  --headless       no window; a virtual clock runs as fast as it can\n"
         "  --seed N         fix the random generator\n"
         "  --data-dir DIR   where progress and the log are kept (default: the user's data\n"
@@ -179,6 +185,9 @@ std::string Usage() {
         "  --remote-config FILE|URL\n"
         "                   remote configuration from a JSON file or an http(s) URL\n"
         "                   (default: the packaged config/remote_config.json)\n"
+        "  --ad-sandbox FILE\n"
+        "                   how the test ads behave, from a JSON profile (default\n"
+        "                   config/ads/sandbox; also config/ads/always-fail, config/ads/slow)\n"
         "  --screenshot FILE@SECONDS\n"
         "                   save the frame at SECONDS as a PNG; may be repeated\n"
         "  --autoplay N     play N treatments by themselves, then quit\n"

@@ -20,6 +20,7 @@ struct Options {
     int windowWidth = 1280, windowHeight = 720;
     std::string deviceProfile;  // empty: this machine's facts
     std::string remoteConfig;   // file or http(s) URL; empty: the packaged configuration
+    std::string adSandbox;      // how the test ads behave; empty: the packaged profile
     struct Screenshot {
         std::string file;
         double seconds;

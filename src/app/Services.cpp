@@ -2,7 +2,12 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Template.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/util/Log.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/ads/ConsentManager.h"
+#include "framework/ads/admob/AdmobAdsNetwork.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/FirebaseManager.h"
@@ -10,6 +15,7 @@
 #include "framework/events/OnANREventSender.h"
 #include "framework/events/OnLowMemoryEventSender.h"
 #include "framework/events/SingularManager.h"
+#include "framework/foundation/InitializableSystemInitializationPassCallbacks.h"
 #include "framework/foundation/PersistentObject.h"
 #include "framework/foundation/UniqueNamedObject.h"
 #include "framework/foundation/UniqueNamedObjectInstancer.h"
@@ -151,6 +157,61 @@ GameObject* BuildSingularManager(Transform* parent) {
     return go;
 }
 
+// The ad timing of the packaged remote document "AdSettings"; absent keys keep the defaults.
+AdsConfiguration PackagedAdSettings() {
+    AdsConfiguration config;
+    auto document = Resources::LoadJson("config/remote_config.json");
+    if (!document || !document->contains("AdSettings") || !(*document)["AdSettings"].is_object()) {
+        Log::Warning("Services: no \"AdSettings\" in config/remote_config.json; default ad timing");
+        return config;
+    }
+    const nlohmann::json& settings = (*document)["AdSettings"];
+    auto read = [&](const char* key, auto& field) { field = settings.value(key, field); };
+    read("TimeNoAds", config.TimeNoAds);
+    read("TimeHighCPM", config.TimeHighCPM);
+    read("TimeMediumCPM", config.TimeMediumCPM);
+    read("RAM_Limit_GB", config.RAM_Limit_GB);
+    read("LowEndTimeNoAds", config.LowEndTimeNoAds);
+    read("LowEndTimeHighCPM", config.LowEndTimeHighCPM);
+    read("LowEndTimeMediumCPM", config.LowEndTimeMediumCPM);
+    read("TimeBetweenFullScreenAds", config.TimeBetweenFullScreenAds);
+    read("ActionWithANR", config.ActionWithANR);
+    read("NativeAdOrder", config.NativeAdOrder);
+    config.RemoveNegatives();
+    return config;
+}
+
+// The ads of a children's app: one adapter serving every format in every region with the
+// network's test units, child-directed requests rated G, no app-open ads. The consent flow runs
+// first; its pass starts the ads and tells analytics what the outcome allows.
+GameObject* BuildAdsManager(Transform* parent) {
+    GameObject* go = ServiceRoot("AdsManager", parent);
+    auto* admob = go->AddComponent<AdmobAdsNetwork>();
+    auto* consent = go->AddComponent<ConsentManager>();
+    consent->m_adsNetwork = admob;
+    consent->m_tagForChildDirectedTreatment = true;
+    auto* ads = go->AddComponent<AdsManager>();
+    ads->m_worldWideAdsNetworks.fill(admob);
+    ads->m_russiaAdsNetworks.fill(admob);
+    ads->m_testAds = true;
+    ads->m_appOpenAdFrequency = 0;
+    ads->SetAdsConfiguration(PackagedAdSettings());
+
+    auto* afterConsent = go->AddComponent<InitializableSystemInitializationPassCallbacks>();
+    afterConsent->configs.resize(1);
+    auto& config = afterConsent->configs[0];
+    config.systems = {consent};
+    config.timeouts = {0};
+    Ref<AdsManager> manager = ads;
+    Ref<ConsentManager> flow = consent;
+    config.callbacks.Add([manager, flow] {
+        if (auto* firebase = FirebaseManager::Instance())
+            firebase->SetAdConsent(true, !flow || flow->tagForChildDirectedTreatment());
+        if (manager) manager->StartInitialization();
+    });
+    return go;
+}
+
 }  // namespace
 
 const std::vector<SystemLanguage>& SelectableLanguages() {
@@ -165,7 +226,7 @@ const std::vector<SystemLanguage>& SelectableLanguages() {
 const std::vector<std::string>& ServiceTemplates() {
     static const std::vector<std::string> names{
         "SceneLoader",     "AudioManager", "PopupManager",    "Localization",
-        "FirebaseManager", "EventManager", "SingularManager",
+        "FirebaseManager", "EventManager", "SingularManager", "AdsManager",
     };
     return names;
 }
@@ -178,6 +239,7 @@ void RegisterServiceTemplates() {
     Templates::Register("FirebaseManager", BuildFirebaseManager);
     Templates::Register("EventManager", BuildEventManager);
     Templates::Register("SingularManager", BuildSingularManager);
+    Templates::Register("AdsManager", BuildAdsManager);
 }
 
 void AddServiceInstancer() {

@@ -29,6 +29,8 @@ struct DeviceFacts {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string version = "1.0.0";
     std::string appId = "com.quillomar.dentist";
+    // The user is where the law asks apps to offer privacy options (as the consent SDK finds).
+    bool regulatedRegion = false;
 };
 
 class Device {

@@ -18,7 +18,8 @@ using Args = std::vector<std::string>;
 
 TEST(CommandLine, ParsesTheKnownFlags) {
     auto r = app::ParseCommandLine({"--headless", "--seed", "42", "--data-dir", "/tmp/d", "--log",
-                                    "l.txt", "--seconds", "2.5", "--scene", "Game"});
+                                    "l.txt", "--seconds", "2.5", "--scene", "Game", "--ad-sandbox",
+                                    "config/ads/slow"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->seed, 42u);
@@ -26,6 +27,7 @@ TEST(CommandLine, ParsesTheKnownFlags) {
     EXPECT_EQ(r.options->logFile, "l.txt");
     EXPECT_DOUBLE_EQ(r.options->seconds, 2.5);
     EXPECT_EQ(r.options->scene, "Game");
+    EXPECT_EQ(r.options->adSandbox, "config/ads/slow");
 }
 
 TEST(CommandLine, RejectsUnknownAndMalformedArguments) {
@@ -36,6 +38,7 @@ TEST(CommandLine, RejectsUnknownAndMalformedArguments) {
         {{"--seed", "-1"}, "malformed value '-1' for --seed"},
         {{"--seconds", "0"}, "malformed value '0' for --seconds"},
         {{"--scene", ""}, "malformed value '' for --scene"},
+        {{"--ad-sandbox", ""}, "malformed value '' for --ad-sandbox"},
         {{"headless"}, "unknown argument 'headless'"},
         {{"--scene", "Menu"},
          "unknown scene 'Menu'; the scenes are Splash, Loader, LoadingScene, CharacterSelection, "

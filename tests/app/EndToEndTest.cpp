@@ -35,11 +35,12 @@ protected:
         engine::Prefs::Close();
         fs::remove_all(dir);
     }
-    int Autoplay(int treatments, int seed) {
-        std::string command =
-            std::string(DENTIST_EXE) + " --headless --autoplay " + std::to_string(treatments) +
-            " --seed " + std::to_string(seed) + " --data-dir " + dir.string() + " --log " +
-            (dir / "log.txt").string() + " 2>/dev/null > " + (dir / "out.txt").string();
+    int Autoplay(int treatments, int seed, const std::string& options = "") {
+        std::string command = std::string(DENTIST_EXE) + " --headless --autoplay " +
+                              std::to_string(treatments) + " --seed " + std::to_string(seed) +
+                              " --data-dir " + dir.string() + " --log " +
+                              (dir / "log.txt").string() + " " + options + " 2>/dev/null > " +
+                              (dir / "out.txt").string();
         int status = std::system(command.c_str());
         output = Read(dir / "out.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -49,6 +50,14 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    // The ad SDK's trace, one JSON object a line.
+    std::vector<nlohmann::json> AdTrace() {
+        std::vector<nlohmann::json> events;
+        std::istringstream trace(Read(dir / "ads.jsonl"));
+        for (std::string line; std::getline(trace, line);)
+            events.push_back(nlohmann::json::parse(line));
+        return events;
     }
     std::vector<std::string> LogLines(const std::string& prefix) {
         std::vector<std::string> lines;
@@ -132,6 +141,87 @@ TEST_F(EndToEnd, ACorruptPrefsFileIsSetAsideAndTheGamePlays) {
     EXPECT_TRUE(setAside);
     engine::Prefs::Open(dir);
     EXPECT_EQ(DataAcces::GeSessionCount(), 1) << "a fresh count after the broken file";
+}
+
+// Every request carries the configuration of a children's app and asks for non-personalised ads;
+// no app-open ad ever shows.
+void ExpectChildDirectedRequests(const std::vector<nlohmann::json>& trace) {
+    int requests = 0;
+    for (const auto& event : trace) {
+        EXPECT_FALSE(event.value("format", "") == "appOpen" && event["event"] == "show");
+        if (event["event"] != "request") continue;
+        ++requests;
+        EXPECT_EQ(event["configuration"]["childDirected"], "True") << event.dump();
+        EXPECT_EQ(event["configuration"]["rating"], "G") << event.dump();
+        EXPECT_EQ(event["extras"]["npa"], "1") << event.dump();
+    }
+    EXPECT_GT(requests, 0);
+}
+
+// A banner in each treatment; an interstitial in the menu after the first, closed by its close
+// button and never clicked; the first minute, the whole of the first treatment's start, free of
+// ads.
+TEST_F(EndToEnd, TwoTreatmentsShowABannerEachAndAnInterstitialInTheMenuBetween) {
+    ASSERT_EQ(Autoplay(2, 4), 0) << output;
+    EXPECT_TRUE(LogLines("ERROR").empty()) << LogLines("ERROR").front();
+    auto trace = AdTrace();
+    ExpectChildDirectedRequests(trace);
+    // The banner shows and goes once per treatment; the interstitial comes between the two.
+    std::string sequence;
+    for (const auto& event : trace) {
+        std::string format = event.value("format", ""), kind = event["event"];
+        if (format == "banner" && (kind == "show" || kind == "destroy"))
+            sequence += kind == "show" ? "B" : "b";
+        if (format == "interstitial" && (kind == "opened" || kind == "closed" || kind == "clicked"))
+            sequence += kind == "opened" ? "I" : kind == "closed" ? "i" : "!";
+    }
+    EXPECT_EQ(sequence.substr(0, 6), "BbIiBb") << sequence;
+    EXPECT_EQ(sequence.find('!'), std::string::npos) << "the autoplay never taps an ad's body";
+    // The first treatment began in the minute without ads.
+    auto log = Read(dir / "log.txt");
+    EXPECT_LT(log.find("Can show ad in menu = False"), log.find("HIGH_CPM phase started"));
+}
+
+// With every load failing the game plays on, and each format waits longer between its tries.
+TEST_F(EndToEnd, WithEveryAdLoadFailingTheGamePlaysOnAndTheLoadsBackOff) {
+    ASSERT_EQ(Autoplay(2, 4, "--ad-sandbox config/ads/always-fail"), 0) << output;
+    EXPECT_TRUE(LogLines("ERROR").empty()) << LogLines("ERROR").front();
+    auto trace = AdTrace();
+    ExpectChildDirectedRequests(trace);
+    std::vector<double> delays;
+    const std::string retry = "Next load attempt in ";
+    auto log = Read(dir / "log.txt");
+    for (size_t at = log.find("[INTERSTITIAL.OnLoadFailedEvent]"); at != std::string::npos;
+         at = log.find("[INTERSTITIAL.OnLoadFailedEvent]", at + 1)) {
+        size_t next = log.find(retry, at);
+        ASSERT_NE(next, std::string::npos);
+        delays.push_back(std::stod(log.substr(next + retry.size())));
+    }
+    ASSERT_GE(delays.size(), 5u);
+    EXPECT_EQ(std::vector<double>(delays.begin(), delays.begin() + 5),
+              (std::vector<double>{2, 4, 8, 16, 32}));
+    int impressions = 0;
+    for (const auto& event : trace) impressions += event["event"] == "impression";
+    EXPECT_EQ(impressions, 0) << "nothing filled, nothing seen";
+}
+
+// In a regulated region the first start asks a parent, who allows ads; the answer is kept, so
+// the second start does not ask again.
+TEST_F(EndToEnd, TheConsentFormAsksOnTheFirstStartOnly) {
+    const std::string device = "--device config/devices/regulated-region";
+    ASSERT_EQ(Autoplay(1, 4, device), 0) << output;
+    EXPECT_EQ(LogLines("INFO [AdsManager] ConsentStatus = ").front(),
+              "INFO [AdsManager] ConsentStatus = Required");
+    EXPECT_EQ(LogLines("INFO [Consent] the parent allowed ads").size(), 1u);
+    EXPECT_EQ(LogLines("INFO [Analytics] consent AdPersonalization: granted").size(), 0u);
+    ExpectChildDirectedRequests(AdTrace());
+
+    fs::remove(dir / "log.txt");
+    ASSERT_EQ(Autoplay(1, 5, device), 0) << output;
+    EXPECT_EQ(LogLines("INFO [AdsManager] ConsentStatus = ").front(),
+              "INFO [AdsManager] ConsentStatus = Obtained");
+    EXPECT_TRUE(LogLines("INFO [Consent] the parent").empty()) << "not asked again";
+    EXPECT_EQ(LogLines("INFO [ConsentManager.Initialize]: PASS").size(), 1u);
 }
 
 }  // namespace

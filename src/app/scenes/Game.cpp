@@ -33,6 +33,7 @@
 #include "game/mouth/ClippedSpriteRenderer.h"
 #include "game/mouth/Diente.h"
 #include "game/mouth/Gominola.h"
+#include "game/session/BannerBand.h"
 #include "game/session/Dentist.h"
 #include "game/session/HomeBtn.h"
 #include "game/session/Paciente.h"
@@ -497,6 +498,7 @@ void BuildCameras(game::Dentist* dentist) {
     close->orthographicSize = 5;
     dentist->_FirstCamera = first;
     dentist->_GamePlayCamera = close;
+    close->gameObject()->AddComponent<game::BannerBand>()->_GamePlayCamera = close;
 }
 
 void BuildHomeButton() {

@@ -6,6 +6,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Toggle.h"
+#include "framework/ads/ModifyConsentButton.h"
 #include "framework/localization/LanguageSelector.h"
 #include "framework/localization/LocalizedAudioPrompt.h"
 #include "framework/localization/NativeLanguageName.h"
@@ -101,6 +102,15 @@ void BuildLanguageRow(Transform* parent, Vector2 position) {
     list->gameObject()->AddComponent<Quillomar::LanguageSelector>()->scroll = scroller;
 }
 
+// Where a parent finds it; it shows only to users the consent SDK asks to be offered the choice.
+void BuildPrivacyOptions(Transform* panel) {
+    auto* button =
+        ui::PictureButton("PrivacyOptions", panel, {0.5f, 0}, {0, 46}, {460, 72}, "ui/button_wide");
+    LocalizedLabel(ui::Fill("Label", button->transform()), "menu/privacy", "Privacy options", 32,
+                   Color::white());
+    button->gameObject()->AddComponent<Quillomar::ModifyConsentButton>();
+}
+
 void BuildSettings(Button* opener) {
     RectTransform* panel = nullptr;
     Quillomar::Popup* popup = MakePopup("SettingsPopup", {800, 640}, panel);
@@ -119,6 +129,7 @@ void BuildSettings(Button* opener) {
     BuildLanguageRow(panel->transform(), {0, -170});
     settings->_SoundToggle->onValueChanged.Add(settings, &game::Settings::ToggleSound);
     settings->_MusicToggle->onValueChanged.Add(settings, &game::Settings::ToggleMusic);
+    BuildPrivacyOptions(panel->transform());
     auto* close =
         ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
     close->onClick.Add(settings, &game::Settings::CloseSettings);

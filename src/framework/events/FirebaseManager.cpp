@@ -62,11 +62,27 @@ void FirebaseManager::OnDependenciesChecked(platform::DependencyStatus status) {
     }
     auto& backend = RemoteConfigAnalytics::Get();
     app = backend.DefaultApp();
-    using platform::ConsentType;
-    for (auto type : {ConsentType::AnalyticsStorage, ConsentType::AdStorage,
-                      ConsentType::AdUserData, ConsentType::AdPersonalization})
-        backend.SetConsent(type, platform::ConsentStatus::Granted);
+    backend.SetConsent(platform::ConsentType::AnalyticsStorage, platform::ConsentStatus::Granted);
+    ApplyAdConsent();
     InitializeRemoteConfig();
+}
+
+void FirebaseManager::SetAdConsent(bool adsAllowed, bool childDirected) {
+    _adsAllowed = adsAllowed;
+    _childDirected = childDirected;
+    if (app) ApplyAdConsent();
+}
+
+void FirebaseManager::ApplyAdConsent() {
+    using platform::ConsentStatus;
+    using platform::ConsentType;
+    auto status = [](bool granted) {
+        return granted ? ConsentStatus::Granted : ConsentStatus::Denied;
+    };
+    auto& backend = RemoteConfigAnalytics::Get();
+    backend.SetConsent(ConsentType::AdStorage, status(_adsAllowed));
+    backend.SetConsent(ConsentType::AdUserData, status(_adsAllowed));
+    backend.SetConsent(ConsentType::AdPersonalization, status(_adsAllowed && !_childDirected));
 }
 
 void FirebaseManager::InitializeRemoteConfig() {

@@ -33,6 +33,11 @@ public:
     void LogEvent(const std::string& eventName, const std::string& parameterName,
                   const std::string& parameterValue);
 
+    // What the consent flow's outcome allows the ad features of analytics: storage and user
+    // data once ads may be requested, personalisation never for an app directed at children.
+    // Until it is told, nothing of the ads is granted.
+    void SetAdConsent(bool adsAllowed, bool childDirected);
+
 protected:
     void Initialize() override;
 
@@ -41,6 +46,10 @@ private:
     void InitializeRemoteConfig();
     void OnFetched();
     void SendHeldEvents();
+    void ApplyAdConsent();
+
+    bool _adsAllowed = false;
+    bool _childDirected = true;
 };
 
 }  // namespace Quillomar

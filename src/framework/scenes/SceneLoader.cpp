@@ -2,6 +2,7 @@
 
 #include "LoadingScreen.h"
 #include "engine/util/Log.h"
+#include "framework/ads/AdsManager.h"
 
 namespace Quillomar {
 
@@ -37,8 +38,23 @@ void SceneLoader::LoadScene(const std::string& sceneName) {
 }
 
 void SceneLoader::LoadSceneAfterInterstitial(const std::string& sceneName) {
-    // Without an ads service no interstitial is ever due, so the change starts at once.
-    LoadScene(sceneName);
+    if (!SanityCheck(sceneName)) return;
+    currentLoadingScene = sceneName;
+    auto* ads = AdsManager::Instance();
+    if (!ads || !ads->WillInterstitialBeShown()) {
+        LoadScene();
+        return;
+    }
+    ads->interstitial().OnClosed.Add(this, &SceneLoader::LoadSceneOnInterstitialClosed);
+    ads->ShowInterstitialAd();
+    // An ad that could not go on screen will never close: the change must not wait for it.
+    if (!ads->interstitial().showing) LoadSceneOnInterstitialClosed();
+}
+
+void SceneLoader::LoadSceneOnInterstitialClosed() {
+    if (auto* ads = AdsManager::Instance())
+        ads->interstitial().OnClosed.Remove(this, &SceneLoader::LoadSceneOnInterstitialClosed);
+    LoadScene();
 }
 
 void SceneLoader::LoadScene() {

@@ -44,6 +44,7 @@ protected:
 private:
     bool SanityCheck(const std::string& sceneName);
     void LoadScene();
+    void LoadSceneOnInterstitialClosed();
     engine::Routine WaitToLoad();
     void OnSceneLoadedCallback(engine::Scene* scene, engine::LoadSceneMode mode);
     LoadingScreen* SetupLoadingScreen(int idx);

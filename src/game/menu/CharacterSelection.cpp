@@ -3,6 +3,7 @@
 #include "DataAcces.h"
 #include "engine/input/Input.h"
 #include "engine/util/Random.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/scenes/SceneLoader.h"
@@ -11,6 +12,9 @@ namespace game {
 
 void CharacterSelection::Start() {
     LoadCharacters();
+    auto* ads = Quillomar::AdsManager::Instance();
+    if (DataAcces::CanShowAddInMenu() && ads) ads->ShowInterstitialAd();
+    if (ads) ads->HideBanner();
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlayMusic(_ThemeClip, 0.3f);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Log.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/scenes/SceneLoader.h"
@@ -136,9 +137,26 @@ void Dentist::OnDisable() {
     OnGameStateChange.Remove(this, &Dentist::GameStateChanged);
 }
 
+void Dentist::ShowBanner() {
+    if (auto* ads = Quillomar::AdsManager::Instance()) ads->ShowBanner(false);
+}
+
+// A treatment that began in the phase without ads gets its banner once that phase is over.
+void Dentist::OnAdPhaseChanged(Quillomar::AdPhase) {
+    ShowBanner();
+}
+
+void Dentist::StopWaitingForAds() {
+    if (auto* ads = Quillomar::AdsManager::Instance())
+        ads->OnAdPhaseChanged.Remove(this, &Dentist::OnAdPhaseChanged);
+}
+
 void Dentist::Start() {
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlayMusic(_ThemeClip, 0.1f);
     DataAcces::SetCanShowAddInMenu(true);
+    ShowBanner();
+    if (auto* ads = Quillomar::AdsManager::Instance())
+        ads->OnAdPhaseChanged.Add(this, &Dentist::OnAdPhaseChanged);
     if (_FirstCamera) _FirstCamera->priority = 1;
     if (_GamePlayCamera) _GamePlayCamera->priority = 0;
     if (_Bandeja) _Bandeja->SetActive(false);
@@ -201,6 +219,8 @@ engine::Routine Dentist::StartTray() {
 
 engine::Routine Dentist::EndGame() {
     while (Aspirador::Instance() && Aspirador::Instance()->isIn) co_await engine::NextFrame();
+    StopWaitingForAds();
+    if (auto* ads = Quillomar::AdsManager::Instance()) ads->DestroyBanner();
     DataAcces::CharacterDone(DataAcces::GetCurrentCharacter());
     if (auto* celebration = Celebration::Instance()) celebration->StartCelebration();
     co_await engine::Seconds(8);

@@ -10,6 +10,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "framework/ads/AdFormat.h"
 #include "framework/foundation/Singleton.h"
 
 namespace game {
@@ -81,6 +82,9 @@ protected:
 
 private:
     void GameStateChanged(GameState state);
+    void ShowBanner();
+    void OnAdPhaseChanged(Quillomar::AdPhase phase);
+    void StopWaitingForAds();
     engine::Routine StartTray();
     engine::Routine EndGame();
 

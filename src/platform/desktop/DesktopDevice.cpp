@@ -6,9 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "JsonProfile.h"
 #include "engine/core/Screen.h"
-#include "engine/io/File.h"
-#include "engine/io/Resources.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/util/Log.h"
 #include "platform/Languages.h"
@@ -33,6 +32,14 @@ Setter Positive(int DeviceFacts::*field) {
         if (!v.is_number_integer() || v.get<int64_t>() <= 0 || v.get<int64_t>() > (1 << 30))
             return false;
         f.*field = v.get<int>();
+        return true;
+    };
+}
+
+Setter Flag(bool DeviceFacts::*field) {
+    return [field](const json& v, DeviceFacts& f) {
+        if (!v.is_boolean()) return false;
+        f.*field = v.get<bool>();
         return true;
     };
 }
@@ -82,6 +89,7 @@ const std::map<std::string, Setter>& Setters() {
         {"reachability", SetReachability},
         {"version", Text(&DeviceFacts::version)},
         {"appId", Text(&DeviceFacts::appId)},
+        {"regulatedRegion", Flag(&DeviceFacts::regulatedRegion)},
     };
     return setters;
 }
@@ -108,35 +116,6 @@ void ReadLocale(DeviceFacts& f) {
     SDL_free(locales);
 }
 
-std::optional<json> ReadProfile(const std::string& profile) {
-    std::filesystem::path path = profile;
-    std::error_code ec;
-    // An absolute path, or one with an extension, names a file; anything else an asset.
-    bool file = path.is_absolute() || path.has_extension() || profile.starts_with(".");
-    if (file && !std::filesystem::is_regular_file(path, ec)) {
-        engine::Log::Error("[Device] there is no device profile {0}", profile);
-        return std::nullopt;
-    }
-    if (!file) {
-        auto asset = engine::Resources::Resolve(profile, {".json"});
-        if (!asset) return std::nullopt;
-        path = *asset;
-    }
-    auto text = engine::File::Read(path, ec);
-    if (!text) {
-        engine::Log::Error("[Device] cannot read the device profile {0}: {1}", path.string(),
-                           ec.message());
-        return std::nullopt;
-    }
-    try {
-        return json::parse(*text);
-    } catch (const json::exception& e) {
-        engine::Log::Error("[Device] the device profile {0} is not valid JSON: {1}", path.string(),
-                           e.what());
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 DesktopDevice::DesktopDevice(const std::string& profile) {
@@ -152,7 +131,7 @@ DesktopDevice::~DesktopDevice() {
 }
 
 void DesktopDevice::LoadProfile(const std::string& profile) {
-    auto document = ReadProfile(profile);
+    auto document = ReadJsonProfile(profile, "[Device]", "device profile");
     if (document && !document->is_object())
         engine::Log::Error("[Device] the device profile {0} is not a JSON object", profile);
     if (!document || !document->is_object()) {

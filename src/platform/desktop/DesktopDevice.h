@@ -3,7 +3,8 @@
 // any of them, to play a phone, a tablet or a low-end device:
 //   {"model": "Phone", "screenWidth": 2340, "screenHeight": 1080, "dpi": 420,
 //    "safeArea": {"x": 80, "y": 0, "width": 2180, "height": 1080}, "memoryMB": 4096,
-//    "country": "ES", "language": "Spanish", "reachability": "ReachableViaCarrierDataNetwork"}
+//    "country": "ES", "language": "Spanish", "reachability": "ReachableViaCarrierDataNetwork",
+//    "regulatedRegion": true}
 // Unless the profile sets them, the screen size follows the game view and the DPI the display.
 #include <filesystem>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,10 @@
 // The desktop build's platform services.
 #include "DesktopAttribution.h"
+#include "DesktopConsentInfo.h"
 #include "DesktopDevice.h"
 #include "DesktopLinks.h"
 #include "DesktopRemoteConfigAnalytics.h"
+#include "SandboxMobileAds.h"
 #include "platform/PlatformServices.h"
 
 namespace platform {
@@ -13,6 +15,11 @@ void InstallServices(const ServiceOptions& options) {
         DesktopRemoteConfigAnalytics::Options{options.remoteConfig, options.dataFolder}));
     Attribution::Set(std::make_unique<DesktopAttribution>(options.dataFolder));
     Links::Set(std::make_unique<DesktopLinks>(options.dataFolder));
+    auto sandbox = SandboxProfile::Load(options.adSandbox.empty() ? SandboxProfile::kDefault
+                                                                  : options.adSandbox);
+    ConsentInfo::Set(std::make_unique<DesktopConsentInfo>(sandbox, options.dataFolder));
+    MobileAds::Set(
+        std::make_unique<SandboxMobileAds>(std::move(sandbox), options.dataFolder, options.seed));
 }
 
 }  // namespace platform

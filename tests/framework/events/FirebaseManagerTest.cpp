@@ -80,8 +80,9 @@ TEST_F(FirebaseManagerTest, EventsLoggedDuringTheCheckAreSentInOrderAfterIt) {
     EXPECT_EQ(std::get<int64_t>((*logged[2].parameters)[1].value), 2);
     EXPECT_TRUE(manager->eventList.empty());
     EXPECT_EQ(services.backend->consents,
-              (std::vector<std::string>{"AnalyticsStorage granted", "AdStorage granted",
-                                        "AdUserData granted", "AdPersonalization granted"}));
+              (std::vector<std::string>{"AnalyticsStorage granted", "AdStorage denied",
+                                        "AdUserData denied", "AdPersonalization denied"}))
+        << "nothing of the ads is granted before the consent flow has answered";
     ASSERT_TRUE(manager->app.has_value());
     EXPECT_EQ(manager->app->appId, "test.app");
     EXPECT_TRUE(app.log().Contains("[Quillomar.FirebaseManager] Initializing Remote Config..."));
@@ -90,6 +91,37 @@ TEST_F(FirebaseManagerTest, EventsLoggedDuringTheCheckAreSentInOrderAfterIt) {
     EXPECT_EQ(LoggedNames().back(), "later");
     app.Step();  // the fetch answers
     EXPECT_TRUE(manager->IsInitialized());
+}
+
+// The ad consents follow the consent flow's outcome; an app directed at children never grants
+// personalisation. Told before the check answers, they wait for it.
+TEST_F(FirebaseManagerTest, AdConsentsFollowTheConsentOutcomeAndNeverPersonaliseForChildren) {
+    struct Case {
+        bool adsAllowed, childDirected;
+        const char *storage, *personalization;
+    };
+    for (Case c :
+         {Case{true, true, "granted", "denied"}, Case{false, true, "denied", "denied"},
+          Case{true, false, "granted", "granted"}, Case{false, false, "denied", "denied"}}) {
+        SCOPED_TRACE(testing::Message() << c.adsAllowed << c.childDirected);
+        for (bool beforeCheck : {true, false}) {
+            services.backend->consents.clear();
+            FirebaseManager* manager = MakeManager();
+            if (beforeCheck) manager->SetAdConsent(c.adsAllowed, c.childDirected);
+            app.Step(2);
+            if (!beforeCheck) manager->SetAdConsent(c.adsAllowed, c.childDirected);
+            auto& consents = services.backend->consents;
+            ASSERT_GE(consents.size(), 3u);
+            std::vector<std::string> last(consents.end() - 3, consents.end());
+            EXPECT_EQ(last, (std::vector<std::string>{
+                                std::string("AdStorage ") + c.storage,
+                                std::string("AdUserData ") + c.storage,
+                                std::string("AdPersonalization ") + c.personalization}));
+            EXPECT_EQ(consents.size(), beforeCheck ? 4u : 7u);
+            engine::Destroy(manager->gameObject());
+            app.Step();
+        }
+    }
 }
 
 TEST_F(FirebaseManagerTest, AnUnusableSdkFailsAfterSendingTheHeldEventsAndHoldsThemAgainOnRetry) {

@@ -1,0 +1,44 @@
+#include "ConsentManager.h"
+
+#include "engine/util/Log.h"
+
+namespace Quillomar {
+
+using engine::Log;
+
+void ConsentManager::Initialize() {
+    UpdateConsentInfo();
+}
+
+void ConsentManager::UpdateConsentInfo() {
+    // Without an adapter no consent can be asked for, so no ads may start.
+    if (!m_adsNetwork) {
+        Log::Error("[ConsentManager.UpdateConsentInfo] no ads network to run the consent flow");
+        ConsentProcessEnd(false);
+        return;
+    }
+    m_adsNetwork->UpdateConsentInfo();
+}
+
+void ConsentManager::ManualConsentFormToInitialize() {
+    Log::Info("[ConsentManager] Manual Consent Initialization");
+    m_allowToShowConsentForm = true;
+    if (m_adsNetwork) m_adsNetwork->ManualConsentFormToInitialize();
+}
+
+void ConsentManager::ShowConsentForm() {
+    if (m_adsNetwork) m_adsNetwork->ShowConsentForm();
+}
+
+void ConsentManager::ConsentProcessEnd(bool success) {
+    if (success)
+        InitializationPass();
+    else
+        InitializationFail();
+}
+
+void ConsentManager::Validate() const {
+    Require(m_adsNetwork, "m_adsNetwork");
+}
+
+}  // namespace Quillomar

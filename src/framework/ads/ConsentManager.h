@@ -1,0 +1,49 @@
+#pragma once
+// Runs the consent flow before any ad SDK starts and passes once it ended with permission to
+// request ads; the flow itself is the adapter's (one with HasConsentFlow()). It also holds the
+// privacy flags every ad request depends on.
+#include "engine/core/Ref.h"
+#include "framework/ads/AdsNetwork.h"
+#include "framework/foundation/InitializableSystem.h"
+
+namespace Quillomar {
+
+class ConsentManager : public SingletonInitializableSystem<ConsentManager> {
+public:
+    // Scene data.
+    engine::Ref<AdsNetwork> m_adsNetwork;
+    // The start-up form waits for ManualConsentFormToInitialize().
+    bool m_manualConsentShow = false;
+    // The app is directed at children.
+    bool m_tagForChildDirectedTreatment = false;
+
+    bool manualConsentShow() const { return m_manualConsentShow; }
+    bool allowToShowConsentForm() const { return m_allowToShowConsentForm; }
+    bool tagForChildDirectedTreatment() const { return m_tagForChildDirectedTreatment; }
+    bool isUserUnderGDPR() const { return m_userUnderGDPR; }
+    bool isConsentFormModificationEnabled() const { return m_isConsentFormModificationEnabled; }
+
+    void UpdateConsentInfo();
+    // The app's go-ahead for the start-up form.
+    void ManualConsentFormToInitialize();
+    // The privacy options, on the user's request.
+    void ShowConsentForm();
+    // The adapter reports the end of the flow: a pass, or a failure that retries it.
+    void ConsentProcessEnd(bool success);
+    void SetUserUnderGDPR(bool value) { m_userUnderGDPR = value; }
+    void SetConsentFormModificationEnabled() {
+        m_isConsentFormModificationEnabled = m_userUnderGDPR;
+    }
+
+    void Validate() const override;
+
+protected:
+    void Initialize() override;
+
+private:
+    bool m_allowToShowConsentForm = false;
+    bool m_userUnderGDPR = false;
+    bool m_isConsentFormModificationEnabled = false;
+};
+
+}  // namespace Quillomar

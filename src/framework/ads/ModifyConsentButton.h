@@ -1,0 +1,25 @@
+#pragma once
+// The privacy-options button: shown only to users for whom the consent SDK requires privacy
+// options, once the consent flow has passed; a tap opens the consent form again.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace Quillomar {
+
+class ModifyConsentButton : public engine::Component {
+public:
+    // Found on the button's own object.
+    engine::Ref<engine::Button> _button;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void EnableButton();
+    void OnClick();
+};
+
+}  // namespace Quillomar

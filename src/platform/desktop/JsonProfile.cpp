@@ -1,0 +1,42 @@
+#include "JsonProfile.h"
+
+#include <filesystem>
+
+#include "engine/io/File.h"
+#include "engine/io/Resources.h"
+#include "engine/util/Log.h"
+
+namespace platform {
+
+using nlohmann::json;
+
+std::optional<json> ReadJsonProfile(const std::string& profile, std::string_view tag,
+                                    std::string_view kind) {
+    std::filesystem::path path = profile;
+    std::error_code ec;
+    bool file = path.is_absolute() || path.has_extension() || profile.starts_with(".");
+    if (file && !std::filesystem::is_regular_file(path, ec)) {
+        engine::Log::Error("{0} there is no {1} {2}", tag, kind, profile);
+        return std::nullopt;
+    }
+    if (!file) {
+        auto asset = engine::Resources::Resolve(profile, {".json"});
+        if (!asset) return std::nullopt;
+        path = *asset;
+    }
+    auto text = engine::File::Read(path, ec);
+    if (!text) {
+        engine::Log::Error("{0} cannot read the {1} {2}: {3}", tag, kind, path.string(),
+                           ec.message());
+        return std::nullopt;
+    }
+    try {
+        return json::parse(*text);
+    } catch (const json::exception& e) {
+        engine::Log::Error("{0} the {1} {2} is not valid JSON: {3}", tag, kind, path.string(),
+                           e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace platform

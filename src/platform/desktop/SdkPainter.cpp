@@ -1,0 +1,129 @@
+#include "SdkPainter.h"
+
+#include <algorithm>
+
+#include "engine/render/Graphics.h"
+
+namespace platform {
+
+namespace {
+
+using engine::Color;
+using engine::Graphics;
+using engine::HorizontalAlign;
+using engine::Rect;
+using engine::TextStyle;
+using engine::VerticalAlign;
+
+constexpr Color kInk = Color::Hex(0x1E1B4B);
+constexpr Color kPaper = Color::Hex(0xF8FAFC);
+constexpr Color kBadge = Color::Hex(0xFACC15);
+constexpr Color kAccent = Color::Hex(0x38BDF8);
+
+Rect Inset(const Rect& r, float by) {
+    return {r.x + by, r.y + by, std::max(0.f, r.width - 2 * by), std::max(0.f, r.height - 2 * by)};
+}
+
+// A filled box with a border of `border` pixels.
+void Box(const Rect& r, Color fill, Color edge, float border) {
+    Graphics::FillRect({r}, edge);
+    Graphics::FillRect({Inset(r, border)}, fill);
+}
+
+void Text(const std::string& text, const Rect& box, float size, Color color,
+          HorizontalAlign align = HorizontalAlign::Center) {
+    Graphics::DrawText(text, {box},
+                       TextStyle{.size = size,
+                                 .color = color,
+                                 .hAlign = align,
+                                 .vAlign = VerticalAlign::Middle,
+                                 .wrap = false});
+}
+
+void Badge(const Rect& r) {
+    Box(r, kBadge, kInk, std::max(1.f, r.height * 0.06f));
+    Text("Test ad", r, r.height * 0.55f, kInk);
+}
+
+}  // namespace
+
+FullScreenAdLayout FullScreenAdLayout::For(engine::Vector2 size) {
+    float unit = std::min(size.x, size.y) / 100;
+    Rect screen{0, 0, size.x, size.y};
+    float closeSide = 14 * unit;
+    Rect close{size.x - closeSide - 3 * unit, size.y - closeSide - 3 * unit, closeSide, closeSide};
+    Rect badge{3 * unit, size.y - 10 * unit, 26 * unit, 7 * unit};
+    float cardWidth = std::min(size.x - 12 * unit, 150 * unit);
+    Rect card{(size.x - cardWidth) / 2, 8 * unit, cardWidth, size.y - 30 * unit};
+    return {screen, card, close, badge};
+}
+
+void SdkPainter::DrawBanner(const Rect& where, const std::string& label) {
+    float h = where.height;
+    Box(where, kInk, kAccent, std::max(1.f, h * 0.05f));
+    Rect badge{where.x + h * 0.2f, where.y + h * 0.2f, h * 2, h * 0.6f};
+    Badge(badge);
+    Rect rest{badge.xMax(), where.y, where.xMax() - badge.xMax(), h};
+    // As large as fits beside the badge.
+    float size = h * 0.42f;
+    float width = Graphics::MeasureText(label, TextStyle{.size = size, .wrap = false}).x;
+    if (width > rest.width * 0.9f) size *= rest.width * 0.9f / width;
+    Text(label, rest, size, kPaper);
+}
+
+void SdkPainter::DrawFullScreen(const FullScreenAdLayout& l, const FullScreenAdLook& look) {
+    float unit = std::min(l.screen.width, l.screen.height) / 100;
+    Graphics::FillRect({l.screen}, kInk);
+    Box(l.card, kPaper, kAccent, 1.2f * unit);
+    Badge(l.badge);
+    const Rect& c = l.card;
+    Text(look.title, {c.x, c.y + c.height * 0.68f, c.width, c.height * 0.22f}, 9 * unit, kInk);
+    Text(look.caption, {c.x, c.y + c.height * 0.50f, c.width, c.height * 0.14f}, 5 * unit, kInk);
+    Text("Tap here to visit the advertiser", {c.x, c.y + c.height * 0.06f, c.width, 8 * unit},
+         4 * unit, Color::Hex(0x475569));
+    if (!look.countdown.empty()) {
+        float side = 18 * unit;
+        Rect dial{c.center().x - side / 2, c.y + c.height * 0.22f, side, side};
+        Box(dial, kAccent, kInk, 0.8f * unit);
+        Text(look.countdown, dial, 11 * unit, kInk);
+    }
+    if (look.closeButton) {
+        Box(l.close, kPaper, kAccent, 0.8f * unit);
+        Text("\u00D7", l.close, l.close.height * 0.8f, kInk);
+    }
+}
+
+ConsentFormLayout ConsentFormLayout::For(engine::Vector2 size) {
+    float unit = std::min(size.x, size.y) / 100;
+    Rect screen{0, 0, size.x, size.y};
+    float cardWidth = std::min(size.x - 8 * unit, 160 * unit);
+    Rect card{(size.x - cardWidth) / 2, 4 * unit, cardWidth, size.y - 8 * unit};
+    float buttonWidth = (card.width - 15 * unit) / 2, buttonHeight = 18 * unit;
+    Rect allow{card.x + 5 * unit, card.y + 5 * unit, buttonWidth, buttonHeight};
+    Rect decline{allow.xMax() + 5 * unit, allow.y, buttonWidth, buttonHeight};
+    return {screen, card, allow, decline};
+}
+
+void SdkPainter::DrawConsentForm(const ConsentFormLayout& l) {
+    float unit = std::min(l.screen.width, l.screen.height) / 100;
+    Graphics::FillRect({l.screen}, Color(0.05f, 0.04f, 0.15f, 0.85f));
+    Box(l.card, kPaper, kAccent, 1.2f * unit);
+    const Rect& c = l.card;
+    float textTop = l.allow.yMax() + 4 * unit;
+    Text("Ads in this game", {c.x, c.yMax() - 17 * unit, c.width, 12 * unit}, 8 * unit, kInk);
+    Graphics::DrawText(
+        "This free game shows ads. They are never personalised: nothing about your child is "
+        "used to choose them.\nYou can change your answer at any time in the settings.",
+        {{c.x + 6 * unit, textTop, c.width - 12 * unit, c.yMax() - 20 * unit - textTop}},
+        TextStyle{.size = 5 * unit,
+                  .color = kInk,
+                  .hAlign = HorizontalAlign::Center,
+                  .vAlign = VerticalAlign::Middle,
+                  .lineSpacing = 1.15f});
+    Box(l.allow, Color::Hex(0x16A34A), kInk, 0.8f * unit);
+    Text(kAllowLabel, Inset(l.allow, 2 * unit), 4.6f * unit, kPaper);
+    Box(l.decline, kPaper, kInk, 0.8f * unit);
+    Text(kDeclineLabel, Inset(l.decline, 2 * unit), 4.6f * unit, kInk);
+}
+
+}  // namespace platform

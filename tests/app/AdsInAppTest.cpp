@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "AppFlow.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/io/Prefs.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/scenes/SceneLoader.h"
+#include "game/menu/Character.h"
+#include "game/mouth/Boca.h"
+#include "game/mouth/Diente.h"
+#include "game/session/Dentist.h"
+#include "game/tools/Aspirador.h"
+#include "game/tools/Cepillo.h"
+#include "game/tools/Empastador.h"
+#include "game/tools/Fresa.h"
+#include "game/tools/Gancho.h"
+#include "game/tools/Pinzas.h"
+#include "game/tools/PinzasGominolas.h"
+#include "game/tools/Tenazas.h"
+#include "platform/ConsentInfo.h"
+#include "platform/MobileAds.h"
+#include "platform/desktop/DesktopDevice.h"
+
+using app_flow::AppFlow;
+using engine::GameObject;
+using engine::Rect;
+using Quillomar::AdsManager;
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Where a drawing shows on the screen.
+Rect OnScreen(const engine::SpriteRenderer* art) {
+    Rect world = art->bounds();
+    engine::Vector2 low = engine::EventSystem::WorldToScreen({world.x, world.y, 0});
+    engine::Vector2 high = engine::EventSystem::WorldToScreen({world.xMax(), world.yMax(), 0});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+class AdsInApp : public AppFlow {
+protected:
+    // Past the first minute without ads: banners and interstitials may show.
+    void SetUp() override {
+        engine::Prefs::SetInt(std::string(AdsManager::PLAYED_TIME_PPKEY), 600);
+    }
+    bool StartTreatment() {
+        if (!ReachMenu()) return false;
+        auto slots = engine::FindObjectsOfType<game::Character>();
+        if (slots.empty()) return false;
+        TapUi(slots.front()->gameObject());
+        return Reach("Game");
+    }
+    static std::vector<Rect> Banners() { return platform::MobileAds::Get().bannerRects(); }
+};
+
+// The banner shows while a child treats and goes when the treatment ends; then the menu shows an
+// interstitial, which takes every touch until its close button, after 5 s, closes it.
+TEST_F(AdsInApp, ABannerDuringTheTreatmentAndAnInterstitialInTheMenuAfterIt) {
+    ASSERT_TRUE(StartTreatment());
+    ASSERT_TRUE(app.StepUntil([] { return !Banners().empty(); }, 5));
+    app.Step(2);  // the fill reaches the manager on the main thread
+    EXPECT_TRUE(AdsManager::Instance()->IsBannerShowing());
+
+    app.StepSeconds(AdsManager::Instance()->TimeBetweenFullScreenAdShow());  // paced from launch
+    // The treatment ends: the banner goes before the celebration.
+    game::Dentist::Instance()->SetCurrentGameState(game::Dentist::GameState::Ending);
+    ASSERT_TRUE(app.StepUntil([] { return Banners().empty(); }, 10));
+    ASSERT_TRUE(Reach("CharacterSelection", 15));
+    auto& sdk = platform::MobileAds::Get();
+    ASSERT_TRUE(app.StepUntil([&] { return sdk.fullScreenAdShowing(); }, 2));
+    EXPECT_FALSE(sdk.closeButton().has_value()) << "no way out before 5 s";
+    double shownAt = engine::Time::realtimeSinceStartup();
+    ASSERT_TRUE(app.StepUntil([&] { return sdk.closeButton().has_value(); }, 6));
+    EXPECT_GE(engine::Time::realtimeSinceStartup() - shownAt, 4.9);
+    pointer.TapScreen(sdk.closeButton()->center());
+    ASSERT_TRUE(app.StepUntil([&] { return !sdk.fullScreenAdShowing(); }, 1));
+    EXPECT_FALSE(app.log().Contains("[INTERSTITIAL.OnClickEvent]")) << "closing is not a click";
+    EXPECT_EQ(Active(), "CharacterSelection") << "the tap reached nothing behind the ad";
+}
+
+// A scene change asked for after an interstitial waits until the ad is closed; with no ad due it
+// starts at once.
+TEST_F(AdsInApp, ASceneChangeAfterAnInterstitialWaitsForItsClose) {
+    ASSERT_TRUE(ReachMenu());
+    auto* ads = AdsManager::Instance();
+    auto* loader = Quillomar::SceneLoader::Instance();
+    ASSERT_FALSE(ads->WillInterstitialBeShown()) << "paced from launch";
+    loader->LoadSceneAfterInterstitial("Game");
+    ASSERT_TRUE(Reach("Game"));
+
+    ASSERT_TRUE(app.StepUntil([&] { return ads->WillInterstitialBeShown(); }, 70));
+    loader->LoadSceneAfterInterstitial("CharacterSelection");
+    auto& sdk = platform::MobileAds::Get();
+    ASSERT_TRUE(app.StepUntil([&] { return sdk.closeButton().has_value(); }, 6));
+    EXPECT_EQ(Active(), "Game") << "the change waits for the ad";
+    pointer.TapScreen(sdk.closeButton()->center());
+    EXPECT_TRUE(Reach("CharacterSelection"));
+}
+
+// Nothing a child touches in the game lies under the banner, on any screen shape: the tray and
+// every slot, every stage's tool at rest, the teeth, the suction tool and the home button.
+TEST_F(AdsInApp, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
+    ASSERT_TRUE(StartTreatment());
+    ASSERT_TRUE(app.StepUntil([] { return !Banners().empty(); }, 5));
+    app.StepSeconds(3);  // the view has blended to the mouth
+    auto* dentist = game::Dentist::Instance();
+    for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::Set(width, height);
+        app.Step(2);
+        auto banners = Banners();
+        ASSERT_EQ(banners.size(), 1u);
+        std::vector<std::pair<std::string, Rect>> targets;
+        auto add = [&](GameObject* go) {
+            if (!go) return;
+            for (auto* art : go->GetComponentsInChildren<engine::SpriteRenderer>(true))
+                targets.push_back({go->name(), OnScreen(art)});
+        };
+        add(dentist->_Bandeja.get());
+        for (engine::Component* tool : std::initializer_list<engine::Component*>{
+                 dentist->_PinzasGominolas.get(), dentist->_Tenazas.get(), dentist->_Cepillo.get(),
+                 dentist->_Gancho.get(), dentist->_Pinzas.get(), dentist->_Fresa.get(),
+                 dentist->_Empastador.get()})
+            add(tool->gameObject());
+        for (auto& tooth : game::Boca::Instance()->Dientes()) add(tooth->gameObject());
+        add(game::Aspirador::Instance()->gameObject());
+        targets.push_back(
+            {"Home", engine::RectTransform::Of(GameObject::Find("Home"))->ScreenRect()});
+        for (const auto& [name, rect] : targets)
+            EXPECT_FALSE(Overlap(rect, banners[0]))
+                << name << " at y " << rect.y << " under the banner up to " << banners[0].yMax();
+    }
+}
+
+// The privacy options sit in the settings popup and show only to a user the consent SDK asks to
+// be offered them: there a tap brings the consent form back.
+class PrivacyOptions : public AdsInApp, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrivacyOptions, ShowInTheSettingsOnlyInARegulatedRegion) {
+    const bool regulated = GetParam();
+    if (regulated)
+        platform::Device::Set(
+            std::make_unique<platform::DesktopDevice>("config/devices/regulated-region"));
+    ASSERT_TRUE(ReachMenu());
+    auto& consent = platform::ConsentInfo::Get();
+    if (regulated) {
+        ASSERT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 5));
+        pointer.TapScreen(consent.allowButton()->center());
+        ASSERT_TRUE(app.StepUntil([&] { return !consent.formShowing(); }, 2));
+    }
+    app.StepSeconds(2);
+    TapUi("Settings");
+    app.StepSeconds(1);
+    GameObject* button = GameObject::Find("PrivacyOptions");
+    EXPECT_EQ(button && button->activeInHierarchy(), regulated);
+    if (!regulated) return;
+    TapUi(button);
+    EXPECT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Region, PrivacyOptions, ::testing::Bool());
+
+}  // namespace
