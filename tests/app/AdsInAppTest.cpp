@@ -106,6 +106,20 @@ TEST_F(AdsInApp, ASceneChangeAfterAnInterstitialWaitsForItsClose) {
     EXPECT_TRUE(Reach("CharacterSelection"));
 }
 
+// An interstitial the SDK reports, after the show, as failed to show never closes: the scene
+// change goes on without it, and a child is not left waiting.
+TEST_F(AdsInApp, ASceneChangeGoesOnWhenItsInterstitialFailsToShow) {
+    ASSERT_TRUE(ReachMenu());
+    auto* ads = AdsManager::Instance();
+    ASSERT_TRUE(app.StepUntil([&] { return ads->WillInterstitialBeShown(); }, 70));
+    Quillomar::SceneLoader::Instance()->LoadSceneAfterInterstitial("Game");
+    ASSERT_TRUE(ads->interstitial().showing);
+    app.Step(2);
+    EXPECT_EQ(Active(), "CharacterSelection") << "waiting for the ad";
+    ads->interstitial().OnShowFailedEvent({"ADMOB", "", "The ad failed to show."});
+    EXPECT_TRUE(Reach("Game"));
+}
+
 // Nothing a child touches in the game lies under the banner, on any screen shape: the tray and
 // every slot, every stage's tool at rest, the teeth, the suction tool and the home button.
 TEST_F(AdsInApp, TheBannerCoversNoTouchTargetOnAnyScreenShape) {

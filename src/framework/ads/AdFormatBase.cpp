@@ -111,6 +111,7 @@ void AdFormatBase::OnShowFailedEvent(const AdCallbackInfo& info) {
     LogCallback("OnShowFailedEvent", info);
     showing = false;
     loaded = false;
+    OnShowFailed.Invoke();
 }
 
 void AdFormatBase::OnImpressionEvent(const AdCallbackInfo& info) {

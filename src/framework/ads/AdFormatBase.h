@@ -33,6 +33,8 @@ public:
     int32_t retryAttemps = 0;     // failed loads in a row, plus one after a success
 
     engine::Event<> OnLoaded, OnLoadFailed, OnShown, OnClosed, OnClicked, OnImpression;
+    // An ad asked to show that never reached the screen: whoever waits for its close goes on.
+    engine::Event<> OnShowFailed;
 
     bool isUsingFormat() const { return static_cast<bool>(adsNetwork); }
     bool HasFormat();

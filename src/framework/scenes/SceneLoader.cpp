@@ -46,14 +46,18 @@ void SceneLoader::LoadSceneAfterInterstitial(const std::string& sceneName) {
         return;
     }
     ads->interstitial().OnClosed.Add(this, &SceneLoader::LoadSceneOnInterstitialClosed);
+    // A show the SDK refuses later never closes either.
+    ads->interstitial().OnShowFailed.Add(this, &SceneLoader::LoadSceneOnInterstitialClosed);
     ads->ShowInterstitialAd();
     // An ad that could not go on screen will never close: the change must not wait for it.
     if (!ads->interstitial().showing) LoadSceneOnInterstitialClosed();
 }
 
 void SceneLoader::LoadSceneOnInterstitialClosed() {
-    if (auto* ads = AdsManager::Instance())
+    if (auto* ads = AdsManager::Instance()) {
         ads->interstitial().OnClosed.Remove(this, &SceneLoader::LoadSceneOnInterstitialClosed);
+        ads->interstitial().OnShowFailed.Remove(this, &SceneLoader::LoadSceneOnInterstitialClosed);
+    }
     LoadScene();
 }
 

@@ -52,7 +52,7 @@ DesktopConsentInfo::DesktopConsentInfo(const SandboxProfile& profile,
              [](engine::Vector2) { return true; }),
       ticker_([this] { return Tick(); }) {
     ReadState();
-    if (adsAllowed_) status_ = UserConsentStatus::Obtained;
+    if (answered_) status_ = UserConsentStatus::Obtained;
 }
 
 DesktopConsentInfo::~DesktopConsentInfo() {
@@ -74,12 +74,15 @@ void DesktopConsentInfo::Update(const ConsentRequestParameters& parameters,
     if (!regulated)
         status_ = UserConsentStatus::NotRequired;
     else
-        status_ = adsAllowed_ ? UserConsentStatus::Obtained : UserConsentStatus::Required;
+        status_ = answered_ ? UserConsentStatus::Obtained : UserConsentStatus::Required;
     engine::MainThread::Post([done = std::move(done)] { done(std::nullopt); });
 }
 
+// A refusal is an answer too: it is kept and not asked again at every retry or start; the
+// privacy options can change it.
 bool DesktopConsentInfo::CanRequestAds() const {
-    return status_ == UserConsentStatus::NotRequired || status_ == UserConsentStatus::Obtained;
+    return status_ == UserConsentStatus::NotRequired ||
+           (status_ == UserConsentStatus::Obtained && adsAllowed_);
 }
 
 void DesktopConsentInfo::LoadConsentForm(ConsentFormLoadCallback done) {
@@ -128,9 +131,9 @@ bool DesktopConsentInfo::Tick() {
 
 void DesktopConsentInfo::Answer(bool adsAllowed) {
     engine::Log::Info("[Consent] the parent {0} ads", adsAllowed ? "allowed" : "did not allow");
+    answered_ = true;
     adsAllowed_ = adsAllowed;
-    if (status_ != UserConsentStatus::NotRequired)
-        status_ = adsAllowed ? UserConsentStatus::Obtained : UserConsentStatus::Required;
+    if (status_ != UserConsentStatus::NotRequired) status_ = UserConsentStatus::Obtained;
     WriteState();
     layer_.SetUp(false);
     auto done = std::move(onDismissed_);
@@ -153,6 +156,7 @@ void DesktopConsentInfo::ReadState() {
                              StatePath().string());
         return;
     }
+    answered_ = true;
     adsAllowed_ = allowed->get<bool>();
 }
 

@@ -56,6 +56,7 @@ private:
     int updateError_;
     bool formLoadFails_;
     std::filesystem::path dataFolder_;
+    bool answered_ = false;    // a parent has answered the form, here or at an earlier start
     bool adsAllowed_ = false;  // the parent's answer, kept across starts
     PrivacyOptionsRequirementStatus privacyOptions_ = PrivacyOptionsRequirementStatus::Unknown;
     UserConsentStatus status_ = UserConsentStatus::Unknown;

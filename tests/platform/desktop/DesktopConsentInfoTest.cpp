@@ -116,12 +116,14 @@ TEST_F(DesktopConsentInfoTest, AnAllowingAnswerIsKeptAcrossARestart) {
               PrivacyOptionsRequirementStatus::Required)
         << "the parent can still change the answer";
 
-    // Changed through the privacy options, the new answer is kept too.
+    // Changed through the privacy options, the new answer is kept too; a refusal is an answer,
+    // so the parent is not asked again at the next start.
     EXPECT_TRUE(Answer(*restarted, false));
     EXPECT_FALSE(restarted->CanRequestAds());
     auto again = Make();
     Update(*again);
-    EXPECT_EQ(again->consentStatus(), UserConsentStatus::Required);
+    EXPECT_EQ(again->consentStatus(), UserConsentStatus::Obtained);
+    EXPECT_FALSE(again->CanRequestAds());
 }
 
 TEST_F(DesktopConsentInfoTest, AnUnreadableStateAsksAgainAndSaysSo) {
