@@ -130,7 +130,7 @@ int App::Run() {
     engine.Run(options_.seconds);
     engine.SendApplicationQuit();
     engine::Prefs::Save();
-    return Autoplay::exitStatus;
+    return engine::Renderer::FailedScreenshots() > 0 ? 1 : Autoplay::exitStatus;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -38,10 +39,11 @@ Verdict ParseScene(const std::string& text, Options& o) {
     return true;
 }
 
+// A whole number, finite: "nan" or "inf" seconds would never come.
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(double(out));
 }
 
 // "1280x720"

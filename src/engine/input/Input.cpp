@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -146,14 +147,22 @@ void Input::Reset() {
     S().Clear();
 }
 
+namespace {
+// Every pointer event enters here: a point that is not a finite number is dropped, so nothing
+// dragged is sent to it.
+void QueuePointer(Raw kind, Vector2 screen) {
+    if (std::isfinite(screen.x) && std::isfinite(screen.y)) S().queue.push_back({kind, screen});
+}
+}  // namespace
+
 void Input::QueuePointerDown(Vector2 screen) {
-    S().queue.push_back({Raw::PointerDown, screen});
+    QueuePointer(Raw::PointerDown, screen);
 }
 void Input::QueuePointerMove(Vector2 screen) {
-    S().queue.push_back({Raw::PointerMove, screen});
+    QueuePointer(Raw::PointerMove, screen);
 }
 void Input::QueuePointerUp(Vector2 screen) {
-    S().queue.push_back({Raw::PointerUp, screen});
+    QueuePointer(Raw::PointerUp, screen);
 }
 void Input::QueueKeyDown(Key key) {
     if (Valid(key)) S().queue.push_back({Raw::KeyDown, {}, key});

@@ -33,6 +33,7 @@ struct State {
     std::vector<WorldDrawable*> world;
     RenderTarget* window = nullptr;
     std::vector<Screenshot> screenshots;  // by time
+    int failedScreenshots = 0;
     std::unique_ptr<RenderTarget> software;
     // Reused every frame, so steady frames allocate nothing.
     std::vector<WorldDrawable*> sortedWorld;
@@ -63,6 +64,8 @@ void TakeDueScreenshots() {
         if (target && target->SavePng(shot.file))
             Log::Info("[Render] screenshot {0} at {1} s", shot.file.string(),
                       Time::realtimeSinceStartup());
+        else
+            ++s.failedScreenshots;
         s.screenshots.erase(s.screenshots.begin());
     }
 }
@@ -84,6 +87,7 @@ void Renderer::RenderFrame() {
 void Renderer::Reset() {
     State& s = S();
     s.screenshots.clear();
+    s.failedScreenshots = 0;
     s.software.reset();
 }
 
@@ -114,6 +118,10 @@ void Renderer::ScheduleScreenshot(std::filesystem::path file, double seconds) {
     auto at = std::upper_bound(shots.begin(), shots.end(), seconds,
                                [](double t, const Screenshot& s) { return t < s.seconds; });
     shots.insert(at, {std::move(file), seconds});
+}
+
+int Renderer::FailedScreenshots() {
+    return S().failedScreenshots;
 }
 
 void Renderer::DrawFrame(RenderTarget& target) {

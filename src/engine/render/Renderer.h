@@ -34,6 +34,8 @@ public:
     static void SetWindowTarget(RenderTarget* target);
     // Renders the first frame at or after `seconds` of real time into a PNG of the game view.
     static void ScheduleScreenshot(std::filesystem::path file, double seconds);
+    // The scheduled screenshots that could not be drawn or written, since the last reset.
+    static int FailedScreenshots();
     // Draws the world and overlays into `target` now (tests and screenshots).
     static void DrawFrame(RenderTarget& target);
 

@@ -102,13 +102,25 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string name, std::string bytes, bool
 }
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view name, float pixelsPerUnit, Vector2 pivot) {
-    std::string key(name);
-    for (float field : {pixelsPerUnit, pivot.x, pivot.y}) AppendKey(key, field);
-    return ResourceCache::Get<Sprite>(key, [&]() -> std::shared_ptr<Sprite> {
+    // Decoded once per asset: other settings copy it, and a broken file warns once.
+    auto decoded = ResourceCache::Get<Sprite>(name, [&]() -> std::shared_ptr<Sprite> {
         auto asset = Resources::Load(name, {".svg", ".png"});
         if (!asset) return nullptr;
         bool svg = LooksLikeSvg(asset->path, asset->bytes);
-        return Decode(std::string(name), std::move(asset->bytes), svg, pixelsPerUnit, pivot);
+        return Decode(std::string(name), std::move(asset->bytes), svg, kDefaultPixelsPerUnit,
+                      kDefaultPivot);
+    });
+    if (!decoded) return nullptr;
+    std::shared_ptr<Sprite> variant(new Sprite(decoded->name_, pixelsPerUnit, pivot));
+    if (variant->pixelsPerUnit_ == decoded->pixelsPerUnit_ && pivot == decoded->pivot_)
+        return decoded;
+    std::string key(name);
+    for (float field : {pixelsPerUnit, pivot.x, pivot.y}) AppendKey(key, field);
+    return ResourceCache::Get<Sprite>(key, [&] {
+        variant->pixelSize_ = decoded->pixelSize_;
+        variant->svg_ = decoded->svg_;
+        variant->bitmap_ = decoded->bitmap_;
+        return variant;
     });
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 class Sprite {
 public:
     static constexpr float kDefaultPixelsPerUnit = 100;
+    static constexpr Vector2 kDefaultPivot{0.5f, 0.5f};
 
     // "sprites/tooth" resolves to sprites/tooth.svg or .png under the assets folder. The same
     // name and settings give the same sprite while it is in use (the resource cache keeps it).

@@ -18,6 +18,21 @@ std::optional<Bitmap> Failed(std::string& error) {
     return std::nullopt;
 }
 
+// SDL_image leaks the parsed document when it finds no size in it: no width and height, no
+// viewBox and no shape to measure. Such a document never reaches it.
+bool HasNoSize(std::string_view svg) {
+    size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) return true;
+    std::string_view tag = svg.substr(open, svg.find('>', open) - open);
+    auto has = [](std::string_view text, std::string_view what) {
+        return text.find(what) != std::string_view::npos;
+    };
+    if (has(tag, "viewBox") || (has(tag, "width") && has(tag, "height"))) return false;
+    for (std::string_view shape : {"<path", "<rect", "<circle", "<ellipse", "<line", "<poly"})
+        if (has(svg, shape)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<Bitmap> SdlImageCodec::ToBitmap(SDL_Surface* surface) {
@@ -43,6 +58,10 @@ std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes, std::string&
 
 std::optional<Bitmap> SdlImageCodec::Rasterize(std::string_view svg, int width,
                                                std::string& error) {
+    if (HasNoSize(svg)) {
+        error = "the document has no size and nothing to draw";
+        return std::nullopt;
+    }
     SDL_RWops* rw = Reading(svg);
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, 0);  // leaves the stream open
     SDL_RWclose(rw);

@@ -26,9 +26,10 @@ std::string ToText(double v) {
 namespace {
 
 std::string Fixed(double v, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
+    decimals = std::clamp(decimals, 0, kMaxFormatDigits);
+    std::string text(size_t(std::snprintf(nullptr, 0, "%.*f", decimals, v)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, v);
+    return text;
 }
 
 // Thousands separated by commas: 1234.5 -> 1,234.5.
@@ -70,6 +71,7 @@ std::string Apply(const FormatArg& arg, std::string_view spec) {
         return Grouped(Fixed(v, rest.empty() ? 2 : digits));
     if ((kind == 'D' || kind == 'd') && hasDigits) {
         std::string text = std::to_string(std::llround(std::fabs(v)));
+        digits = std::min(digits, kMaxFormatDigits);
         if (int(text.size()) < digits) text.insert(0, digits - text.size(), '0');
         return v < 0 ? "-" + text : text;
     }

@@ -50,6 +50,9 @@ FormatArg ToFormatArg(const T& v) {
         return {ToText(v), std::nullopt};
 }
 
+// The widest "D" width and the most decimals a format may ask for; more is taken as this many.
+inline constexpr int kMaxFormatDigits = 99;
+
 // Fills "{N}" with args[N]; "{{" and "}}" stand for literal braces. A number may carry a format
 // after a colon: "F2" or "N0" (fixed decimals), "D3" (zero-padded integer), or a pattern of
 // zeros and hashes such as "0", "0.0" or "0.##". A placeholder past the arguments is left as

@@ -82,10 +82,15 @@ TEST(InputScript, AMalformedLineIsReportedWithItsNumber) {
         EXPECT_EQ(parsed.line, c.line) << c.text;
         EXPECT_EQ(parsed.error, "replay.txt:" + std::to_string(c.line) + ": " + c.says);
     }
-    auto missing = InputScript::Load("/nonexistent/replay.txt");
-    EXPECT_FALSE(missing.script);
-    EXPECT_EQ(missing.error,
-              "/nonexistent/replay.txt: cannot read the input script: No such file or directory");
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"/nonexistent/replay.txt", "No such file or directory"},
+        {"/tmp", "Is a directory"},
+    };
+    for (const auto& [path, why] : unreadable) {
+        auto loaded = InputScript::Load(path);
+        EXPECT_FALSE(loaded.script) << path;
+        EXPECT_EQ(loaded.error, path + ": cannot read the input script: " + why);
+    }
 }
 
 TEST(InputScript, EventsFireInTheFirstFrameThatReachesTheirTime) {

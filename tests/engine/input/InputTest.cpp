@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,22 @@ TEST(Input, KeyDownAndUpHoldForExactlyOneFrame) {
     // With 1/60 s frames the second frame holds the first 0.02 s step.
     ASSERT_FALSE(watcher->steps.empty());
     EXPECT_EQ(watcher->steps[0], "DH-") << "a step in the frame of the press sees it";
+}
+
+// A point that is not a finite number is no point: the pointer stays where it was.
+TEST(Input, NonFinitePointerInputIsDropped) {
+    testing_support::TestApp app;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Input::QueuePointerDown({100, 50});
+    app.Step();
+    for (engine::Vector2 queued : {engine::Vector2{nan, 60}, {120, inf}, {-inf, 10}}) {
+        Input::QueuePointerMove(queued);
+        Input::QueuePointerUp(queued);
+        app.Step();
+        EXPECT_EQ(Input::mousePosition(), Vector3(100, 50, 0)) << queued.x << "," << queued.y;
+        EXPECT_TRUE(Input::GetMouseButton(0));
+    }
 }
 
 TEST(Input, PointerButtonPositionAndTouchCount) {

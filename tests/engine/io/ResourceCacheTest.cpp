@@ -99,4 +99,13 @@ TEST_F(ResourceCacheTest, MissingAssetWarnsOnceAndIsLookedForAgainAfterAnUnload)
     }
 }
 
+// A broken file is decoded once, whatever settings it is asked with, and warns once.
+TEST_F(ResourceCacheTest, BrokenSvgIsDecodedAndReportedOnce) {
+    std::ofstream(root / "sprites/broken.svg") << "<svg this is not";
+    for (int i = 0; i < 50; ++i)
+        EXPECT_FALSE(Sprite::Load("sprites/broken", 100.0f + float(i % 5), {0.5f, float(i % 2)}));
+    EXPECT_EQ(app.log().Count("cannot decode \"sprites/broken\""), 1u);
+    EXPECT_EQ(app.log().texts(LogLevel::Warning).size(), 1u);
+}
+
 }  // namespace

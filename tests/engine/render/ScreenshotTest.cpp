@@ -66,9 +66,11 @@ TEST_F(ScreenshotTest, HeadlessShotsHaveTheGameViewOfTheWindowSize) {
     SDL_FreeSurface(image);
 }
 
-TEST_F(ScreenshotTest, AnUnwritableShotIsAnErrorButNotACrash) {
-    EXPECT_EQ(Run("--seconds 0.2 --screenshot /nonexistent-dir/x.png@0.1"), 0);
+TEST_F(ScreenshotTest, AnUnwritableShotFailsTheRunButNotTheLaterShots) {
+    EXPECT_EQ(Run("--seconds 0.3 --screenshot /nonexistent-dir/x.png@0.1 " + Shot("ok.png", "0.2")),
+              1);
     EXPECT_NE(Bytes("out.txt").find("cannot write the screenshot"), std::string::npos);
+    EXPECT_GT(Bytes("ok.png").size(), 1000u);
 }
 
 }  // namespace

@@ -25,4 +25,20 @@ TEST(Format, FillsPlaceholdersInOrder) {
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
+// A text table is data: an absurd width or precision must not allocate without bound.
+TEST(Format, CapsWidthsAndPrecisions) {
+    const std::string zeros(engine::kMaxFormatDigits, '0');
+    struct Case {
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {engine::Format("{0:D100000000}", 7), zeros.substr(1) + "7"},
+        {engine::Format("{0:F100000000}", 1), "1." + zeros},
+        {engine::Format("{0:N100000000}", 1000), "1,000." + zeros},
+        {engine::Format("{0:0." + std::string(100000, '0') + "}", 1), "1." + zeros},
+        {engine::Format("{0:0." + std::string(100000, '#') + "}", 1.5), "1.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
 }  // namespace
