@@ -9,6 +9,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/io/File.h"
 #include "engine/io/Resources.h"
+#include "engine/util/Json.h"
 #include "engine/util/Log.h"
 #include "platform/AnalyticsLimits.h"
 #include "platform/Device.h"
@@ -187,17 +188,18 @@ void DesktopRemoteConfigAnalytics::LoadCache() {
 
 std::optional<DesktopRemoteConfigAnalytics::Values> DesktopRemoteConfigAnalytics::ParseDocument(
     std::string_view text, std::string& error) {
-    auto document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        error = "the document is not valid JSON";
+    std::string reason;
+    auto document = engine::ParseJson(text, reason);
+    if (!document) {
+        error = "the document is " + reason;
         return std::nullopt;
     }
-    if (!document.is_object()) {
+    if (!document->is_object()) {
         error = "the document is not a JSON object";
         return std::nullopt;
     }
     Values values;
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (value.is_string())
             values[key] = value.get<std::string>();
         else if (!value.is_null())

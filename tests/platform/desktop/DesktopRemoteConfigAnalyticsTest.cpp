@@ -119,6 +119,30 @@ TEST_F(DesktopRemoteConfig, BrokenFilesAreFailuresAndABrokenCacheIsIgnored) {
     EXPECT_EQ(fresh->GetValue("key"), "value");
 }
 
+// Serialising the values of a document tens of thousands of levels deep would overflow the stack:
+// from a file, a server or the cache it is refused and the values in force stay.
+TEST_F(DesktopRemoteConfig, DeeplyNestedDocumentsAreRefused) {
+    const std::string deep =
+        R"({"name": "Deep", "popups": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    auto good = Make(File("good.json", kDocument));
+    ASSERT_EQ(Fetch(*good).lastFetchStatus, LastFetchStatus::Success);
+    LocalHttpServer server({{"/deep", {200, deep}}});
+    for (const std::string& source : {File("deep.json", deep), server.Url("/deep")}) {
+        SCOPED_TRACE(source);
+        app.log().Clear();
+        auto backend = Make(source);
+        EXPECT_EQ(Fetch(*backend).lastFetchStatus, LastFetchStatus::Failure);
+        EXPECT_TRUE(app.log().Contains("nested deeper than 64 levels"));
+        EXPECT_EQ(backend->GetValue("name"), "Quillo");
+    }
+    File(DesktopRemoteConfigAnalytics::kCacheFile, deep);
+    app.log().Clear();
+    auto fresh = Make(File("empty.json", "{}"));
+    EXPECT_TRUE(app.log().Contains("ignoring the cache"));
+    EXPECT_TRUE(app.log().Contains("nested deeper than 64 levels"));
+    EXPECT_EQ(fresh->GetValue("name"), "");
+}
+
 TEST_F(DesktopRemoteConfig, OtherSchemesAreRefusedForThePackagedConfiguration) {
     for (const char* source : {"ftp://example.com/config.json", "FILE:///etc/hostname"}) {
         SCOPED_TRACE(source);
