@@ -1,6 +1,7 @@
 #include "Json.h"
 
 #include "Format.h"
+#include "Log.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ std::optional<json> ParseJson(std::string_view text, std::string& error) {
         if (!tooDeep) return value;
         error = Format("nested deeper than {0} levels", kMaxJsonDepth);
     } catch (const json::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
+        error = "not valid JSON: " + Log::Cut(e.what());  // quotes the text it stopped at
     }
     return std::nullopt;
 }

@@ -67,15 +67,17 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Download*>(user)->cancel->load() ? 1 : 0;
 }
 
-// Blocking; runs on a worker thread.
-Fetched HttpGet(const std::string& url, double timeoutSeconds, const std::atomic<bool>& cancel) {
+// Blocking; runs on a worker thread. The source itself was vetted; redirects go to https alone
+// unless plain http is allowed.
+Fetched HttpGet(const std::string& url, double timeoutSeconds, bool allowHttp,
+                const std::atomic<bool>& cancel) {
     CURL* curl = curl_easy_init();
     if (!curl) return Failed("libcurl could not start");
     Download download{{}, &cancel};
     long timeoutMs = std::max(1L, long(timeoutSeconds * 1000));
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, allowHttp ? "http,https" : "https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
@@ -101,11 +103,11 @@ Fetched HttpGet(const std::string& url, double timeoutSeconds, const std::atomic
 }
 
 // The whole attempt; runs on a worker thread. A good document replaces the cache.
-Fetched Fetch(const std::string& location, bool url, double timeoutSeconds,
+Fetched Fetch(const std::string& location, bool url, double timeoutSeconds, bool allowHttp,
               const std::filesystem::path& cachePath, const std::atomic<bool>& cancel) {
     Fetched got;
     if (url) {
-        got = HttpGet(location, timeoutSeconds, cancel);
+        got = HttpGet(location, timeoutSeconds, allowHttp, cancel);
     } else {
         std::error_code ec;
         auto read = engine::File::Read(location, ec);
@@ -135,11 +137,63 @@ bool HasScheme(const std::string& source, std::string& scheme) {
     return true;
 }
 
+// The authority of an absolute URL, without the user and password before an "@".
+std::string_view Authority(std::string_view url) {
+    auto authority = url.substr(url.find("://") + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    authority.remove_prefix(authority.rfind('@') + 1);  // none: npos + 1 == 0
+    return authority;
+}
+
+// The host of an absolute URL, without port or brackets, in lower case.
+std::string Host(std::string_view url) {
+    auto authority = Authority(url);
+    auto host = authority.starts_with('[') ? authority.substr(1, authority.find(']') - 1)
+                                           : authority.substr(0, authority.find(':'));
+    std::string lower;
+    for (char c : host) lower += char(std::tolower((unsigned char)c));
+    return lower;
+}
+
+// 127.0.0.0/8 written as four decimal parts.
+bool IsLoopbackIPv4(const std::string& host) {
+    int parts = 0, value = -1;
+    for (char c : host + '.') {
+        if (c == '.') {
+            if (value < 0 || value > 255 || (parts == 0 && value != 127)) return false;
+            ++parts;
+            value = -1;
+        } else if (std::isdigit((unsigned char)c)) {
+            value = std::max(value, 0) * 10 + (c - '0');
+            if (value > 255) return false;
+        } else {
+            return false;
+        }
+    }
+    return parts == 4;
+}
+
+// A source as the log shows it: cut, and without a password.
+std::string Shown(std::string_view source) {
+    std::string shown(source);
+    if (size_t start = shown.find("://"); start != std::string::npos) {
+        start += 3;
+        auto authority = shown.substr(start, shown.find_first_of("/?#", start) - start);
+        if (size_t at = authority.rfind('@'); at != std::string::npos) shown.erase(start, at + 1);
+    }
+    return Log::Cut(shown);
+}
+
+bool IsLoopback(std::string_view url) {
+    std::string host = Host(url);
+    return host == "localhost" || host == "::1" || IsLoopbackIPv4(host);
+}
+
 }  // namespace
 
 DesktopRemoteConfigAnalytics::DesktopRemoteConfigAnalytics(Options options)
     : options_(std::move(options)),
-      source_(ResolveSource(options_.source)),
+      source_(ResolveSource(options_.source, options_.allowHttp)),
       state_(std::make_shared<State>()),
       cancel_(std::make_shared<std::atomic<bool>>(false)),
       events_(kEventsFile, options_.dataFolder) {
@@ -155,15 +209,21 @@ DesktopRemoteConfigAnalytics::~DesktopRemoteConfigAnalytics() {
 }
 
 DesktopRemoteConfigAnalytics::Source DesktopRemoteConfigAnalytics::ResolveSource(
-    const std::string& source) {
+    const std::string& source, bool allowHttp) {
     std::string scheme;
     if (!source.empty() && !HasScheme(source, scheme)) return {Source::Kind::File, source};
-    if (scheme == "http" || scheme == "https") return {Source::Kind::Url, source};
-    if (!scheme.empty())
+    if (scheme == "https" || (scheme == "http" && (allowHttp || IsLoopback(source))))
+        return {Source::Kind::Url, source};
+    if (scheme == "http")
+        Log::Warning(
+            "[RemoteConfig] refusing the source {0}: plain http is fetched only from this machine "
+            "unless allowed; using the packaged configuration",
+            Shown(source));
+    else if (!scheme.empty())
         Log::Warning(
             "[RemoteConfig] refusing the source {0}: only http and https URLs are fetched; "
             "using the packaged configuration",
-            source);
+            Shown(source));
     auto packaged = engine::Resources::Resolve(kPackagedConfig, {".json"});
     if (!packaged) return {Source::Kind::Missing, kPackagedConfig};
     return {Source::Kind::File, packaged->string()};
@@ -235,7 +295,8 @@ void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) 
     JoinFinishedWorkers();
     state_->info.lastFetchStatus = LastFetchStatus::Pending;
     if (source_.kind == Source::Kind::Missing) {
-        Log::Warning("[RemoteConfig] there is no packaged configuration {0}", source_.location);
+        Log::Warning("[RemoteConfig] there is no packaged configuration {0}",
+                     Shown(source_.location));
         state_->info = {LastFetchStatus::Failure, FetchFailureReason::Error};
         engine::MainThread::Post(std::move(done));
         return;
@@ -243,10 +304,11 @@ void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) 
     auto folder = JsonLinesFile::DataFolder(options_.dataFolder);
     auto cachePath = folder.empty() ? std::filesystem::path() : folder / kCacheFile;
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([source = source_, timeout = options_.timeoutSeconds, cachePath,
-                        cancel = cancel_, finished, state = state_, done = std::move(done)] {
-        Fetched fetched =
-            Fetch(source.location, source.kind == Source::Kind::Url, timeout, cachePath, *cancel);
+    std::thread thread([source = source_, timeout = options_.timeoutSeconds,
+                        allowHttp = options_.allowHttp, cachePath, cancel = cancel_, finished,
+                        state = state_, done = std::move(done)] {
+        Fetched fetched = Fetch(source.location, source.kind == Source::Kind::Url, timeout,
+                                allowHttp, cachePath, *cancel);
         if (!cancel->load()) {
             engine::MainThread::Post([fetched, location = source.location, cachePath, state, done] {
                 if (!fetched.cacheError.empty())
@@ -256,10 +318,10 @@ void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) 
                     state->values = fetched.values;
                     state->info = {LastFetchStatus::Success, FetchFailureReason::Invalid};
                     Log::Info("[RemoteConfig] activated {0} values from {1}", fetched.values.size(),
-                              location);
+                              Shown(location));
                 } else {
                     state->info = {LastFetchStatus::Failure, fetched.reason};
-                    Log::Warning("[RemoteConfig] fetch from {0} failed: {1}", location,
+                    Log::Warning("[RemoteConfig] fetch from {0} failed: {1}", Shown(location),
                                  fetched.error);
                 }
                 done();

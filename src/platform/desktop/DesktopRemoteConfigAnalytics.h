@@ -33,6 +33,7 @@ public:
         std::string source;                // a file or an http(s) URL; empty: the packaged one
         std::filesystem::path dataFolder;  // empty: the preferences' folder
         double timeoutSeconds = 10;        // a whole HTTP fetch, connection included
+        bool allowHttp = false;            // plain http from anywhere, and redirects to it
     };
     static constexpr const char* kPackagedConfig = "config/remote_config";
     static constexpr const char* kCacheFile = "remote_config_cache.json";
@@ -70,7 +71,7 @@ private:
         enum class Kind { File, Url, Missing } kind;
         std::string location;
     };
-    static Source ResolveSource(const std::string& source);
+    static Source ResolveSource(const std::string& source, bool allowHttp);
     void LoadCache();
     void JoinFinishedWorkers();
 

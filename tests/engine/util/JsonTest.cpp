@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/Json.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,14 @@ TEST(JsonTest, NestingIsBoundedAndEverythingShallowerIsRead) {
             EXPECT_TRUE(error.starts_with(c.error)) << error;
         }
     }
+}
+
+// The parser quotes the text it stopped at; a hostile one must not reach the log whole.
+TEST(JsonTest, TheErrorQuotesALongTextCut) {
+    std::string error;
+    EXPECT_FALSE(ParseJson("\"" + std::string(100000, 'a'), error));
+    EXPECT_LT(error.size(), 2 * Log::kShownBytes) << error.substr(0, 300);
+    EXPECT_TRUE(error.ends_with("more bytes)")) << error.substr(0, 300);
 }
 
 }  // namespace

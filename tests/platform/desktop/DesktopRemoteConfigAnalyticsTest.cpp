@@ -22,9 +22,10 @@ const char* const kDocument =
 class DesktopRemoteConfig : public ::testing::Test {
 protected:
     std::unique_ptr<DesktopRemoteConfigAnalytics> Make(const std::string& source,
-                                                       double timeoutSeconds = 5) {
-        return std::make_unique<DesktopRemoteConfigAnalytics>(
-            DesktopRemoteConfigAnalytics::Options{source, app.dataDir(), timeoutSeconds});
+                                                       double timeoutSeconds = 5,
+                                                       bool allowHttp = false) {
+        return std::make_unique<DesktopRemoteConfigAnalytics>(DesktopRemoteConfigAnalytics::Options{
+            source, app.dataDir(), timeoutSeconds, allowHttp});
     }
     // Runs one fetch to its end.
     platform::RemoteConfigInfo Fetch(DesktopRemoteConfigAnalytics& backend) {
@@ -151,6 +152,44 @@ TEST_F(DesktopRemoteConfig, OtherSchemesAreRefusedForThePackagedConfiguration) {
         EXPECT_TRUE(app.log().Contains("refusing the source"));
         EXPECT_EQ(Fetch(*backend).lastFetchStatus, LastFetchStatus::Success);
         EXPECT_FALSE(backend->GetValue("AdSettings").empty());
+    }
+}
+
+// Plain http can be read or changed on the way, so it is fetched only from this machine or when
+// the options allow it, and a redirect goes to https alone unless they do.
+TEST_F(DesktopRemoteConfig, PlainHttpIsFetchedOnlyFromThisMachineOrWhenAllowed) {
+    const struct {
+        const char* source;
+        bool allowHttp;
+        bool refused;
+    } cases[] = {
+        {"http://example.com/config.json", false, true},
+        {"HTTP://user:secret@example.com/config.json", false, true},
+        {"http://example.com/config.json", true, false},
+        {"https://example.com/config.json", false, false},
+        {"http://127.0.0.1:9/config.json", false, false},
+        {"http://127.8.0.1/config.json", false, false},
+        {"http://localhost/config.json", false, false},
+        {"http://[::1]:9/config.json", false, false},
+        {"http://127.0.0.1.example.com/config.json", false, true},
+        {"http://localhost.example.com/config.json", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        app.log().Clear();
+        auto backend = Make(c.source, 5, c.allowHttp);
+        EXPECT_EQ(app.log().Contains("refusing the source"), c.refused);
+        EXPECT_FALSE(app.log().Contains("secret"));
+    }
+    LocalHttpServer server({
+        {"/config", {200, kDocument}},
+        {"/moved", {302, "", 0, "Location: /config\r\n"}},
+    });
+    for (bool allowHttp : {false, true}) {
+        SCOPED_TRACE(allowHttp);
+        auto backend = Make(server.Url("/moved"), 5, allowHttp);
+        EXPECT_EQ(Fetch(*backend).lastFetchStatus,
+                  allowHttp ? LastFetchStatus::Success : LastFetchStatus::Failure);
     }
 }
 
