@@ -20,8 +20,11 @@ namespace {
 
 using engine::Log;
 
-// A remote document larger than this is not a configuration.
-constexpr size_t kMaxDocumentBytes = 4 << 20;
+constexpr size_t kMaxDocumentBytes = DesktopRemoteConfigAnalytics::kMaxDocumentBytes;
+
+std::string TooLarge() {
+    return engine::Format("the document is larger than {0} bytes", kMaxDocumentBytes);
+}
 
 // One attempt: the document's text and values, or why there are none.
 struct Fetched {
@@ -84,6 +87,8 @@ Fetched HttpGet(const std::string& url, double timeoutSeconds, bool allowHttp,
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    // Refused on its Content-Length before any of the body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxDocumentBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -94,12 +99,28 @@ Fetched HttpGet(const std::string& url, double timeoutSeconds, bool allowHttp,
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
 
-    if (download.tooLarge)
-        return Failed(engine::Format("the document is larger than {0} bytes", kMaxDocumentBytes));
+    if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return Failed(TooLarge());
     if (code != CURLE_OK) return Failed(curl_easy_strerror(code));
     if (status == 429) return Failed("HTTP 429", FetchFailureReason::Throttled);
     if (status < 200 || status >= 300) return Failed(engine::Format("HTTP {0}", status));
     return Succeeded(std::move(download.body));
+}
+
+// A file's text when it is a regular file no larger than a document may be: a pipe would block
+// and a device may never end.
+std::optional<std::string> ReadDocument(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = ec ? "cannot read the file: " + ec.message() : "it is not a regular file";
+        return std::nullopt;
+    }
+    if (std::filesystem::file_size(path, ec) > kMaxDocumentBytes) {
+        error = TooLarge();
+        return std::nullopt;
+    }
+    auto text = engine::File::Read(path, ec);
+    if (!text) error = "cannot read the file: " + ec.message();
+    return text;
 }
 
 // The whole attempt; runs on a worker thread. A good document replaces the cache.
@@ -109,9 +130,9 @@ Fetched Fetch(const std::string& location, bool url, double timeoutSeconds, bool
     if (url) {
         got = HttpGet(location, timeoutSeconds, allowHttp, cancel);
     } else {
-        std::error_code ec;
-        auto read = engine::File::Read(location, ec);
-        got = read ? Succeeded(std::move(*read)) : Failed("cannot read the file: " + ec.message());
+        std::string error;
+        auto read = ReadDocument(location, error);
+        got = read ? Succeeded(std::move(*read)) : Failed(error);
     }
     if (!got.ok) return got;
     std::string error;
@@ -235,8 +256,8 @@ void DesktopRemoteConfigAnalytics::LoadCache() {
     auto path = folder / kCacheFile;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
-    auto text = engine::File::Read(path, ec);
-    std::string error = text ? "" : "cannot read it: " + ec.message();
+    std::string error;
+    auto text = ReadDocument(path, error);
     auto values = text ? ParseDocument(*text, error) : std::nullopt;
     if (!values) {
         Log::Warning("[RemoteConfig] ignoring the cache {0}: {1}", path.string(), error);

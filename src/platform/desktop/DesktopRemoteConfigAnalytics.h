@@ -38,6 +38,8 @@ public:
     static constexpr const char* kPackagedConfig = "config/remote_config";
     static constexpr const char* kCacheFile = "remote_config_cache.json";
     static constexpr const char* kEventsFile = "analytics.jsonl";
+    // A remote document larger than this, from a server, a file or the cache, is not one.
+    static constexpr size_t kMaxDocumentBytes = 4 << 20;
 
     DesktopRemoteConfigAnalytics() : DesktopRemoteConfigAnalytics(Options{}) {}
     explicit DesktopRemoteConfigAnalytics(Options options);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -142,6 +143,45 @@ TEST_F(DesktopRemoteConfig, DeeplyNestedDocumentsAreRefused) {
     EXPECT_TRUE(app.log().Contains("ignoring the cache"));
     EXPECT_TRUE(app.log().Contains("nested deeper than 64 levels"));
     EXPECT_EQ(fresh->GetValue("name"), "");
+}
+
+// A file source is read only when it is a regular file within the size cap: a pipe would hang
+// the fetch and the exit, a device would never end, a huge file would be cached and parsed.
+TEST_F(DesktopRemoteConfig, OnlyRegularFilesWithinTheCapAreRead) {
+    auto good = Make(File("good.json", kDocument));
+    ASSERT_EQ(Fetch(*good).lastFetchStatus, LastFetchStatus::Success);
+    auto fifo = app.dataDir() / "pipe.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge =
+        R"({"name": ")" + std::string(DesktopRemoteConfigAnalytics::kMaxDocumentBytes, 'x') + "\"}";
+    const std::pair<std::string, const char*> cases[] = {
+        {fifo.string(), "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {app.dataDir().string(), "it is not a regular file"},
+        {File("huge.json", huge), "larger than 4194304 bytes"},
+    };
+    for (const auto& [source, warning] : cases) {
+        SCOPED_TRACE(source);
+        app.log().Clear();
+        auto backend = Make(source);
+        EXPECT_EQ(Fetch(*backend).lastFetchStatus, LastFetchStatus::Failure);
+        EXPECT_TRUE(app.log().Contains(warning));
+        EXPECT_EQ(backend->GetValue("name"), "Quillo");
+    }
+    File(DesktopRemoteConfigAnalytics::kCacheFile, huge);
+    app.log().Clear();
+    auto fresh = Make(File("empty.json", "{}"));
+    EXPECT_TRUE(app.log().Contains("ignoring the cache"));
+    EXPECT_TRUE(app.log().Contains("larger than 4194304 bytes"));
+}
+
+// A body that says it is too large is refused before it comes, so a retry costs no download.
+TEST_F(DesktopRemoteConfig, ABodyTooLargeIsRefusedOnItsLength) {
+    LocalHttpServer server(
+        {{"/huge", {200, "{}", 0, "", DesktopRemoteConfigAnalytics::kMaxDocumentBytes + 1}}});
+    auto backend = Make(server.Url("/huge"));
+    EXPECT_EQ(Fetch(*backend).lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_TRUE(app.log().Contains("larger than 4194304 bytes"));
 }
 
 TEST_F(DesktopRemoteConfig, OtherSchemesAreRefusedForThePackagedConfiguration) {
