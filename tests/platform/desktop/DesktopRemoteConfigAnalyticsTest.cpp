@@ -40,6 +40,15 @@ protected:
         std::ofstream(path) << text;
         return path.string();
     }
+    // A cache holding `text` is not activated, with `reason` in the warning.
+    void ExpectCacheIgnored(const std::string& text, const char* reason) {
+        File(DesktopRemoteConfigAnalytics::kCacheFile, text);
+        app.log().Clear();
+        auto fresh = Make(File("empty.json", "{}"));
+        EXPECT_TRUE(app.log().Contains("ignoring the cache"));
+        EXPECT_TRUE(app.log().Contains(reason));
+        EXPECT_EQ(fresh->GetValue("name"), "");
+    }
     testing_support::TestApp app;
 };
 
@@ -137,12 +146,7 @@ TEST_F(DesktopRemoteConfig, DeeplyNestedDocumentsAreRefused) {
         EXPECT_TRUE(app.log().Contains("nested deeper than 64 levels"));
         EXPECT_EQ(backend->GetValue("name"), "Quillo");
     }
-    File(DesktopRemoteConfigAnalytics::kCacheFile, deep);
-    app.log().Clear();
-    auto fresh = Make(File("empty.json", "{}"));
-    EXPECT_TRUE(app.log().Contains("ignoring the cache"));
-    EXPECT_TRUE(app.log().Contains("nested deeper than 64 levels"));
-    EXPECT_EQ(fresh->GetValue("name"), "");
+    ExpectCacheIgnored(deep, "nested deeper than 64 levels");
 }
 
 // A file source is read only when it is a regular file within the size cap: a pipe would hang
@@ -168,11 +172,7 @@ TEST_F(DesktopRemoteConfig, OnlyRegularFilesWithinTheCapAreRead) {
         EXPECT_TRUE(app.log().Contains(warning));
         EXPECT_EQ(backend->GetValue("name"), "Quillo");
     }
-    File(DesktopRemoteConfigAnalytics::kCacheFile, huge);
-    app.log().Clear();
-    auto fresh = Make(File("empty.json", "{}"));
-    EXPECT_TRUE(app.log().Contains("ignoring the cache"));
-    EXPECT_TRUE(app.log().Contains("larger than 4194304 bytes"));
+    ExpectCacheIgnored(huge, "larger than 4194304 bytes");
 }
 
 // A body that says it is too large is refused before it comes, so a retry costs no download.
