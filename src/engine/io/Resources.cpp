@@ -2,6 +2,7 @@
 
 #include "engine/core/Drivers.h"
 #include "engine/io/AssetReader.h"
+#include "engine/util/Json.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -78,12 +79,10 @@ std::optional<std::string> Resources::LoadText(std::string_view name,
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view name) {
     auto text = LoadText(name, {".json"});
     if (!text) return std::nullopt;
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Warning("[Resources] \"{0}\" is not valid JSON: {1}", name, e.what());
-        return std::nullopt;
-    }
+    std::string error;
+    auto document = ParseJson(*text, error);
+    if (!document) Log::Warning("[Resources] \"{0}\" is {1}", name, error);
+    return document;
 }
 
 }  // namespace engine

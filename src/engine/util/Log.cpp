@@ -71,6 +71,13 @@ void MemorySink::Clear() {
     lines_.clear();
 }
 
+std::string Log::Cut(std::string_view value) {
+    if (value.size() <= kShownBytes) return std::string(value);
+    size_t kept = kShownBytes;
+    while (kept > 0 && (value[kept] & 0xC0) == 0x80) --kept;  // not inside a UTF-8 sequence
+    return Format("{0}... ({1} more bytes)", value.substr(0, kept), value.size() - kept);
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(sinksMutex);
     for (auto& sink : Sinks()) sink->Write(level, message);

@@ -73,6 +73,10 @@ public:
     }
 
     static void Write(LogLevel level, std::string_view message);
+    // A value from outside the code, cut to kShownBytes (on a character boundary) so that a
+    // hostile one cannot flood the log.
+    static std::string Cut(std::string_view value);
+    static constexpr size_t kShownBytes = 200;
     static void AddSink(std::shared_ptr<LogSink> sink);
     static void RemoveSink(const std::shared_ptr<LogSink>& sink);
     static void ClearSinks();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Prefs.h"
+#include "engine/util/Json.h"
 #include "engine/util/Log.h"
 
 namespace game {
@@ -28,7 +29,8 @@ bool ReadBool(const char* key, bool def) {
 json ReadCharacters() {
     std::string text = Prefs::GetString(DataAcces::CHARACTERS_LIST, "{}");
     if (text.empty()) return json::object();
-    json map = json::parse(text, nullptr, false);
+    std::string error;
+    json map = engine::ParseJson(text, error).value_or(nullptr);
     if (map.is_object()) return map;
     engine::Log::Warning("Stored patient map is unreadable; starting from an empty one");
     return json::object();
@@ -106,7 +108,9 @@ void DataAcces::SetCurrentSessionStartTime() {
 }
 
 std::string DataAcces::GetCurrentSesionStart() {
-    json value = json::parse(Prefs::GetString(SESSION_START_TIME, ""), nullptr, false);
+    std::string error;
+    json value =
+        engine::ParseJson(Prefs::GetString(SESSION_START_TIME, ""), error).value_or(nullptr);
     return value.is_string() ? value.get<std::string>() : "";
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Screen.h"
 #include "engine/io/File.h"
+#include "engine/util/Json.h"
 #include "engine/util/Log.h"
 #include "platform/Device.h"
 
@@ -149,7 +150,8 @@ void DesktopConsentInfo::ReadState() {
     std::error_code ec;
     auto text = engine::File::Read(StatePath(), ec);
     if (!text) return;  // nothing answered yet
-    auto state = nlohmann::json::parse(*text, nullptr, false);
+    std::string error;
+    auto state = engine::ParseJson(*text, error).value_or(nullptr);
     auto allowed = state.is_object() ? state.find("adsAllowed") : state.end();
     if (!state.is_object() || allowed == state.end() || !allowed->is_boolean()) {
         engine::Log::Warning("[Consent] {0} is not a consent state: the parent will be asked again",

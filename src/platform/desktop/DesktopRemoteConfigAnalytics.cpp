@@ -9,6 +9,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/io/File.h"
 #include "engine/io/Resources.h"
+#include "engine/util/Json.h"
 #include "engine/util/Log.h"
 #include "platform/AnalyticsLimits.h"
 #include "platform/Device.h"
@@ -19,8 +20,11 @@ namespace {
 
 using engine::Log;
 
-// A remote document larger than this is not a configuration.
-constexpr size_t kMaxDocumentBytes = 4 << 20;
+constexpr size_t kMaxDocumentBytes = DesktopRemoteConfigAnalytics::kMaxDocumentBytes;
+
+std::string TooLarge() {
+    return engine::Format("the document is larger than {0} bytes", kMaxDocumentBytes);
+}
 
 // One attempt: the document's text and values, or why there are none.
 struct Fetched {
@@ -66,21 +70,25 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Download*>(user)->cancel->load() ? 1 : 0;
 }
 
-// Blocking; runs on a worker thread.
-Fetched HttpGet(const std::string& url, double timeoutSeconds, const std::atomic<bool>& cancel) {
+// Blocking; runs on a worker thread. The source itself was vetted; redirects go to https alone
+// unless plain http is allowed.
+Fetched HttpGet(const std::string& url, double timeoutSeconds, bool allowHttp,
+                const std::atomic<bool>& cancel) {
     CURL* curl = curl_easy_init();
     if (!curl) return Failed("libcurl could not start");
     Download download{{}, &cancel};
     long timeoutMs = std::max(1L, long(timeoutSeconds * 1000));
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, allowHttp ? "http,https" : "https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    // Refused on its Content-Length before any of the body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxDocumentBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -91,24 +99,40 @@ Fetched HttpGet(const std::string& url, double timeoutSeconds, const std::atomic
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
 
-    if (download.tooLarge)
-        return Failed(engine::Format("the document is larger than {0} bytes", kMaxDocumentBytes));
+    if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return Failed(TooLarge());
     if (code != CURLE_OK) return Failed(curl_easy_strerror(code));
     if (status == 429) return Failed("HTTP 429", FetchFailureReason::Throttled);
     if (status < 200 || status >= 300) return Failed(engine::Format("HTTP {0}", status));
     return Succeeded(std::move(download.body));
 }
 
+// A file's text when it is a regular file no larger than a document may be: a pipe would block
+// and a device may never end.
+std::optional<std::string> ReadDocument(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = ec ? "cannot read the file: " + ec.message() : "it is not a regular file";
+        return std::nullopt;
+    }
+    if (std::filesystem::file_size(path, ec) > kMaxDocumentBytes) {
+        error = TooLarge();
+        return std::nullopt;
+    }
+    auto text = engine::File::Read(path, ec);
+    if (!text) error = "cannot read the file: " + ec.message();
+    return text;
+}
+
 // The whole attempt; runs on a worker thread. A good document replaces the cache.
-Fetched Fetch(const std::string& location, bool url, double timeoutSeconds,
+Fetched Fetch(const std::string& location, bool url, double timeoutSeconds, bool allowHttp,
               const std::filesystem::path& cachePath, const std::atomic<bool>& cancel) {
     Fetched got;
     if (url) {
-        got = HttpGet(location, timeoutSeconds, cancel);
+        got = HttpGet(location, timeoutSeconds, allowHttp, cancel);
     } else {
-        std::error_code ec;
-        auto read = engine::File::Read(location, ec);
-        got = read ? Succeeded(std::move(*read)) : Failed("cannot read the file: " + ec.message());
+        std::string error;
+        auto read = ReadDocument(location, error);
+        got = read ? Succeeded(std::move(*read)) : Failed(error);
     }
     if (!got.ok) return got;
     std::string error;
@@ -134,11 +158,63 @@ bool HasScheme(const std::string& source, std::string& scheme) {
     return true;
 }
 
+// The authority of an absolute URL, without the user and password before an "@".
+std::string_view Authority(std::string_view url) {
+    auto authority = url.substr(url.find("://") + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    authority.remove_prefix(authority.rfind('@') + 1);  // none: npos + 1 == 0
+    return authority;
+}
+
+// The host of an absolute URL, without port or brackets, in lower case.
+std::string Host(std::string_view url) {
+    auto authority = Authority(url);
+    auto host = authority.starts_with('[') ? authority.substr(1, authority.find(']') - 1)
+                                           : authority.substr(0, authority.find(':'));
+    std::string lower;
+    for (char c : host) lower += char(std::tolower((unsigned char)c));
+    return lower;
+}
+
+// 127.0.0.0/8 written as four decimal parts.
+bool IsLoopbackIPv4(const std::string& host) {
+    int parts = 0, value = -1;
+    for (char c : host + '.') {
+        if (c == '.') {
+            if (value < 0 || value > 255 || (parts == 0 && value != 127)) return false;
+            ++parts;
+            value = -1;
+        } else if (std::isdigit((unsigned char)c)) {
+            value = std::max(value, 0) * 10 + (c - '0');
+            if (value > 255) return false;
+        } else {
+            return false;
+        }
+    }
+    return parts == 4;
+}
+
+// A source as the log shows it: cut, and without a password.
+std::string Shown(std::string_view source) {
+    std::string shown(source);
+    if (size_t start = shown.find("://"); start != std::string::npos) {
+        start += 3;
+        auto authority = shown.substr(start, shown.find_first_of("/?#", start) - start);
+        if (size_t at = authority.rfind('@'); at != std::string::npos) shown.erase(start, at + 1);
+    }
+    return Log::Cut(shown);
+}
+
+bool IsLoopback(std::string_view url) {
+    std::string host = Host(url);
+    return host == "localhost" || host == "::1" || IsLoopbackIPv4(host);
+}
+
 }  // namespace
 
 DesktopRemoteConfigAnalytics::DesktopRemoteConfigAnalytics(Options options)
     : options_(std::move(options)),
-      source_(ResolveSource(options_.source)),
+      source_(ResolveSource(options_.source, options_.allowHttp)),
       state_(std::make_shared<State>()),
       cancel_(std::make_shared<std::atomic<bool>>(false)),
       events_(kEventsFile, options_.dataFolder) {
@@ -154,15 +230,21 @@ DesktopRemoteConfigAnalytics::~DesktopRemoteConfigAnalytics() {
 }
 
 DesktopRemoteConfigAnalytics::Source DesktopRemoteConfigAnalytics::ResolveSource(
-    const std::string& source) {
+    const std::string& source, bool allowHttp) {
     std::string scheme;
     if (!source.empty() && !HasScheme(source, scheme)) return {Source::Kind::File, source};
-    if (scheme == "http" || scheme == "https") return {Source::Kind::Url, source};
-    if (!scheme.empty())
+    if (scheme == "https" || (scheme == "http" && (allowHttp || IsLoopback(source))))
+        return {Source::Kind::Url, source};
+    if (scheme == "http")
+        Log::Warning(
+            "[RemoteConfig] refusing the source {0}: plain http is fetched only from this machine "
+            "unless allowed; using the packaged configuration",
+            Shown(source));
+    else if (!scheme.empty())
         Log::Warning(
             "[RemoteConfig] refusing the source {0}: only http and https URLs are fetched; "
             "using the packaged configuration",
-            source);
+            Shown(source));
     auto packaged = engine::Resources::Resolve(kPackagedConfig, {".json"});
     if (!packaged) return {Source::Kind::Missing, kPackagedConfig};
     return {Source::Kind::File, packaged->string()};
@@ -174,8 +256,8 @@ void DesktopRemoteConfigAnalytics::LoadCache() {
     auto path = folder / kCacheFile;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
-    auto text = engine::File::Read(path, ec);
-    std::string error = text ? "" : "cannot read it: " + ec.message();
+    std::string error;
+    auto text = ReadDocument(path, error);
     auto values = text ? ParseDocument(*text, error) : std::nullopt;
     if (!values) {
         Log::Warning("[RemoteConfig] ignoring the cache {0}: {1}", path.string(), error);
@@ -187,17 +269,18 @@ void DesktopRemoteConfigAnalytics::LoadCache() {
 
 std::optional<DesktopRemoteConfigAnalytics::Values> DesktopRemoteConfigAnalytics::ParseDocument(
     std::string_view text, std::string& error) {
-    auto document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        error = "the document is not valid JSON";
+    std::string reason;
+    auto document = engine::ParseJson(text, reason);
+    if (!document) {
+        error = "the document is " + reason;
         return std::nullopt;
     }
-    if (!document.is_object()) {
+    if (!document->is_object()) {
         error = "the document is not a JSON object";
         return std::nullopt;
     }
     Values values;
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (value.is_string())
             values[key] = value.get<std::string>();
         else if (!value.is_null())
@@ -233,7 +316,8 @@ void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) 
     JoinFinishedWorkers();
     state_->info.lastFetchStatus = LastFetchStatus::Pending;
     if (source_.kind == Source::Kind::Missing) {
-        Log::Warning("[RemoteConfig] there is no packaged configuration {0}", source_.location);
+        Log::Warning("[RemoteConfig] there is no packaged configuration {0}",
+                     Shown(source_.location));
         state_->info = {LastFetchStatus::Failure, FetchFailureReason::Error};
         engine::MainThread::Post(std::move(done));
         return;
@@ -241,10 +325,11 @@ void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) 
     auto folder = JsonLinesFile::DataFolder(options_.dataFolder);
     auto cachePath = folder.empty() ? std::filesystem::path() : folder / kCacheFile;
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([source = source_, timeout = options_.timeoutSeconds, cachePath,
-                        cancel = cancel_, finished, state = state_, done = std::move(done)] {
-        Fetched fetched =
-            Fetch(source.location, source.kind == Source::Kind::Url, timeout, cachePath, *cancel);
+    std::thread thread([source = source_, timeout = options_.timeoutSeconds,
+                        allowHttp = options_.allowHttp, cachePath, cancel = cancel_, finished,
+                        state = state_, done = std::move(done)] {
+        Fetched fetched = Fetch(source.location, source.kind == Source::Kind::Url, timeout,
+                                allowHttp, cachePath, *cancel);
         if (!cancel->load()) {
             engine::MainThread::Post([fetched, location = source.location, cachePath, state, done] {
                 if (!fetched.cacheError.empty())
@@ -254,10 +339,10 @@ void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) 
                     state->values = fetched.values;
                     state->info = {LastFetchStatus::Success, FetchFailureReason::Invalid};
                     Log::Info("[RemoteConfig] activated {0} values from {1}", fetched.values.size(),
-                              location);
+                              Shown(location));
                 } else {
                     state->info = {LastFetchStatus::Failure, fetched.reason};
-                    Log::Warning("[RemoteConfig] fetch from {0} failed: {1}", location,
+                    Log::Warning("[RemoteConfig] fetch from {0} failed: {1}", Shown(location),
                                  fetched.error);
                 }
                 done();

@@ -33,10 +33,13 @@ public:
         std::string source;                // a file or an http(s) URL; empty: the packaged one
         std::filesystem::path dataFolder;  // empty: the preferences' folder
         double timeoutSeconds = 10;        // a whole HTTP fetch, connection included
+        bool allowHttp = false;            // plain http from anywhere, and redirects to it
     };
     static constexpr const char* kPackagedConfig = "config/remote_config";
     static constexpr const char* kCacheFile = "remote_config_cache.json";
     static constexpr const char* kEventsFile = "analytics.jsonl";
+    // A remote document larger than this, from a server, a file or the cache, is not one.
+    static constexpr size_t kMaxDocumentBytes = 4 << 20;
 
     DesktopRemoteConfigAnalytics() : DesktopRemoteConfigAnalytics(Options{}) {}
     explicit DesktopRemoteConfigAnalytics(Options options);
@@ -70,7 +73,7 @@ private:
         enum class Kind { File, Url, Missing } kind;
         std::string location;
     };
-    static Source ResolveSource(const std::string& source);
+    static Source ResolveSource(const std::string& source, bool allowHttp);
     void LoadCache();
     void JoinFinishedWorkers();
 

@@ -4,6 +4,7 @@
 
 #include "engine/io/File.h"
 #include "engine/io/Resources.h"
+#include "engine/util/Json.h"
 #include "engine/util/Log.h"
 
 namespace platform {
@@ -30,13 +31,10 @@ std::optional<json> ReadJsonProfile(const std::string& profile, std::string_view
                            ec.message());
         return std::nullopt;
     }
-    try {
-        return json::parse(*text);
-    } catch (const json::exception& e) {
-        engine::Log::Error("{0} the {1} {2} is not valid JSON: {3}", tag, kind, path.string(),
-                           e.what());
-        return std::nullopt;
-    }
+    std::string error;
+    auto document = engine::ParseJson(*text, error);
+    if (!document) engine::Log::Error("{0} the {1} {2} is {3}", tag, kind, path.string(), error);
+    return document;
 }
 
 }  // namespace platform

@@ -62,12 +62,14 @@ TEST_F(DesktopDeviceTest, WithoutAProfileTheScreenFollowsTheGameView) {
 
 TEST_F(DesktopDeviceTest, ABrokenProfileIsLoggedAndTheMachinesFactsStay) {
     DesktopDevice plain;
-    const std::pair<const char*, const char*> broken[] = {
+    const std::pair<std::string, const char*> broken[] = {
         {"{\"model\": \"Phone\",", "is not valid JSON"},
         {"[1, 2]", "is not a JSON object"},
+        {"{\"model\": " + std::string(60000, '[') + std::string(60000, ']') + "}",
+         "is nested deeper than 64 levels"},
     };
-    for (auto [text, error] : broken) {
-        SCOPED_TRACE(text);
+    for (const auto& [text, error] : broken) {
+        SCOPED_TRACE(text.substr(0, 40));
         app.log().Clear();
         DesktopDevice device(Profile(text));
         EXPECT_EQ(device.facts().model, plain.facts().model);

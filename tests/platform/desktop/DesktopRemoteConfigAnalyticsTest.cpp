@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -22,9 +23,10 @@ const char* const kDocument =
 class DesktopRemoteConfig : public ::testing::Test {
 protected:
     std::unique_ptr<DesktopRemoteConfigAnalytics> Make(const std::string& source,
-                                                       double timeoutSeconds = 5) {
-        return std::make_unique<DesktopRemoteConfigAnalytics>(
-            DesktopRemoteConfigAnalytics::Options{source, app.dataDir(), timeoutSeconds});
+                                                       double timeoutSeconds = 5,
+                                                       bool allowHttp = false) {
+        return std::make_unique<DesktopRemoteConfigAnalytics>(DesktopRemoteConfigAnalytics::Options{
+            source, app.dataDir(), timeoutSeconds, allowHttp});
     }
     // Runs one fetch to its end.
     platform::RemoteConfigInfo Fetch(DesktopRemoteConfigAnalytics& backend) {
@@ -37,6 +39,15 @@ protected:
         auto path = app.dataDir() / name;
         std::ofstream(path) << text;
         return path.string();
+    }
+    // A cache holding `text` is not activated, with `reason` in the warning.
+    void ExpectCacheIgnored(const std::string& text, const char* reason) {
+        File(DesktopRemoteConfigAnalytics::kCacheFile, text);
+        app.log().Clear();
+        auto fresh = Make(File("empty.json", "{}"));
+        EXPECT_TRUE(app.log().Contains("ignoring the cache"));
+        EXPECT_TRUE(app.log().Contains(reason));
+        EXPECT_EQ(fresh->GetValue("name"), "");
     }
     testing_support::TestApp app;
 };
@@ -119,6 +130,60 @@ TEST_F(DesktopRemoteConfig, BrokenFilesAreFailuresAndABrokenCacheIsIgnored) {
     EXPECT_EQ(fresh->GetValue("key"), "value");
 }
 
+// Serialising the values of a document tens of thousands of levels deep would overflow the stack:
+// from a file, a server or the cache it is refused and the values in force stay.
+TEST_F(DesktopRemoteConfig, DeeplyNestedDocumentsAreRefused) {
+    const std::string deep =
+        R"({"name": "Deep", "popups": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    auto good = Make(File("good.json", kDocument));
+    ASSERT_EQ(Fetch(*good).lastFetchStatus, LastFetchStatus::Success);
+    LocalHttpServer server({{"/deep", {200, deep}}});
+    for (const std::string& source : {File("deep.json", deep), server.Url("/deep")}) {
+        SCOPED_TRACE(source);
+        app.log().Clear();
+        auto backend = Make(source);
+        EXPECT_EQ(Fetch(*backend).lastFetchStatus, LastFetchStatus::Failure);
+        EXPECT_TRUE(app.log().Contains("nested deeper than 64 levels"));
+        EXPECT_EQ(backend->GetValue("name"), "Quillo");
+    }
+    ExpectCacheIgnored(deep, "nested deeper than 64 levels");
+}
+
+// A file source is read only when it is a regular file within the size cap: a pipe would hang
+// the fetch and the exit, a device would never end, a huge file would be cached and parsed.
+TEST_F(DesktopRemoteConfig, OnlyRegularFilesWithinTheCapAreRead) {
+    auto good = Make(File("good.json", kDocument));
+    ASSERT_EQ(Fetch(*good).lastFetchStatus, LastFetchStatus::Success);
+    auto fifo = app.dataDir() / "pipe.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge =
+        R"({"name": ")" + std::string(DesktopRemoteConfigAnalytics::kMaxDocumentBytes, 'x') + "\"}";
+    const std::pair<std::string, const char*> cases[] = {
+        {fifo.string(), "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {app.dataDir().string(), "it is not a regular file"},
+        {File("huge.json", huge), "larger than 4194304 bytes"},
+    };
+    for (const auto& [source, warning] : cases) {
+        SCOPED_TRACE(source);
+        app.log().Clear();
+        auto backend = Make(source);
+        EXPECT_EQ(Fetch(*backend).lastFetchStatus, LastFetchStatus::Failure);
+        EXPECT_TRUE(app.log().Contains(warning));
+        EXPECT_EQ(backend->GetValue("name"), "Quillo");
+    }
+    ExpectCacheIgnored(huge, "larger than 4194304 bytes");
+}
+
+// A body that says it is too large is refused before it comes, so a retry costs no download.
+TEST_F(DesktopRemoteConfig, ABodyTooLargeIsRefusedOnItsLength) {
+    LocalHttpServer server(
+        {{"/huge", {200, "{}", 0, "", DesktopRemoteConfigAnalytics::kMaxDocumentBytes + 1}}});
+    auto backend = Make(server.Url("/huge"));
+    EXPECT_EQ(Fetch(*backend).lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_TRUE(app.log().Contains("larger than 4194304 bytes"));
+}
+
 TEST_F(DesktopRemoteConfig, OtherSchemesAreRefusedForThePackagedConfiguration) {
     for (const char* source : {"ftp://example.com/config.json", "FILE:///etc/hostname"}) {
         SCOPED_TRACE(source);
@@ -127,6 +192,44 @@ TEST_F(DesktopRemoteConfig, OtherSchemesAreRefusedForThePackagedConfiguration) {
         EXPECT_TRUE(app.log().Contains("refusing the source"));
         EXPECT_EQ(Fetch(*backend).lastFetchStatus, LastFetchStatus::Success);
         EXPECT_FALSE(backend->GetValue("AdSettings").empty());
+    }
+}
+
+// Plain http can be read or changed on the way, so it is fetched only from this machine or when
+// the options allow it, and a redirect goes to https alone unless they do.
+TEST_F(DesktopRemoteConfig, PlainHttpIsFetchedOnlyFromThisMachineOrWhenAllowed) {
+    const struct {
+        const char* source;
+        bool allowHttp;
+        bool refused;
+    } cases[] = {
+        {"http://example.com/config.json", false, true},
+        {"HTTP://user:secret@example.com/config.json", false, true},
+        {"http://example.com/config.json", true, false},
+        {"https://example.com/config.json", false, false},
+        {"http://127.0.0.1:9/config.json", false, false},
+        {"http://127.8.0.1/config.json", false, false},
+        {"http://localhost/config.json", false, false},
+        {"http://[::1]:9/config.json", false, false},
+        {"http://127.0.0.1.example.com/config.json", false, true},
+        {"http://localhost.example.com/config.json", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        app.log().Clear();
+        auto backend = Make(c.source, 5, c.allowHttp);
+        EXPECT_EQ(app.log().Contains("refusing the source"), c.refused);
+        EXPECT_FALSE(app.log().Contains("secret"));
+    }
+    LocalHttpServer server({
+        {"/config", {200, kDocument}},
+        {"/moved", {302, "", 0, "Location: /config\r\n"}},
+    });
+    for (bool allowHttp : {false, true}) {
+        SCOPED_TRACE(allowHttp);
+        auto backend = Make(server.Url("/moved"), 5, allowHttp);
+        EXPECT_EQ(Fetch(*backend).lastFetchStatus,
+                  allowHttp ? LastFetchStatus::Success : LastFetchStatus::Failure);
     }
 }
 

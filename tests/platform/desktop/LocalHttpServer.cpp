@@ -75,8 +75,8 @@ void LocalHttpServer::Answer(int client) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::string reply = "HTTP/1.1 " + std::to_string(response.status) +
                         " Canned\r\nContent-Type: application/json\r\nContent-Length: " +
-                        std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                        response.body;
+                        std::to_string(response.contentLength.value_or(response.body.size())) +
+                        "\r\n" + response.headers + "Connection: close\r\n\r\n" + response.body;
     // The client may have given up already; that must not raise SIGPIPE.
     ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
 }

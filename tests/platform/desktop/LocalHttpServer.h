@@ -4,6 +4,7 @@
 // leave it running.
 #include <atomic>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -14,7 +15,9 @@ public:
     struct Response {
         int status = 200;
         std::string body;
-        double delaySeconds = 0;  // before answering
+        double delaySeconds = 0;              // before answering
+        std::string headers;                  // more header lines, each ending "\r\n"
+        std::optional<size_t> contentLength;  // claimed instead of the body's size
     };
 
     explicit LocalHttpServer(std::map<std::string, Response> routes, double lifetimeSeconds = 30);
