@@ -5,6 +5,7 @@
 
 #include "engine/io/Prefs.h"
 #include "engine/util/Log.h"
+#include "engine/util/Math.h"
 
 namespace game {
 
@@ -88,7 +89,7 @@ int DataAcces::GeSessionCount() {
     return Prefs::GetInt(SESSION_COUNT, 0);
 }
 void DataAcces::AddNewSessionCount() {
-    WriteInt(SESSION_COUNT, GeSessionCount() + 1);
+    WriteInt(SESSION_COUNT, engine::SaturatingAdd(GeSessionCount(), 1));
 }
 
 void DataAcces::SetCurrentSessionStartTime() {
