@@ -1,12 +1,16 @@
 #include "File.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 
@@ -14,30 +18,83 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writers of one file share its temporary file, so writes take turns.
-std::mutex writing;
+constexpr int kTemporaryAttempts = 100;
+
 std::atomic<bool> failBeforeRename{false};
+std::mutex spaceMutex;
+std::optional<size_t> spaceLeft;
+std::atomic<unsigned> temporaryCount{0};
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-// POSIX from here on, which Android has too. The bytes are on disk before the rename makes them
-// the file; a temporary file that could not be written whole is removed.
-bool WriteSynced(const fs::path& path, std::string_view bytes, std::error_code& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
+// What the injected full disk lets through of `size` bytes.
+size_t Allowed(size_t size) {
+    std::lock_guard lock(spaceMutex);
+    if (!spaceLeft) return size;
+    size_t allowed = std::min(size, *spaceLeft);
+    *spaceLeft -= allowed;
+    return allowed;
+}
+
+// POSIX from here on, which Android has too.
+bool WriteAll(int fd, std::string_view bytes, std::error_code& error) {
+    while (!bytes.empty()) {
+        size_t allowed = Allowed(bytes.size());
+        if (allowed == 0) {
+            error = std::make_error_code(std::errc::no_space_on_device);
+            return false;
+        }
+        ssize_t n = ::write(fd, bytes.data(), allowed);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = LastError();
+            return false;
+        }
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+bool Close(int fd, bool ok, std::error_code& error) {
+    if (::close(fd) != 0 && ok) {
         error = LastError();
         return false;
     }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-              std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    if (!ok) error = LastError();
-    if (std::fclose(file) != 0 && ok) {
+    return ok;
+}
+
+// A new file beside `path` that nobody else has: created exclusively, so neither another
+// writer's temporary file nor a link planted at the name is ever written through.
+int CreateTemporary(const fs::path& path, fs::path& temporary, std::error_code& error) {
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        temporary = path;
+        temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCount++);
+        int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0) error = LastError();
+            return fd;
+        }
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return -1;
+}
+
+// The bytes are on disk before the rename makes them the file; a temporary file that could not
+// be written whole is removed.
+bool WriteSynced(const fs::path& path, fs::path& temporary, std::string_view bytes,
+                 std::error_code& error) {
+    int fd = CreateTemporary(path, temporary, error);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes, error);
+    if (ok && ::fsync(fd) != 0) {
         error = LastError();
         ok = false;
     }
-    if (!ok) ::unlink(path.c_str());
+    ok = Close(fd, ok, error);
+    if (!ok) ::unlink(temporary.c_str());
     return ok;
 }
 
@@ -70,10 +127,8 @@ std::optional<std::string> File::Read(const fs::path& path, std::error_code& err
 }
 
 bool File::Write(const fs::path& path, std::string_view bytes, std::error_code& error) {
-    std::lock_guard lock(writing);
-    fs::path temporary = path;
-    temporary += ".tmp";
-    if (!WriteSynced(temporary, bytes, error)) return false;
+    fs::path temporary;
+    if (!WriteSynced(path, temporary, bytes, error)) return false;
     if (failBeforeRename) {
         error = std::make_error_code(std::errc::interrupted);
         return false;
@@ -88,8 +143,57 @@ bool File::Write(const fs::path& path, std::string_view bytes, std::error_code& 
     return true;
 }
 
+bool File::Append(const fs::path& path, std::string_view bytes, std::error_code& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = LastError();
+        return false;
+    }
+    struct stat before {};
+    bool ok = ::fstat(fd, &before) == 0;
+    if (!ok) error = LastError();
+    if (ok && !WriteAll(fd, bytes, error)) {
+        ok = false;
+        (void)::ftruncate(fd, before.st_size);  // best effort: the error is already known
+    }
+    if (!Close(fd, ok, error)) return false;
+    error.clear();
+    return true;
+}
+
+File::Lock::Lock(Lock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+File::Lock& File::Lock::operator=(Lock&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+}
+
+File::Lock::~Lock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+}
+
+std::optional<File::Lock> File::TryLock(const fs::path& lockFile, std::error_code& error) {
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = LastError();
+        return std::nullopt;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = LastError();
+        ::close(fd);
+        return std::nullopt;
+    }
+    error.clear();
+    return Lock(fd);
+}
+
 void File::SetFailBeforeRenameForTest(bool fail) {
     failBeforeRename = fail;
+}
+
+void File::SetSpaceLeftForTest(std::optional<size_t> bytes) {
+    std::lock_guard lock(spaceMutex);
+    spaceLeft = bytes;
 }
 
 }  // namespace engine

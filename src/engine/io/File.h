@@ -1,6 +1,7 @@
 #pragma once
 // Whole files in the data folder: read at once, and replaced atomically so that a crash or a full
 // disk never leaves half a file where a whole one was.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,15 +16,38 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& path,
                                            std::error_code& error);
 
-    // Puts `bytes` in place of the file: writes them to "<name>.tmp" beside it, syncs them to
-    // disk, renames the temporary file over the old one and syncs the folder. On failure the old
-    // file is left as it was, no temporary file stays behind, and `error` says why. Safe to call
-    // from any thread.
+    // Puts `bytes` in place of the file: writes them to a new temporary file of a name no one
+    // else uses beside it, syncs them to disk, renames the temporary file over the old one and
+    // syncs the folder. On failure the old file is left as it was, no temporary file stays
+    // behind, and `error` says why. Safe to call from any thread and any process.
     static bool Write(const std::filesystem::path& path, std::string_view bytes,
                       std::error_code& error);
 
+    // Adds `bytes` at the end of the file, creating it. A write that fails part way is cut off
+    // again, so the file keeps only what earlier appends wrote whole.
+    static bool Append(const std::filesystem::path& path, std::string_view bytes,
+                       std::error_code& error);
+
+    // Holds a folder for one process at a time, until destroyed.
+    class Lock {
+    public:
+        Lock(Lock&& other) noexcept;
+        Lock& operator=(Lock&& other) noexcept;
+        ~Lock();
+
+    private:
+        friend class File;
+        explicit Lock(int fd) : fd_(fd) {}
+        int fd_ = -1;
+    };
+    // None when another holder has `lockFile`, or it cannot be made; `error` says why.
+    static std::optional<Lock> TryLock(const std::filesystem::path& lockFile,
+                                       std::error_code& error);
+
     // Makes Write stop after syncing the temporary file, as a crash before the rename would.
     static void SetFailBeforeRenameForTest(bool fail);
+    // Makes writes fail as on a full disk once `bytes` more have been written; none lifts it.
+    static void SetSpaceLeftForTest(std::optional<size_t> bytes);
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ using Value = std::variant<int, float, std::string>;
 using Entries = std::map<std::string, Value, std::less<>>;
 
 constexpr std::string_view kFileName = "prefs.txt";
+constexpr std::string_view kLockName = "prefs.lock";
+// Far above what the game stores; a bigger file would make every save slow.
+constexpr uintmax_t kMaxFileSize = 1 << 20;
 constexpr std::string_view kHeader = "prefs 1";
 // Type tags, by index of the Value alternative.
 constexpr std::string_view kTags[] = {"int", "float", "string"};
@@ -29,6 +32,10 @@ constexpr std::string_view kTags[] = {"int", "float", "string"};
 struct Store {
     fs::path dir;  // empty while not open
     Entries entries;
+    std::optional<File::Lock> lock;
+    bool readOnly = false;     // the file must not be saved over
+    std::string lastFailure;   // why the last save failed; empty after a good one
+    int repeatedFailures = 0;  // saves that failed like the last one since it was logged
 };
 Store store;
 
@@ -188,17 +195,58 @@ void SetAside(const fs::path& path, const std::string& reason) {
     }
 }
 
+// Another instance on the same folder would overwrite this one's saves and it theirs.
+void LockFolder() {
+    std::error_code ec;
+    store.lock = File::TryLock(store.dir / kLockName, ec);
+    if (store.lock || ec != std::errc::resource_unavailable_try_again) return;
+    Log::Error("[Prefs] {0} is in use by another instance of the game; running without saving",
+               store.dir.string());
+    store.readOnly = true;
+}
+
+// A file that could not be read may still be whole: it is kept, and never saved over.
+void KeepUnread(const fs::path& path, const std::error_code& ec) {
+    Log::Error("[Prefs] {0} cannot be read: {1} (errno {2}); keeping it and running without saving",
+               path.string(), ec.message(), ec.value());
+    store.readOnly = true;
+}
+
 void Load(const fs::path& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return;  // first run
+    const uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > kMaxFileSize) {
+        SetAside(path, Format("it is larger than {0} bytes", kMaxFileSize));
+        return;
+    }
     Entries entries;
     auto text = File::Read(path, ec);
-    std::string reason = text ? Parse(*text, entries) : "it cannot be read: " + ec.message();
+    if (!text) return KeepUnread(path, ec);
+    std::string reason = Parse(*text, entries);
     if (reason.empty()) {
         store.entries = std::move(entries);
     } else {
         SetAside(path, reason);
     }
+}
+
+void ReportRepeatedFailures() {
+    if (store.repeatedFailures > 0) {
+        Log::Error("[Prefs] {0} more saves failed the same way", store.repeatedFailures);
+    }
+    store.repeatedFailures = 0;
+}
+
+// The first of a run of failures alike is logged; the rest are counted.
+void NoteSaveFailure(const std::string& reason) {
+    if (reason == store.lastFailure) {
+        ++store.repeatedFailures;
+        return;
+    }
+    ReportRepeatedFailures();
+    store.lastFailure = reason;
+    Log::Error("[Prefs] could not save {0}: {1}", Prefs::FilePath().string(), reason);
 }
 
 template <typename T>
@@ -224,12 +272,13 @@ void Prefs::Open(const fs::path& dataDir) {
                    ec.message());
     }
     store.dir = dataDir;
+    LockFolder();
     Load(FilePath());
 }
 
 void Prefs::Close() {
-    store.dir.clear();
-    store.entries.clear();
+    ReportRepeatedFailures();
+    store = Store{};
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
@@ -269,11 +318,14 @@ bool Prefs::Save() {
         Log::Warning("[Prefs] not opened on a data folder; nothing saved");
         return false;
     }
+    if (store.readOnly) return false;  // said at Open
     std::error_code ec;
     if (!File::Write(FilePath(), Serialize(store.entries), ec)) {
-        Log::Error("[Prefs] could not save {0}: {1}", FilePath().string(), ec.message());
+        NoteSaveFailure(ec.message());
         return false;
     }
+    ReportRepeatedFailures();
+    store.lastFailure.clear();
     return true;
 }
 

@@ -9,8 +9,10 @@ namespace engine {
 
 class Prefs {
 public:
-    // Loads prefs.txt from the folder, creating the folder if needed. A file that does not
-    // read back is moved aside with an error line, and the store starts empty.
+    // Loads prefs.txt from the folder, creating the folder if needed, and locks the folder
+    // against other instances. A file that does not parse, or is too large, is moved aside with
+    // an error line, and the store starts empty. A file that cannot be read, or a folder another
+    // instance holds, is left alone: the store then never saves, and says so once.
     static void Open(const std::filesystem::path& dataDir);
     // Forgets everything in memory without saving. The store then works in memory only.
     static void Close();
@@ -25,7 +27,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Replaces the file atomically: the old one stays whole until the new one is on disk.
+    // Replaces the file atomically: the old one stays whole until the new one is on disk. A
+    // failure is logged once while it keeps recurring, and counted.
     static bool Save();
     // Empty until Open.
     static std::filesystem::path FilePath();

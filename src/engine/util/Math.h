@@ -1,5 +1,6 @@
 #pragma once
 // Small value types shared by the whole engine.
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -7,6 +8,13 @@ namespace engine {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
+
+// a + b held at the ends of int, for counters read back from storage that may be at either.
+constexpr int SaturatingAdd(int a, int b) {
+    if (b > 0 && a > INT_MAX - b) return INT_MAX;
+    if (b < 0 && a < INT_MIN - b) return INT_MIN;
+    return a + b;
+}
 
 struct Vector2 {
     float x = 0, y = 0;

@@ -8,6 +8,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "engine/util/Math.h"
 #include "platform/Device.h"
 
 namespace Quillomar {
@@ -178,7 +179,7 @@ engine::Routine AdsManager::PhaseTimer(int32_t step) {
     const bool low = m_adsConfig.IsLowMemoryDevice();
     while (m_currentAdPhase != AdPhase::NORMAL_CPM) {
         co_await engine::RealSeconds(step);
-        m_lastStoredTime += step;
+        m_lastStoredTime = engine::SaturatingAdd(m_lastStoredTime, step);
         engine::Prefs::SetInt(PLAYED_TIME_PPKEY, m_lastStoredTime);
         engine::Prefs::Save();
         if (m_lastStoredTime < m_adsConfig.GetPhaseTime(m_currentAdPhase, low)) continue;

@@ -6,6 +6,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/util/Json.h"
 #include "engine/util/Log.h"
+#include "engine/util/Math.h"
 
 namespace game {
 
@@ -90,7 +91,7 @@ int DataAcces::GeSessionCount() {
     return Prefs::GetInt(SESSION_COUNT, 0);
 }
 void DataAcces::AddNewSessionCount() {
-    WriteInt(SESSION_COUNT, GeSessionCount() + 1);
+    WriteInt(SESSION_COUNT, engine::SaturatingAdd(GeSessionCount(), 1));
 }
 
 void DataAcces::SetCurrentSessionStartTime() {

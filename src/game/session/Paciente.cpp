@@ -17,8 +17,10 @@ void SetSprite(const engine::Ref<engine::SpriteRenderer>& renderer,
 }  // namespace
 
 void Paciente::Init(int CurrentCaracter) {
-    if (CurrentCaracter < 0 || CurrentCaracter >= int(_Characters.size()))
+    if (CurrentCaracter < 0 || CurrentCaracter >= int(_Characters.size())) {
         engine::Log::Warning("Paciente: no images for patient {0}", CurrentCaracter);
+        return;  // a stored id may be anything; no eye index is made from it
+    }
     SetSprite(_Cuerpo, _Characters, CurrentCaracter);
     SetSprite(_OjoIzquierdo, _Eyes, 2 * CurrentCaracter);
     SetSprite(_OjoDerecho, _Eyes, 2 * CurrentCaracter + 1);

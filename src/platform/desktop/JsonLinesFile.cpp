@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 
+#include "engine/io/File.h"
 #include "engine/io/Prefs.h"
 #include "engine/util/Log.h"
 
@@ -42,14 +42,13 @@ bool JsonLinesFile::Append(const nlohmann::ordered_json& line) {
     nlohmann::ordered_json stamped{{"time", UtcNow()}};
     for (const auto& [key, value] : line.items()) stamped[key] = value;
     auto file = path();
-    std::ofstream out;
-    if (!file.empty()) out.open(file, std::ios::app);
     // Text from data may not be valid UTF-8; it must not stop the log.
-    if (out) out << stamped.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (out) return true;
+    std::string text = stamped.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::error_code ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (!file.empty() && engine::File::Append(file, text + '\n', ec)) return true;
     if (!warned_) {
-        engine::Log::Warning("[JsonLinesFile] cannot write {0}; its lines are lost",
-                             file.empty() ? fileName_ : file.string());
+        engine::Log::Warning("[JsonLinesFile] cannot write {0}: {1}; its lines are lost",
+                             file.empty() ? fileName_ : file.string(), ec.message());
         warned_ = true;
     }
     return false;

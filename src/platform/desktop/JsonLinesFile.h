@@ -14,7 +14,7 @@ public:
     JsonLinesFile(std::string fileName, std::filesystem::path dataFolder);
 
     // Writes {"time": UTC ISO 8601 with milliseconds, ...line}; false when the file cannot be
-    // written (logged once per file).
+    // written (logged once per file). A line is written whole or not at all.
     bool Append(const nlohmann::ordered_json& line);
     std::filesystem::path path() const;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -81,8 +83,7 @@ TEST_F(FileTest, FailedWriteKeepsTheOldContentAndReportsIt) {
     const fs::path old = dir_ / "old.txt";
     const Case cases[] = {
         {"the folder is missing", dir_ / "missing" / "new.txt", [] {}},
-        {"the temporary file's place is taken", old,
-         [&] { fs::create_directories(dir_ / "old.txt.tmp"); }},
+        {"the disk is full", old, [] { File::SetSpaceLeftForTest(2); }},
         {"the target is a folder", dir_ / "folder",
          [&] { fs::create_directories(dir_ / "folder" / "inside"); }},
     };
@@ -99,11 +100,59 @@ TEST_F(FileTest, FailedWriteKeepsTheOldContentAndReportsIt) {
         EXPECT_TRUE(ec);
         EXPECT_EQ(ReadBack(old), "old");
         EXPECT_EQ(Names(), before);
+        File::SetSpaceLeftForTest(std::nullopt);
     }
     EXPECT_TRUE(fs::is_directory(dir_ / "folder" / "inside"));
 }
 
-// Writers on several threads share the temporary file's name; each write still lands whole.
+// Whatever sits where a temporary file might go is neither written through nor in the way.
+TEST_F(FileTest, WriteNeverOpensWhatIsAlreadyAtATemporaryName) {
+    const fs::path outside = dir_ / "victim.txt";
+    const std::pair<const char*, std::function<void(const fs::path&)>> planted[] = {
+        {"a link to a file elsewhere",
+         [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directories(at); }},
+    };
+    const fs::path path = dir_ / "prefs.txt";
+    for (const auto& [what, plant] : planted) {
+        SCOPED_TRACE(what);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::ofstream(outside) << "victim";
+        plant(dir_ / "prefs.txt.tmp");
+        Write(path, "new");
+        EXPECT_EQ(ReadBack(path), "new");
+        EXPECT_EQ(ReadBack(outside), "victim");
+        EXPECT_EQ(Names(), (std::set<std::string>{"prefs.txt", "prefs.txt.tmp", "victim.txt"}));
+    }
+}
+
+// A full disk cuts an append off where the last whole one ended, so the next one starts clean.
+TEST_F(FileTest, AppendThatFailsPartWayLeavesOnlyWholeAppends) {
+    const fs::path path = dir_ / "events.jsonl";
+    std::error_code ec;
+    ASSERT_TRUE(File::Append(path, "one\n", ec)) << ec.message();
+    File::SetSpaceLeftForTest(3);
+    EXPECT_FALSE(File::Append(path, "two\n", ec));
+    EXPECT_EQ(ec, std::errc::no_space_on_device);
+    EXPECT_EQ(ReadBack(path), "one\n");
+    File::SetSpaceLeftForTest(std::nullopt);
+    ASSERT_TRUE(File::Append(path, "three\n", ec)) << ec.message();
+    EXPECT_EQ(ReadBack(path), "one\nthree\n");
+}
+
+TEST_F(FileTest, LockIsHeldByOneHolderAtATime) {
+    const fs::path lockFile = dir_ / "data.lock";
+    std::error_code ec;
+    auto first = File::TryLock(lockFile, ec);
+    ASSERT_TRUE(first) << ec.message();
+    EXPECT_FALSE(File::TryLock(lockFile, ec));
+    EXPECT_TRUE(ec);
+    first.reset();
+    EXPECT_TRUE(File::TryLock(lockFile, ec)) << ec.message();
+}
+
+// Writers on several threads each land whole.
 TEST_F(FileTest, WritesFromSeveralThreadsEachLandWhole) {
     const fs::path path = dir_ / "cache.json";
     std::vector<std::string> contents;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <filesystem>
@@ -307,6 +308,74 @@ TEST_F(PrefsTest, WithoutOpenTheStoreLivesInMemoryAndSaveRefuses) {
 
     Prefs::Open(dir_);
     EXPECT_EQ(Prefs::GetInt("coins"), 1);
+}
+
+// A file that is there but cannot be read may be whole: it stays, and nothing saves over it.
+TEST_F(PrefsTest, FileThatCannotBeReadIsKeptAndNeverSavedOver) {
+    Prefs::Close();
+    fs::create_directories(File() / "inside");  // reading a folder fails as an I/O error does
+    Prefs::Open(dir_);
+
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_TRUE(Errors()[0].starts_with("[Prefs] " + File().string() + " cannot be read: "));
+    EXPECT_NE(Errors()[0].find("errno " + std::to_string(EISDIR)), std::string::npos);
+    EXPECT_TRUE(SetAside().empty());
+    Prefs::SetInt("a", 1);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_TRUE(fs::is_directory(File() / "inside"));
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+// One instance per data folder: a second one would overwrite the first one's saves.
+TEST_F(PrefsTest, SecondInstanceOnTheFolderRunsWithoutSaving) {
+    Prefs::SetInt("coins", 1);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string saved = Read(File());
+    Prefs::Close();
+    std::error_code ec;
+    auto otherInstance = engine::File::TryLock(dir_ / "prefs.lock", ec);
+    ASSERT_TRUE(otherInstance) << ec.message();
+
+    Prefs::Open(dir_);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0],
+              "[Prefs] " + dir_.string() +
+                  " is in use by another instance of the game; running without saving");
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+    Prefs::SetInt("coins", 2);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(Read(File()), saved);
+
+    otherInstance.reset();
+    Reopen();
+    Prefs::SetInt("coins", 3);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+// A save that keeps failing the same way says so once, then counts.
+TEST_F(PrefsTest, RepeatedSaveFailureIsLoggedOnceThenCounted) {
+    engine::File::SetFailBeforeRenameForTest(true);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(Prefs::Save());
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_TRUE(Errors()[0].starts_with("[Prefs] could not save " + File().string()));
+
+    engine::File::SetFailBeforeRenameForTest(false);
+    EXPECT_TRUE(Prefs::Save());
+    ASSERT_EQ(Errors().size(), 2u);
+    EXPECT_EQ(Errors()[1], "[Prefs] 3 more saves failed the same way");
+}
+
+// An oversized file would make every save slow; it is set aside unread, even when it parses.
+TEST_F(PrefsTest, FileOverTheSizeCapIsSetAside) {
+    const std::string big = "prefs 1\nstring\ta\t" + std::string(1 << 20, 'x') + "\nend\t1\n";
+    Write(File(), big);
+    Reopen();
+
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(SetAside().count(big), 1u);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("larger than 1048576 bytes"), std::string::npos);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST(NullServices, TheAppRunsOnThemAndWritesNothing) {
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(app.dataDir()))
         files.insert(entry.path().filename().string());
-    EXPECT_EQ(files, std::set<std::string>{"prefs.txt"}) << "the game's own saves alone";
+    EXPECT_EQ(files, (std::set<std::string>{"prefs.lock", "prefs.txt"}))
+        << "the game's own saves alone";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -66,6 +67,12 @@ TEST_F(SavedData, MenuFlags) {
     EXPECT_TRUE(app.log().Contains("Can show ad in menu = True"));
     DataAcces::SetComesFromGameFinish(true);
     EXPECT_TRUE(DataAcces::ComesFromGameFinish());
+}
+
+TEST_F(SavedData, SessionCountStopsAtTheLargestStoredNumber) {
+    engine::Prefs::SetInt(DataAcces::SESSION_COUNT, INT_MAX);
+    DataAcces::AddNewSessionCount();
+    EXPECT_EQ(DataAcces::GeSessionCount(), INT_MAX);
 }
 
 }  // namespace

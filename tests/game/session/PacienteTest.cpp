@@ -29,6 +29,15 @@ TEST_F(Patient, IsDressedAsTheStoredPatient) {
     EXPECT_EQ(paciente()->_OjoDerecho->sprite()->name(), game::PatientArt::Eye(id, false));
 }
 
+// A stored id far out of range keeps the patient as it was (no eye index is computed from it).
+TEST_F(Patient, AnIdOutOfRangeKeepsThePatientAsItWas) {
+    const std::string body = paciente()->_Cuerpo->sprite()->name();
+    const std::string eye = paciente()->_OjoDerecho->sprite()->name();
+    paciente()->Init(2000000000);
+    EXPECT_EQ(paciente()->_Cuerpo->sprite()->name(), body);
+    EXPECT_EQ(paciente()->_OjoDerecho->sprite()->name(), eye);
+}
+
 TEST_F(Patient, EyesFollowTheFingerByATenthAndNeverBeyond08) {
     // Each frame's new tween closes most of the gap; a second brings the eyes there.
     pointer.Press(Vector3(Rest() + Vector2{2, 0}));
