@@ -65,6 +65,20 @@ bool Close(int fd, bool ok, std::error_code& error) {
     return ok;
 }
 
+// Whether `name` ends the way CreateTemporary names files: ".tmp-<pid>-<count>".
+bool IsTemporaryName(std::string_view name) {
+    size_t at = name.rfind(".tmp-");
+    if (at == std::string_view::npos) return false;
+    std::string_view tail = name.substr(at + 5);
+    size_t dash = tail.find('-');
+    auto digits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string_view::npos && digits(tail.substr(0, dash)) &&
+           digits(tail.substr(dash + 1));
+}
+
 // A new file beside `path` that nobody else has: created exclusively, so neither another
 // writer's temporary file nor a link planted at the name is ever written through.
 int CreateTemporary(const fs::path& path, fs::path& temporary, std::error_code& error) {
@@ -194,6 +208,15 @@ void File::SetFailBeforeRenameForTest(bool fail) {
 void File::SetSpaceLeftForTest(std::optional<size_t> bytes) {
     std::lock_guard lock(spaceMutex);
     spaceLeft = bytes;
+}
+
+void File::RemoveTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!IsTemporaryName(entry.path().filename().string())) continue;
+        std::error_code removed;
+        fs::remove(entry.path(), removed);
+    }
 }
 
 }  // namespace engine

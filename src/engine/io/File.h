@@ -44,6 +44,10 @@ public:
     static std::optional<Lock> TryLock(const std::filesystem::path& lockFile,
                                        std::error_code& error);
 
+    // Removes the temporary files that writes cut short by a crash left in `folder`. Only for
+    // the holder of the folder's lock: another process's temporary files are in use.
+    static void RemoveTemporaries(const std::filesystem::path& folder);
+
     // Makes Write stop after syncing the temporary file, as a crash before the rename would.
     static void SetFailBeforeRenameForTest(bool fail);
     // Makes writes fail as on a full disk once `bytes` more have been written; none lifts it.

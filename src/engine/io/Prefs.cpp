@@ -199,6 +199,8 @@ void SetAside(const fs::path& path, const std::string& reason) {
 void LockFolder() {
     std::error_code ec;
     store.lock = File::TryLock(store.dir / kLockName, ec);
+    // Held, the folder's leftover temporary files are nobody's: a killed run left them.
+    if (store.lock) File::RemoveTemporaries(store.dir);
     if (store.lock || ec != std::errc::resource_unavailable_try_again) return;
     Log::Error("[Prefs] {0} is in use by another instance of the game; running without saving",
                store.dir.string());

@@ -192,17 +192,24 @@ TEST_F(PrefsTest, InterruptedSaveLeavesTheOldFileWholeAndLoadable) {
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_TRUE(Errors()[0].starts_with("[Prefs] could not save " + File().string()));
 
+    auto temporaries = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            count += entry.path().filename().string().starts_with("prefs.txt.tmp-");
+        return count;
+    };
+    EXPECT_EQ(temporaries(), 1) << "what the cut-short save left";
+
     log_->Clear();
     Reopen();
     EXPECT_EQ(Prefs::GetInt("coins"), 1);
     EXPECT_FALSE(Prefs::HasKey("new"));
     EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(temporaries(), 0) << "the next start clears it away";
 
-    // The stale temporary file does not get in the way of the next save.
     engine::File::SetFailBeforeRenameForTest(false);
     Prefs::SetInt("coins", 3);
     ASSERT_TRUE(Prefs::Save());
-    EXPECT_FALSE(fs::exists(dir_ / "prefs.txt.tmp"));
     Reopen();
     EXPECT_EQ(Prefs::GetInt("coins"), 3);
 }
