@@ -53,12 +53,15 @@ bool AllCandiesDropped() {
                                [](const engine::Ref<Gominola>& g) { return !g || g->Dropped(); });
 }
 
-// Reads a tool field of the Dentist.
-using ToolField = StageTool* (*)(const Dentist&);
+// A tool field of the Dentist and its name, for the report of a missing one.
+struct ToolField {
+    StageTool* (*read)(const Dentist&) = nullptr;
+    const char* name = nullptr;
+};
 
 template <auto Member>
-constexpr ToolField Field() {
-    return [](const Dentist& d) -> StageTool* { return (d.*Member).get(); };
+constexpr ToolField Field(const char* name) {
+    return {[](const Dentist& d) -> StageTool* { return (d.*Member).get(); }, name};
 }
 
 // The stages that bring tools on screen. A stage whose goal the mouth already meets is skipped;
@@ -73,24 +76,30 @@ struct ToolStage {
 
 using State = Dentist::GameState;
 const ToolStage kToolStages[] = {
-    {State::Candies, AllCandiesDropped, {Field<&Dentist::_PinzasGominolas>()}},
-    {State::Tongs, [] { return !AnyToothIs(Estado::muerto); }, {Field<&Dentist::_Tenazas>()}},
+    {State::Candies, AllCandiesDropped, {Field<&Dentist::_PinzasGominolas>("_PinzasGominolas")}},
+    {State::Tongs,
+     [] { return !AnyToothIs(Estado::muerto); },
+     {Field<&Dentist::_Tenazas>("_Tenazas")}},
     {State::Wash,
      [] { return !AnyToothIs(Estado::sucio) && !AnyToothIs(Estado::sarro); },
-     {Field<&Dentist::_Cepillo>(), Field<&Dentist::_Gancho>()},
+     {Field<&Dentist::_Cepillo>("_Cepillo"), Field<&Dentist::_Gancho>("_Gancho")},
      true},
-    {State::broken, [] { return !AnyToothIs(Estado::roto); }, {Field<&Dentist::_Pinzas>()}},
-    {State::Cavities, [] { return !AnyCavityIs(EstadoCarie::carie); }, {Field<&Dentist::_Fresa>()}},
+    {State::broken,
+     [] { return !AnyToothIs(Estado::roto); },
+     {Field<&Dentist::_Pinzas>("_Pinzas")}},
+    {State::Cavities,
+     [] { return !AnyCavityIs(EstadoCarie::carie); },
+     {Field<&Dentist::_Fresa>("_Fresa")}},
     {State::Filling,
      [] { return !AnyCavityIs(EstadoCarie::esperandoEmpaste); },
-     {Field<&Dentist::_Empastador>()}},
+     {Field<&Dentist::_Empastador>("_Empastador")}},
 };
 
 // Activates or deactivates the objects of a stage's tools that the scene set.
 void SetToolsActive(const Dentist& dentist, const ToolStage& row, bool active) {
     for (ToolField field : row.tools) {
-        if (!field) continue;
-        if (StageTool* tool = field(dentist)) tool->gameObject()->SetActive(active);
+        if (!field.read) continue;
+        if (StageTool* tool = field.read(dentist)) tool->gameObject()->SetActive(active);
     }
 }
 
@@ -236,13 +245,9 @@ void Dentist::Validate() const {
     Require(_Paciente, "_Paciente");
     Require(_Boca, "_Boca");
     Require(_Bandeja, "_Bandeja");
-    Require(_Tenazas, "_Tenazas");
-    Require(_Cepillo, "_Cepillo");
-    Require(_Gancho, "_Gancho");
-    Require(_Fresa, "_Fresa");
-    Require(_Empastador, "_Empastador");
-    Require(_Pinzas, "_Pinzas");
-    Require(_PinzasGominolas, "_PinzasGominolas");
+    for (const ToolStage& row : kToolStages)
+        for (ToolField field : row.tools)
+            if (field.read) Require(field.read(*this), field.name);
 }
 
 }  // namespace game
