@@ -1,20 +1,17 @@
 #include "Links.h"
 
-#include <algorithm>
-#include <cctype>
+#include <optional>
 #include <string>
 
 #include "NullLinks.h"
 #include "ServiceSlot.h"
+#include "UrlScheme.h"
 
 namespace platform {
 
 bool Links::IsWebOrStoreAddress(std::string_view address) {
-    size_t colon = address.find("://");
-    if (colon == std::string_view::npos || colon + 3 == address.size()) return false;
-    std::string scheme(address.substr(0, colon));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::optional<std::string> scheme = UrlScheme(address);
+    if (!scheme || address.size() == scheme->size() + 3) return false;
     return scheme == "http" || scheme == "https" || scheme == "market";
 }
 

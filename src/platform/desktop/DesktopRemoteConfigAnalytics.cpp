@@ -13,6 +13,7 @@
 #include "engine/util/Log.h"
 #include "platform/AnalyticsLimits.h"
 #include "platform/Device.h"
+#include "platform/UrlScheme.h"
 
 namespace platform {
 
@@ -146,18 +147,6 @@ Fetched Fetch(const std::string& location, bool url, double timeoutSeconds, bool
     return got;
 }
 
-bool HasScheme(const std::string& source, std::string& scheme) {
-    size_t colon = source.find("://");
-    if (colon == std::string::npos || colon == 0 || !std::isalpha((unsigned char)source[0]))
-        return false;
-    for (size_t i = 0; i < colon; ++i) {
-        char c = source[i];
-        if (!std::isalnum((unsigned char)c) && c != '+' && c != '-' && c != '.') return false;
-        scheme += char(std::tolower((unsigned char)c));
-    }
-    return true;
-}
-
 // The authority of an absolute URL, without the user and password before an "@".
 std::string_view Authority(std::string_view url) {
     auto authority = url.substr(url.find("://") + 3);
@@ -231,8 +220,8 @@ DesktopRemoteConfigAnalytics::~DesktopRemoteConfigAnalytics() {
 
 DesktopRemoteConfigAnalytics::Source DesktopRemoteConfigAnalytics::ResolveSource(
     const std::string& source, bool allowHttp) {
-    std::string scheme;
-    if (!source.empty() && !HasScheme(source, scheme)) return {Source::Kind::File, source};
+    std::string scheme = UrlScheme(source).value_or("");
+    if (!source.empty() && scheme.empty()) return {Source::Kind::File, source};
     if (scheme == "https" || (scheme == "http" && (allowHttp || IsLoopback(source))))
         return {Source::Kind::Url, source};
     if (scheme == "http")
