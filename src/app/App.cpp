@@ -7,6 +7,7 @@
 
 #include "Autoplay.h"
 #include "ConsoleSink.h"
+#include "DebugTools.h"
 #include "SaveFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -124,6 +125,7 @@ int App::Run() {
         engine::DontDestroyOnLoad(player);
         player->AddComponent<Autoplay>()->treatments = options_.autoplay;
     }
+    InstallDebugTools(options_);
     std::string first = options_.scene;
     if (first.empty()) first = SceneNames().front();
     if (!engine::SceneManager::LoadSceneNow(first)) return 2;

@@ -80,6 +80,7 @@ const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags{
         {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true; }}},
         {"--verbose", {false, [](Options& o, const std::string&) { return o.verbose = true; }}},
+        {"--debug", {false, [](Options& o, const std::string&) { return o.debug = true; }}},
         {"--seed",
          {true,
           [](Options& o, const std::string& v) {
@@ -166,7 +167,7 @@ std::string Usage() {
         "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--verbose]\n"
         "               [--seconds S] [--scene NAME] [--script FILE] [--window WxH]\n"
         "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
-        "               [--remote-config FILE|URL] [--ad-sandbox FILE]\n"
+        "               [--remote-config FILE|URL] [--ad-sandbox FILE] [--debug]\n"
         "  --headless       no window; a virtual clock runs as fast as it can\n"
         "  --seed N         fix the random generator\n"
         "  --data-dir DIR   where progress and the log are kept (default: the user's data\n"
@@ -193,6 +194,9 @@ std::string Usage() {
         "  --screenshot FILE@SECONDS\n"
         "                   save the frame at SECONDS as a PNG; may be repeated\n"
         "  --autoplay N     play N treatments by themselves, then quit\n"
+        "  --debug          open the debug overlay: the log, frame timing and the ads\n"
+        "                   panel (F12 or five quick taps in the top-left corner toggle\n"
+        "                   it; builds for the stores have none)\n"
         "In a window a mouse press is a finger and Escape is the back key.\n";
     return engine::Format(text, SceneList(), kMinWindow, kPublisher, kGameName);
 }

@@ -1,5 +1,6 @@
 #include "Services.h"
 
+#include "DebugTools.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Template.h"
 #include "engine/io/Resources.h"
@@ -195,6 +196,7 @@ GameObject* BuildAdsManager(Transform* parent) {
     ads->m_russiaAdsNetworks.fill(admob);
     ads->m_testAds = true;
     ads->m_appOpenAdFrequency = 0;
+    ads->m_enableDebugger = DebugRequested();
     ads->SetAdsConfiguration(PackagedAdSettings());
 
     auto* afterConsent = go->AddComponent<InitializableSystemInitializationPassCallbacks>();
@@ -240,6 +242,7 @@ void RegisterServiceTemplates() {
     Templates::Register("EventManager", BuildEventManager);
     Templates::Register("SingularManager", BuildSingularManager);
     Templates::Register("AdsManager", BuildAdsManager);
+    RegisterDebugTemplates();
 }
 
 void AddServiceInstancer() {

@@ -12,7 +12,7 @@ constexpr std::string_view kNames[] = {
     "H",         "I",      "J",      "K",         "L",      "M",         "N",          "O",
     "P",         "Q",      "R",      "S",         "T",      "U",         "V",          "W",
     "X",         "Y",      "Z",      "Alpha0",    "Alpha1", "Alpha2",    "Alpha3",     "Alpha4",
-    "Alpha5",    "Alpha6", "Alpha7", "Alpha8",    "Alpha9",
+    "Alpha5",    "Alpha6", "Alpha7", "Alpha8",    "Alpha9", "F12",
 };
 static_assert(std::size(kNames) == size_t(Key::kCount), "one name per key");
 

@@ -42,6 +42,8 @@ std::optional<Key> ToKey(SDL_Keycode code) {
             return Key::UpArrow;
         case SDLK_DOWN:
             return Key::DownArrow;
+        case SDLK_F12:
+            return Key::F12;
         default:
             return std::nullopt;
     }

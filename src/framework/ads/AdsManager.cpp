@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/util/Format.h"
@@ -94,12 +95,22 @@ void AdsManager::Start() {
     InitializableSystem::Start();
 }
 
+// The first call builds the panel from its template; later ones switch it back on.
 void AdsManager::ShowDebugger() {
-    engine::Log::Warning("[AdsManager.ShowDebugger] The ads debug panel is not in this build");
+    if (!m_debuggerObject) m_debuggerObject = engine::Instantiate(kDebuggerTemplate, transform());
+    if (!m_debuggerObject) {
+        engine::Log::Warning("[AdsManager.ShowDebugger] The ads debug panel is not in this build");
+        return;
+    }
+    m_debuggerObject->SetActive(true);
 }
 
 void AdsManager::HideDebugger() {
-    // No panel to hide: ShowDebugger creates none in this build.
+    if (m_debuggerObject) m_debuggerObject->SetActive(false);
+}
+
+bool AdsManager::isDebuggerActive() const {
+    return m_debuggerObject && m_debuggerObject->activeInHierarchy();
 }
 
 // --- Initialization -------------------------------------------------------------------------

@@ -40,6 +40,8 @@ public:
 
     static constexpr std::string_view PLAYED_TIME_PPKEY = "cXv5U8)@VRAkguWez5+g90%";
     static constexpr int32_t PHASES_ELAPSED_SECONDS = 10;
+    // The debug panel's packaged template; builds for stores have none.
+    static constexpr const char* kDebuggerTemplate = "AdsManagerDebugger";
 
     AdsManager();
     ~AdsManager() override;
@@ -69,7 +71,7 @@ public:
     AdFormatAppOpen& appOpen() const;
     AdFormatBase& GetAdFormatBase(AdFormat format) const;
     bool queueRequests() const { return m_queueRequests; }
-    bool isDebuggerActive() const { return false; }
+    bool isDebuggerActive() const;
     bool TestAds() const { return m_testAds; }
     AdPhase CurrentAdPhase() const { return m_currentAdPhase; }
     float TimeBetweenFullScreenAdShow() const { return m_adsConfig.TimeBetweenFullScreenAds; }
@@ -173,6 +175,7 @@ private:
     bool m_appJustLaunchedPause = true;
     bool m_appPausedInternally = false;
     std::function<void()> m_rewardedCallback;
+    engine::Ref<engine::GameObject> m_debuggerObject;
 };
 
 std::string_view Name(AdsManager::InitMode mode);

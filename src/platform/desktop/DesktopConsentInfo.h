@@ -15,8 +15,8 @@
 
 #include "FrameTicker.h"
 #include "SandboxProfile.h"
-#include "ScreenLayer.h"
 #include "engine/render/Rect.h"
+#include "engine/ui/ScreenLayer.h"
 #include "platform/ConsentInfo.h"
 
 namespace platform {
@@ -62,7 +62,7 @@ private:
     UserConsentStatus status_ = UserConsentStatus::Unknown;
     FormErrorCallback onDismissed_;
     std::shared_ptr<DesktopConsentInfo*> self_;  // cleared when destroyed, for forms kept longer
-    ScreenLayer layer_;
+    engine::ScreenLayer layer_;
     FrameTicker ticker_;
 };
 

@@ -22,8 +22,8 @@
 #include "FrameTicker.h"
 #include "JsonLinesFile.h"
 #include "SandboxProfile.h"
-#include "ScreenLayer.h"
 #include "engine/render/Rect.h"
+#include "engine/ui/ScreenLayer.h"
 #include "platform/MobileAds.h"
 
 namespace platform {
@@ -108,7 +108,7 @@ private:
     std::vector<std::weak_ptr<SandboxFullScreenAd>> fullScreenAds_;
     std::shared_ptr<SandboxFullScreenAd> showing_;
     double shownAt_ = 0;
-    ScreenLayer layer_;
+    engine::ScreenLayer layer_;
     FrameTicker ticker_;
     CallbackThread callbacks_;
 };

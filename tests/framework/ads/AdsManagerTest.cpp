@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AdsFixture.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 
@@ -429,7 +430,9 @@ TEST_F(AdsTest, UnusedStartedNetworksAreShutDown) {
     EXPECT_FALSE(manager->IsInitialized()) << "a network that never gets ready keeps it pending";
 }
 
-TEST_F(AdsTest, TheDebuggerIsNotInThisBuildAndSaysSo) {
+// A build for the stores packages no panel.
+TEST_F(AdsTest, WithoutThePanelsTemplateTheDebuggerSaysSo) {
+    engine::Templates::Clear();
     Build([](AdsManager& m) { m.m_enableDebugger = true; });
     app.Step();
     EXPECT_TRUE(app.log().Contains("[AdsManager.ShowDebugger]"));
