@@ -150,8 +150,13 @@ def letter_f_icon():
 
 
 def bird_icon():
-    return icon_shape([(8, 72), (26, 70), (40, 58), (44, 40), (58, 26), (76, 28), (92, 20),
-                       (84, 36), (82, 54), (66, 76), (42, 88), (20, 86)], smooth_it=True)
+    """A small bird: round body, head, beak, wing and tail."""
+    return [poly([(14, 40), (30, 52), (12, 62)], "#ffffff", OUT, 6),
+            ellipse(46, 58, 28, 22, "#ffffff", OUT, 7),
+            circle(68, 38, 16, "#ffffff", OUT, 7),
+            poly([(82, 34), (96, 40), (82, 46)], ORANGE[0], OUT, 5),
+            smooth([(34, 56), (50, 50), (58, 64), (42, 70)], BLUE[2], OUT, 5),
+            circle(71, 35, 3.5, OUT)]
 
 
 def key_face():

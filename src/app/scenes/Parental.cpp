@@ -114,8 +114,8 @@ Layout* Stack(RectTransform* box, float spacing) {
 
 void BuildPanelContent(ParentalPanel* area, RectTransform* panel,
                        const PublisherAddresses& addresses) {
-    auto* content = ui::Box("Content", panel->transform(), {0.5f, 0.5f}, {0, -30}, {900, 400});
-    Stack<VerticalLayoutGroup>(content, 26);
+    auto* content = ui::Box("Content", panel->transform(), {0.5f, 0.5f}, {0, -62}, {900, 400});
+    Stack<VerticalLayoutGroup>(content, 18);
     area->contentSizeFitter = content->GetComponent<ContentSizeFitter>();
 
     auto* intro = ui::Box("Intro", content->transform(), {0.5f, 0.5f}, {}, {860, 60});
