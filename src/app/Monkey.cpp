@@ -47,15 +47,13 @@ int Monkey::Report::unguarded() const {
 void Monkey::Awake() {
     errors_ = std::make_shared<ErrorCounter>();
     engine::Log::AddSink(errors_);
-    sceneToken_ = engine::SceneManager::sceneLoaded.Add(
-        [this](engine::Scene* scene, engine::LoadSceneMode mode) { Watch(scene, mode); });
-    linksToken_ = platform::Links::Get().onOpen.Add(
-        [this](const std::string& address) { OnAddress(address); });
+    engine::SceneManager::sceneLoaded.Add(this, &Monkey::Watch);
+    platform::Links::Get().onOpen.Add(this, &Monkey::OnAddress);
 }
 
 void Monkey::OnDestroy() {
-    engine::SceneManager::sceneLoaded.Remove(sceneToken_);
-    platform::Links::Get().onOpen.Remove(linksToken_);
+    engine::SceneManager::sceneLoaded.Remove(this, &Monkey::Watch);
+    platform::Links::Get().onOpen.Remove(this, &Monkey::OnAddress);
     engine::Log::RemoveSink(errors_);
 }
 
@@ -67,6 +65,8 @@ void Monkey::Start() {
 
 void Monkey::Update() {
     double now = engine::Time::realtimeAsDouble();
+    report_.secondsInScene[engine::SceneManager::GetActiveScene()->name()] += now - lastUpdate_;
+    lastUpdate_ = now;
     progress_.Observe(now);
     if (!WaysOn().empty()) lastWayOn_ = now;
     longestStuck_ = std::max(longestStuck_, now - lastWayOn_);
@@ -91,16 +91,14 @@ void Monkey::Watch(engine::Scene* scene, engine::LoadSceneMode) {
     WatchAgeCheck();
     if (auto* dentist = game::Dentist::Instance(); dentist && dentist != session_.get()) {
         session_ = dentist;
-        dentist->OnGameStateChange.Add(
-            [this](game::Dentist::GameState state) { OnGameState(int(state)); });
+        dentist->OnGameStateChange.Add(this, &Monkey::OnGameState);
     }
     auto* ads = Quillomar::AdsManager::Instance();
     if (ads && !adsWatched_) {
         adsWatched_ = true;
         for (int format = 0; format < Quillomar::kAdFormatCount; ++format)
-            ads->GetAdFormatBase(Quillomar::AdFormat(format)).OnClicked.Add([this] {
-                OnAdClicked();
-            });
+            ads->GetAdFormatBase(Quillomar::AdFormat(format))
+                .OnClicked.Add(this, &Monkey::OnAdClicked);
     }
 }
 
@@ -151,8 +149,8 @@ void Monkey::OnAddress(const std::string& address) {
     if (!guarded) engine::Log::Error("Monkey: " + address + " opened without the age check");
 }
 
-void Monkey::OnGameState(int state) {
-    if (state == int(game::Dentist::GameState::Ending)) ++report_.treatments;
+void Monkey::OnGameState(game::Dentist::GameState state) {
+    if (state == game::Dentist::GameState::Ending) ++report_.treatments;
 }
 
 float Monkey::Uniform(float low, float high) {
@@ -317,6 +315,7 @@ void Monkey::Finish(bool leftApp) {
         {"seed", seed},
         {"gestures", report_.gestures},
         {"scenes_visited", report_.scenes},
+        {"seconds_in_scene", report_.secondsInScene},
         {"treatments_finished", report_.treatments},
         {"popups_opened", report_.popups},
         {"age_checks_opened", report_.ageChecksOpened},

@@ -7,6 +7,7 @@
 // report as JSON to the data folder and fails the run when an address opened without a passed
 // age check, an error was logged or the screen offered no way on for a minute.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -20,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/util/Math.h"
 #include "framework/popups/Popup.h"
+#include "game/session/Dentist.h"
 
 namespace app {
 
@@ -41,6 +43,7 @@ public:
     };
     struct Report {
         std::set<std::string> scenes;
+        std::map<std::string, double> secondsInScene;
         int treatments = 0, popups = 0, ageChecksOpened = 0, ageChecksPassed = 0, adClicks = 0;
         int errors = 0, gestures = 0;
         std::vector<Opened> addresses;
@@ -82,7 +85,7 @@ private:
     void OnPopupOpened(Quillomar::Popup* popup);
     void OnAddress(const std::string& address);
     void OnAdClicked() { ++report_.adClicks; }
-    void OnGameState(int state);
+    void OnGameState(game::Dentist::GameState state);
     bool BehindPassedCheck() const;
 
     std::mt19937_64 random_;
@@ -94,9 +97,8 @@ private:
     std::vector<engine::Ref<Quillomar::Popup>> gated_;
     engine::Ref<Quillomar::Popup> ageCheck_;
     int64_t passFrame_ = -1;
-    double lastWayOn_ = 0, longestStuck_ = 0;
+    double lastWayOn_ = 0, longestStuck_ = 0, lastUpdate_ = 0;
     engine::Ref<engine::Component> session_;
-    engine::EventToken sceneToken_, linksToken_;
     bool adsWatched_ = false;
     bool finished_ = false;
 };
