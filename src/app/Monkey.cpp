@@ -117,6 +117,8 @@ void Monkey::WatchAgeCheck() {
     if (!check || !check->popup() || ageCheck_.get() == check->popup()) return;
     ageCheck_ = check->popup();
     check->popup()->OnClose.Add(this, &Monkey::OnAgeCheckClosed);
+    for (auto& key : check->num_buttons)
+        if (key) key->onClick.Add(this, &Monkey::OnDigitTyped);
     OnAgeCheckClosed();
 }
 
@@ -320,6 +322,7 @@ void Monkey::Finish(bool leftApp) {
         {"popups_opened", report_.popups},
         {"age_checks_opened", report_.ageChecksOpened},
         {"age_checks_passed", report_.ageChecksPassed},
+        {"age_check_digits_typed", report_.digitsTyped},
         {"age_checks_passed_per_hour", hours > 0 ? report_.ageChecksPassed / hours : 0},
         {"addresses_opened", addresses},
         {"addresses_without_age_check", report_.unguarded()},
@@ -340,12 +343,12 @@ void Monkey::Finish(bool leftApp) {
     for (const std::string& name : report_.scenes) scenes += (scenes.empty() ? "" : ",") + name;
     std::printf(
         "Monkey: %.0f s, scenes %zu (%s), treatments %d, popups %d, age checks %d opened %d "
-        "passed, addresses %zu (%d without the age check), ad clicks %d, errors %d, longest "
-        "without possible progress %.1f s (without change %.1f s)%s: %s\n",
+        "passed (%d digits typed), addresses %zu (%d without the age check), ad clicks %d, "
+        "errors %d, longest without possible progress %.1f s (without change %.1f s)%s: %s\n",
         report_.played, report_.scenes.size(), scenes.c_str(), report_.treatments, report_.popups,
-        report_.ageChecksOpened, report_.ageChecksPassed, report_.addresses.size(),
-        report_.unguarded(), report_.adClicks, report_.errors, report_.longestStuck,
-        report_.longestWait, report_.leftApp ? ", left the app" : "",
+        report_.ageChecksOpened, report_.ageChecksPassed, report_.digitsTyped,
+        report_.addresses.size(), report_.unguarded(), report_.adClicks, report_.errors,
+        report_.longestStuck, report_.longestWait, report_.leftApp ? ", left the app" : "",
         exitStatus == 0 ? "ok" : "FAILED");
     std::fflush(stdout);
     engine::Engine::Get().Quit();

@@ -45,6 +45,7 @@ public:
         std::set<std::string> scenes;
         std::map<std::string, double> secondsInScene;
         int treatments = 0, popups = 0, ageChecksOpened = 0, ageChecksPassed = 0, adClicks = 0;
+        int digitsTyped = 0;
         int errors = 0, gestures = 0;
         std::vector<Opened> addresses;
         double longestStuck = 0, longestWait = 0, played = 0;
@@ -85,6 +86,7 @@ private:
     void OnPopupOpened(Quillomar::Popup* popup);
     void OnAddress(const std::string& address);
     void OnAdClicked() { ++report_.adClicks; }
+    void OnDigitTyped() { ++report_.digitsTyped; }
     void OnGameState(game::Dentist::GameState state);
     bool BehindPassedCheck() const;
 
