@@ -17,6 +17,8 @@ void AgeVerificationButton::OpenAgeVerification() {
         engine::Log::Warning("[AgeVerificationButton.OpenAgeVerification] no age check");
         return;
     }
+    // One pending action per button, however often it is pressed before the check opens.
+    check->OnOverAge.Remove(this, &AgeVerificationButton::OnAgeVerified);
     check->OnOverAge.Add(this, &AgeVerificationButton::OnAgeVerified);
     check->popup()->Open();
 }

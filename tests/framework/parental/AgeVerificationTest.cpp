@@ -133,8 +133,9 @@ TEST_F(AgeCheck, APassRunsOnlyTheActionOfTheButtonThatOpenedTheCheck) {
     EXPECT_TRUE(check->OnOverAge.empty()) << "a pass leaves no subscriber for the next opening";
 
     second->button->onClick.Invoke();
+    second->button->onClick.Invoke();
     Type(YearsAgo(45));
-    EXPECT_EQ(secondRuns, 2) << "each opening asks again";
+    EXPECT_EQ(secondRuns, 2) << "each opening asks again, and runs the action once";
 }
 
 TEST_F(AgeCheck, ADestroyedButtonIsNoLongerCalled) {
