@@ -60,7 +60,7 @@ void Monkey::OnDestroy() {
 void Monkey::Start() {
     random_.seed(seed);
     Watch(engine::SceneManager::GetActiveScene(), engine::LoadSceneMode::Single);
-    StartRoutine(Play());
+    if (plays) StartRoutine(Play());
 }
 
 void Monkey::Update() {
@@ -109,9 +109,6 @@ void Monkey::WatchPopup(Popup* popup) {
     popup->OnOpen.Add([this, popup] { OnPopupOpened(popup); });
 }
 
-// The monkey listens first at every opening of the check, before the button that opens it, so
-// it knows of a pass before the guarded action runs; the check drops every listener when it
-// closes, so the monkey listens again each time.
 void Monkey::WatchAgeCheck() {
     auto* check = AgeVerification::Instance();
     if (!check || !check->popup() || ageCheck_.get() == check->popup()) return;
@@ -119,12 +116,23 @@ void Monkey::WatchAgeCheck() {
     check->popup()->OnClose.Add(this, &Monkey::OnAgeCheckClosed);
     for (auto& key : check->num_buttons)
         if (key) key->onClick.Add(this, &Monkey::OnDigitTyped);
-    OnAgeCheckClosed();
 }
 
-void Monkey::OnAgeCheckClosed() {
-    if (auto* check = AgeVerification::Instance())
-        check->OnOverAge.Add(this, &Monkey::OnAgeCheckPassed);
+// Every close drops the check's listeners (whichever close handler runs first), so the monkey
+// listens again at the end of that frame, while the check is closed: at the next opening it is
+// then first in line, ahead of the button that opens it, and knows of a pass before the guarded
+// action runs.
+void Monkey::ListenToAgeCheck() {
+    auto* check = AgeVerification::Instance();
+    if (listening_ || !check || !ageCheck_ || ageCheck_->isOpen()) return;
+    check->OnOverAge.Remove(this, &Monkey::OnAgeCheckPassed);
+    check->OnOverAge.Add(this, &Monkey::OnAgeCheckPassed);
+    listening_ = true;
+}
+
+void Monkey::LateUpdate() {
+    WatchAgeCheck();
+    ListenToAgeCheck();
 }
 
 void Monkey::OnAgeCheckPassed() {

@@ -33,6 +33,8 @@ public:
     // Scene data: game seconds to play, and the seed of the child's own choices.
     double seconds = 60;
     uint64_t seed = 1;
+    // False: it only watches and counts, while a test drives the input.
+    bool plays = true;
     // 0 while running or after a clean run; non-zero after a failure.
     static inline int exitStatus = 0;
 
@@ -61,6 +63,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -81,7 +84,8 @@ private:
     void Watch(engine::Scene* scene, engine::LoadSceneMode mode);
     void WatchPopup(Quillomar::Popup* popup);
     void WatchAgeCheck();
-    void OnAgeCheckClosed();
+    void ListenToAgeCheck();
+    void OnAgeCheckClosed() { listening_ = false; }
     void OnAgeCheckPassed();
     void OnPopupOpened(Quillomar::Popup* popup);
     void OnAddress(const std::string& address);
@@ -102,6 +106,7 @@ private:
     double lastWayOn_ = 0, longestStuck_ = 0, lastUpdate_ = 0;
     engine::Ref<engine::Component> session_;
     bool adsWatched_ = false;
+    bool listening_ = false;
     bool finished_ = false;
 };
 

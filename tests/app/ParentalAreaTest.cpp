@@ -108,8 +108,13 @@ TEST_F(ParentalArea, TheMonkeyTellsALinkBehindTheAgeCheckFromOneWithout) {
     auto* go = GameObject::Create("Monkey");
     engine::DontDestroyOnLoad(go);
     auto* monkey = go->AddComponent<app::Monkey>();
-    monkey->SetEnabled(false);  // it watches, and keeps its fingers still
+    monkey->plays = false;
+    monkey->seconds = 1e6;
     ASSERT_TRUE(ReachMenu());
+    TapUi("Parents");  // a first opening, left without passing
+    app.Step();
+    TapUi("Close");
+    app.Step();
     ParentalPanel* area = OpenArea();
     ASSERT_NE(area, nullptr);
     TapUi(ButtonIn("Privacy"));
@@ -117,14 +122,14 @@ TEST_F(ParentalArea, TheMonkeyTellsALinkBehindTheAgeCheckFromOneWithout) {
     app.Step();
     platform::Links::Get().Open("https://elsewhere.example/");
     const auto& report = monkey->report();
-    EXPECT_EQ(report.ageChecksOpened, 1);
+    EXPECT_EQ(report.ageChecksOpened, 2);
     EXPECT_EQ(report.ageChecksPassed, 1);
     ASSERT_EQ(report.addresses.size(), 2u);
     EXPECT_TRUE(report.addresses[0].afterAgeCheck);
     EXPECT_FALSE(report.addresses[1].afterAgeCheck);
     EXPECT_EQ(report.unguarded(), 1);
     EXPECT_TRUE(report.scenes.contains("CharacterSelection"));
-    EXPECT_GE(report.popups, 2) << "the age check and the parents' area";
+    EXPECT_GE(report.popups, 3) << "the age check twice and the parents' area";
 }
 
 }  // namespace
