@@ -160,6 +160,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!verdict.stored && !verdict.reason.empty()) return {std::nullopt, verdict.reason};
         if (!verdict.stored) return {std::nullopt, "malformed value '" + value + "' for " + arg};
     }
+    // Both would steer the one finger, each against the other's plan.
+    if (options.autoplay > 0 && options.monkey > 0)
+        return {std::nullopt, "--autoplay and --monkey cannot play at once"};
     return {options, ""};
 }
 
