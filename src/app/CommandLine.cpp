@@ -202,7 +202,7 @@ std::string Usage() {
         "  --monkey SECONDS tap, press and drag at random as a small child would for\n"
         "                   SECONDS, then print what was reached (also monkey_report.json\n"
         "                   in the data folder); fails on an address opened without the\n"
-        "                   parents' age check, a logged error or a minute without change\n"
+        "                   parents' age check, a logged error or a minute with no way on\n"
         "In a window a mouse press is a finger and Escape is the back key.\n";
     return engine::Format(text, SceneList(), kMinWindow, kPublisher, kGameName);
 }
