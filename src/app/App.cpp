@@ -8,6 +8,7 @@
 #include "Autoplay.h"
 #include "ConsoleSink.h"
 #include "DebugTools.h"
+#include "Monkey.h"
 #include "SaveFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -125,14 +126,24 @@ int App::Run() {
         engine::DontDestroyOnLoad(player);
         player->AddComponent<Autoplay>()->treatments = options_.autoplay;
     }
+    engine::Ref<Monkey> monkey;
+    if (options_.monkey > 0) {
+        auto* child = engine::GameObject::Create("Monkey");
+        engine::DontDestroyOnLoad(child);
+        monkey = child->AddComponent<Monkey>();
+        monkey->seconds = options_.monkey;
+        monkey->seed = options_.seed.value_or(1);
+    }
     InstallDebugTools(options_);
     std::string first = options_.scene;
     if (first.empty()) first = SceneNames().front();
     if (!engine::SceneManager::LoadSceneNow(first)) return 2;
     engine.Run(options_.seconds);
+    if (monkey) monkey->Finish(true);
     engine.SendApplicationQuit();
     engine::Prefs::Save();
-    return engine::Renderer::FailedScreenshots() > 0 ? 1 : Autoplay::exitStatus;
+    if (engine::Renderer::FailedScreenshots() > 0) return 1;
+    return Autoplay::exitStatus != 0 ? Autoplay::exitStatus : Monkey::exitStatus;
 }
 
 }  // namespace app

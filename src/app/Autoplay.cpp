@@ -106,7 +106,6 @@ const RubbedTool kRubbedTools[] = {
 
 void Autoplay::Start() {
     framesAtStart_ = engine::Time::frameCount();
-    lastProgress_ = engine::Time::timeAsDouble();
     StartRoutine(Play());
 }
 
@@ -378,34 +377,15 @@ engine::Routine Autoplay::Celebrate() {
     while (Scene() == "Game") co_await engine::NextFrame();
 }
 
-std::string Autoplay::ProgressSignature() const {
-    std::string s = Scene();
-    auto* dentist = Dentist::Instance();
-    auto* mouth = game::Boca::Instance();
-    if (!dentist || !mouth) return s;
-    s += "/" + std::to_string(int(dentist->CurrentGameState())) + "/";
-    for (auto& tooth : mouth->Dientes())
-        if (tooth) s += char('0' + int(tooth->EstadoDiente()) * 3 + int(tooth->EstadoCarie()));
-    for (auto& candy : mouth->Gominolas()) s += candy && candy->Dropped() ? 'd' : 'c';
-    return s;
-}
-
 void Autoplay::WatchProgress() {
-    std::string signature = ProgressSignature();
-    double now = engine::Time::timeAsDouble();
-    if (signature != lastSignature_) {
-        lastSignature_ = signature;
-        lastProgress_ = now;
-        return;
-    }
-    if (now - lastProgress_ < kStuckSeconds) return;
+    if (progress_.Observe(engine::Time::timeAsDouble()) < kStuckSeconds) return;
     auto* dentist = Dentist::Instance();
     std::string stage = dentist ? Dentist::GameStateName(dentist->CurrentGameState()) : Scene();
     auto* mouth = game::Boca::Instance();
     auto* suction = game::Aspirador::Instance();
     Fail(engine::Format("no progress in stage {0} for 60 s (water {1}, suction {2}, teeth {3})",
                         stage, mouth ? mouth->_waterAmount : 0.0f,
-                        suction && suction->isIn ? "in" : "out", signature));
+                        suction && suction->isIn ? "in" : "out", progress_.signature()));
 }
 
 void Autoplay::Fail(const std::string& why) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ProgressWatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/util/Math.h"
 #include "game/session/Dentist.h"
@@ -57,14 +58,12 @@ private:
     engine::Routine RubTeeth(game::StageTool* tool, bool (*needs)(game::Diente*));
 
     void WatchProgress();
-    std::string ProgressSignature() const;
     void Fail(const std::string& why);
 
     engine::Vector3 pointer_{};
     bool pressed_ = false;
     int played_ = 0;
-    std::string lastSignature_;
-    double lastProgress_ = 0;
+    ProgressWatch progress_;
     int64_t framesAtStart_ = 0;
 };
 

@@ -108,6 +108,9 @@ const std::map<std::string, Flag>& Flags() {
         {"--autoplay",
          {true, [](Options& o,
                    const std::string& v) { return ParseNumber(v, o.autoplay) && o.autoplay > 0; }}},
+        {"--monkey",
+         {true, [](Options& o,
+                   const std::string& v) { return ParseNumber(v, o.monkey) && o.monkey > 0; }}},
         {"--script",
          {true,
           [](Options& o, const std::string& v) {
@@ -158,6 +161,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!verdict.stored && !verdict.reason.empty()) return {std::nullopt, verdict.reason};
         if (!verdict.stored) return {std::nullopt, "malformed value '" + value + "' for " + arg};
     }
+    // Both would steer the one finger, each against the other's plan.
+    if (options.autoplay > 0 && options.monkey > 0)
+        return {std::nullopt, "--autoplay and --monkey cannot play at once"};
     return {options, ""};
 }
 
@@ -167,7 +173,8 @@ std::string Usage() {
         "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--verbose]\n"
         "               [--seconds S] [--scene NAME] [--script FILE] [--window WxH]\n"
         "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
-        "               [--remote-config FILE|URL] [--ad-sandbox FILE] [--debug]\n"
+        "               [--monkey SECONDS] [--remote-config FILE|URL] [--ad-sandbox FILE]\n"
+        "               [--debug]\n"
         "  --headless       no window; a virtual clock runs as fast as it can\n"
         "  --seed N         fix the random generator\n"
         "  --data-dir DIR   where progress and the log are kept (default: the user's data\n"
@@ -194,9 +201,13 @@ std::string Usage() {
         "  --screenshot FILE@SECONDS\n"
         "                   save the frame at SECONDS as a PNG; may be repeated\n"
         "  --autoplay N     play N treatments by themselves, then quit\n"
+        "  --monkey SECONDS tap, press and drag at random as a small child would for\n"
+        "                   SECONDS, then print what was reached (also monkey_report.json\n"
+        "                   in the data folder); fails on an address opened without the\n"
+        "                   parents' age check, a logged error or a minute with no way on\n"
         "  --debug          open the debug overlay: the log, frame timing and the ads\n"
-        "                   panel (F12 or five quick taps in the top-left corner toggle\n"
-        "                   it; builds for the stores have none)\n"
+        "                   panel (F12 or five quick taps in the middle of the top edge\n"
+        "                   toggle it; builds for the stores have none)\n"
         "In a window a mouse press is a finger and Escape is the back key.\n";
     return engine::Format(text, SceneList(), kMinWindow, kPublisher, kGameName);
 }

@@ -17,6 +17,7 @@ struct Options {
     std::string scene;       // empty: the first scene of the build order
     std::string scriptFile;  // empty: no input replayed
     int autoplay = 0;        // treatments to play by themselves; 0: none
+    double monkey = 0;       // seconds of random play as a small child; 0: none
     bool debug = false;      // the debug overlay open from the start
     int windowWidth = 1280, windowHeight = 720;
     std::string deviceProfile;  // empty: this machine's facts

@@ -24,7 +24,8 @@ void InstallDebugTools(const Options& options) {
     requested = options.debug;
 #if DENTIST_DEBUG_TOOLS
     auto& overlay = Quillomar::DebugOverlay::Ensure();
-    overlay.gestureEnabled = options.autoplay == 0 && options.scriptFile.empty();
+    overlay.gestureEnabled =
+        options.autoplay == 0 && options.monkey <= 0 && options.scriptFile.empty();
     if (options.debug) overlay.Open();
 #else
     if (options.debug) engine::Log::Warning("dentist: this build has no debug overlay");

@@ -25,6 +25,7 @@
 #include "framework/popups/PopupManager.h"
 #include "framework/scenes/DataSaver.h"
 #include "framework/scenes/SceneLoader.h"
+#include "scenes/Parental.h"
 #include "scenes/Ui.h"
 
 namespace app {
@@ -227,8 +228,8 @@ const std::vector<SystemLanguage>& SelectableLanguages() {
 
 const std::vector<std::string>& ServiceTemplates() {
     static const std::vector<std::string> names{
-        "SceneLoader",     "AudioManager", "PopupManager",    "Localization",
-        "FirebaseManager", "EventManager", "SingularManager", "AdsManager",
+        "SceneLoader",  "AudioManager",    "PopupManager", "Localization",    "FirebaseManager",
+        "EventManager", "SingularManager", "AdsManager",   "AgeVerification",
     };
     return names;
 }
@@ -242,6 +243,7 @@ void RegisterServiceTemplates() {
     Templates::Register("EventManager", BuildEventManager);
     Templates::Register("SingularManager", BuildSingularManager);
     Templates::Register("AdsManager", BuildAdsManager);
+    Templates::Register("AgeVerification", scenes::BuildAgeVerification);
     RegisterDebugTemplates();
 }
 

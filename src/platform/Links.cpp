@@ -15,6 +15,11 @@ bool Links::IsWebOrStoreAddress(std::string_view address) {
     return scheme == "http" || scheme == "https" || scheme == "market";
 }
 
+bool Links::Open(std::string_view address) {
+    onOpen.Invoke(std::string(address));
+    return OpenAddress(address);
+}
+
 Links& Links::Get() {
     return ServiceSlot<Links, NullLinks>::Get();
 }

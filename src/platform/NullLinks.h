@@ -5,8 +5,8 @@
 namespace platform {
 
 class NullLinks : public Links {
-public:
-    bool Open(std::string_view) override { return false; }
+protected:
+    bool OpenAddress(std::string_view) override { return false; }
 };
 
 }  // namespace platform

@@ -156,7 +156,7 @@ TEST_F(AdsInApp, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
 }
 
 // The privacy options sit in the settings popup and show only to a user the consent SDK asks to
-// be offered them: there a tap brings the consent form back.
+// be offered them: there a tap brings the consent form back, once a grown-up passed the age check.
 class PrivacyOptions : public AdsInApp, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PrivacyOptions, ShowInTheSettingsOnlyInARegulatedRegion) {
@@ -178,6 +178,9 @@ TEST_P(PrivacyOptions, ShowInTheSettingsOnlyInARegulatedRegion) {
     EXPECT_EQ(button && button->activeInHierarchy(), regulated);
     if (!regulated) return;
     TapUi(button);
+    app.Step();
+    EXPECT_FALSE(consent.formShowing());
+    ASSERT_TRUE(PassAgeCheck());
     EXPECT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 2));
 }
 

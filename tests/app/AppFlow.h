@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/parental/AgeVerification.h"
 #include "game/menu/Character.h"
 #include "support/PointerDriver.h"
 #include "support/TestApp.h"
@@ -39,6 +40,18 @@ protected:
     }
     bool Reach(const std::string& scene, double maxSeconds = 5) {
         return app.StepUntil([&] { return Active() == scene; }, maxSeconds);
+    }
+    // Types a year on the age check's pad, key by key.
+    void TypeYear(int year) {
+        for (char digit : std::to_string(year)) TapUi(std::string("Key") + digit);
+    }
+    // The age check is open; a grown-up passes it.
+    bool PassAgeCheck() {
+        auto* check = Quillomar::AgeVerification::Instance();
+        if (!check || !check->popup()->isOpen()) return false;
+        TypeYear(Quillomar::AgeVerification::LocalCalendarYear() - 34);
+        app.Step();
+        return !check->popup()->isOpen();
     }
     std::vector<int> ShownPatients() {
         std::vector<int> ids;

@@ -19,7 +19,7 @@ using Args = std::vector<std::string>;
 TEST(CommandLine, ParsesTheKnownFlags) {
     auto r = app::ParseCommandLine({"--headless", "--seed", "42", "--data-dir", "/tmp/d", "--log",
                                     "l.txt", "--seconds", "2.5", "--scene", "Game", "--ad-sandbox",
-                                    "config/ads/slow"});
+                                    "config/ads/slow", "--monkey", "600"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->seed, 42u);
@@ -28,6 +28,7 @@ TEST(CommandLine, ParsesTheKnownFlags) {
     EXPECT_DOUBLE_EQ(r.options->seconds, 2.5);
     EXPECT_EQ(r.options->scene, "Game");
     EXPECT_EQ(r.options->adSandbox, "config/ads/slow");
+    EXPECT_DOUBLE_EQ(r.options->monkey, 600);
 }
 
 TEST(CommandLine, RejectsUnknownAndMalformedArguments) {
@@ -50,6 +51,8 @@ TEST(CommandLine, RejectsUnknownAndMalformedArguments) {
         {{"--window", "63x720"}, "window 63x720 is smaller than the minimum 64x64"},
         {{"--window", "1280x20000"}, "window 1280x20000 is larger than the maximum 16384x16384"},
         {{"--window", "1280by720"}, "malformed value '1280by720' for --window"},
+        {{"--monkey", "0"}, "malformed value '0' for --monkey"},
+        {{"--autoplay", "1", "--monkey", "60"}, "--autoplay and --monkey cannot play at once"},
     };
     for (const auto& [args, error] : cases) {
         auto r = app::ParseCommandLine(args);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/io/Prefs.h"
+#include "framework/parental/AgeVerification.h"
 #include "game/menu/DataAcces.h"
 #include "game/session/PatientArt.h"
 
@@ -36,11 +37,13 @@ protected:
         fs::remove_all(dir);
     }
     int Autoplay(int treatments, int seed, const std::string& options = "") {
-        std::string command = std::string(DENTIST_EXE) + " --headless --autoplay " +
-                              std::to_string(treatments) + " --seed " + std::to_string(seed) +
-                              " --data-dir " + dir.string() + " --log " +
-                              (dir / "log.txt").string() + " " + options + " 2>/dev/null > " +
-                              (dir / "out.txt").string();
+        return Run("--autoplay " + std::to_string(treatments) + " --seed " + std::to_string(seed) +
+                   " " + options);
+    }
+    int Run(const std::string& options) {
+        std::string command = std::string(DENTIST_EXE) + " --headless --data-dir " + dir.string() +
+                              " --log " + (dir / "log.txt").string() + " " + options +
+                              " 2>/dev/null > " + (dir / "out.txt").string();
         int status = std::system(command.c_str());
         output = Read(dir / "out.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -222,6 +225,54 @@ TEST_F(EndToEnd, TheConsentFormAsksOnTheFirstStartOnly) {
               "INFO [AdsManager] ConsentStatus = Obtained");
     EXPECT_TRUE(LogLines("INFO [Consent] the parent").empty()) << "not asked again";
     EXPECT_EQ(LogLines("INFO [ConsentManager.Initialize]: PASS").size(), 1u);
+}
+
+// A grown-up at the keyboard: the lock button, a child's year (shaken off), a right one, then
+// the privacy policy. That one address, and nothing else, leaves the app.
+TEST_F(EndToEnd, TheParentsAreaOpensThePrivacyPolicyAfterTheAgeCheck) {
+    // The pad's keys on a 1280x720 view: 0-4 on the upper row, 5-9 on the lower.
+    auto key = [](char digit) {
+        int d = digit - '0';
+        return std::to_string(640 + (d % 5 - 2) * 142) + " " + std::to_string(d < 5 ? 390 : 520);
+    };
+    std::ostringstream script;
+    double t = 6;
+    auto tap = [&](const std::string& at) {
+        script << t << " down " << at << "\n" << t + 0.1 << " up " << at << "\n";
+        t += 0.4;
+    };
+    tap("85 85");
+    t += 1;
+    auto thisYear = Quillomar::AgeVerification::LocalCalendarYear();
+    for (char digit : std::to_string(thisYear - 10)) tap(key(digit));
+    t += 1;
+    for (char digit : std::to_string(thisYear - 40)) tap(key(digit));
+    t += 1;
+    tap("750 368");
+    std::ofstream(dir / "parent.script") << script.str();
+    ASSERT_EQ(Run("--seed 1 --seconds " + std::to_string(int(t) + 2) + " --script " +
+                  (dir / "parent.script").string()),
+              0);
+    std::istringstream opened(Read(dir / "opened_links.jsonl"));
+    std::vector<std::string> addresses;
+    for (std::string line; std::getline(opened, line);)
+        addresses.push_back(nlohmann::json::parse(line)["address"].get<std::string>());
+    EXPECT_EQ(addresses, std::vector<std::string>{"https://www.orbeno.example/privacy"});
+}
+
+// A small child taps at random for two minutes from the splash: nothing leaves the app, nothing
+// goes wrong, and the report says so on the console and in the data folder.
+TEST_F(EndToEnd, AMonkeyAtTheKeyboardOpensNoAddressAndIsNeverStuck) {
+    EXPECT_EQ(Run("--monkey 120 --seed 3"), 0) << output;
+    EXPECT_NE(output.find("Monkey: 120 s"), std::string::npos) << output;
+    auto report = nlohmann::json::parse(Read(dir / "monkey_report.json"));
+    EXPECT_TRUE(report["passed"].get<bool>());
+    EXPECT_EQ(report["addresses_without_age_check"], 0);
+    EXPECT_EQ(report["errors_logged"], 0);
+    EXPECT_LE(report["longest_seconds_without_possible_progress"].get<double>(), 60);
+    auto scenes = report["scenes_visited"].get<std::set<std::string>>();
+    EXPECT_TRUE(scenes.contains("CharacterSelection") && scenes.contains("Game"));
+    EXPECT_GT(report["gestures"].get<int>(), 50);
 }
 
 }  // namespace

@@ -106,6 +106,68 @@ def note_icon():
          ellipse(70, 66, 16, 12, "#ffffff", OUT, 7, rot=-20)]
 
 
+def lock_icon():
+    """A padlock: the parents' door."""
+    shackle = [(50 + 22 * math.cos(math.radians(t)), 44 - 26 * math.sin(math.radians(t)))
+               for t in range(0, 181, 15)]
+    return icon_line([(72, 48)] + shackle + [(28, 48)], 11) + \
+        [rect(16, 44, 68, 48, 12, "#ffffff", OUT, 7),
+         circle(50, 62, 7, OUT), rect(46, 64, 8, 16, 3, OUT)]
+
+
+def globe_icon():
+    return [circle(50, 50, 40, "#ffffff", OUT, 7),
+            ellipse(50, 50, 17, 40, "none", OUT, 6),
+            line(12, 50, 88, 50, OUT, 6), line(50, 10, 50, 90, OUT, 6)]
+
+
+def bag_icon():
+    """A shopping bag: the store's page of our games."""
+    handle = [(50 + 16 * math.cos(math.radians(t)), 34 - 20 * math.sin(math.radians(t)))
+              for t in range(0, 181, 20)]
+    return icon_line(handle, 9) + [rect(16, 32, 68, 58, 10, "#ffffff", OUT, 7),
+                                   circle(36, 50, 5, OUT), circle(64, 50, 5, OUT)]
+
+
+def shield_icon():
+    """A shield with a tick: the privacy policy."""
+    return icon_shape([(50, 8), (86, 22), (82, 58), (50, 92), (18, 58), (14, 22)]) + \
+        icon_line([(34, 50), (46, 62), (68, 36)], 8, GREEN[0])
+
+
+def star_icon():
+    return [poly(star_pts(50, 54, 44, 20, rot=-90), "#ffffff", OUT, 7)]
+
+
+def camera_icon():
+    return [rect(10, 10, 80, 80, 24, "#ffffff", OUT, 7), circle(50, 50, 19, "none", OUT, 8),
+            circle(72, 28, 6, OUT)]
+
+
+def letter_f_icon():
+    return icon_line([(64, 14), (50, 14), (42, 24), (42, 90)], 14) + \
+        icon_line([(26, 44), (62, 44)], 14)
+
+
+def bird_icon():
+    """A small bird: round body, head, beak, wing and tail."""
+    return [poly([(14, 40), (30, 52), (12, 62)], "#ffffff", OUT, 6),
+            ellipse(46, 58, 28, 22, "#ffffff", OUT, 7),
+            circle(68, 38, 16, "#ffffff", OUT, 7),
+            poly([(82, 34), (96, 40), (82, 46)], ORANGE[0], OUT, 5),
+            smooth([(34, 56), (50, 50), (58, 64), (42, 70)], BLUE[2], OUT, 5),
+            circle(71, 35, 3.5, OUT)]
+
+
+def key_face():
+    """A number key of the parents' pad: a square button without an icon."""
+    s = 120
+    face, dark, light = BLUE
+    return doc(s, s, [rect(6, 14, s - 12, s - 20, 26, dark, OUT, 7),
+                      rect(6, 6, s - 12, s - 20, 26, face, OUT, 7),
+                      rect(24, 16, 40, 10, 5, light)])
+
+
 def slash():
     return [line(12, 88, 88, 12, OUT, 26), line(12, 88, 88, 12, RED[0], 14)]
 
@@ -279,6 +341,16 @@ def files():
         "ui/sound_off": toggle(speaker_icon(False), False),
         "ui/music_on": toggle(note_icon(), True),
         "ui/music_off": toggle(note_icon(), False),
+        "ui/parents": round_button(120, GREY, lock_icon()),
+        "ui/key": key_face(),
+        "ui/link_store": round_button(140, GREEN, bag_icon()),
+        "ui/link_web": round_button(140, BLUE, globe_icon()),
+        "ui/link_privacy": round_button(140, PURPLE, shield_icon()),
+        "ui/link_rate": round_button(140, ORANGE, star_icon()),
+        "ui/social_instagram": round_button(120, RED, camera_icon()),
+        "ui/social_tiktok": round_button(120, GREY, note_icon()),
+        "ui/social_facebook": round_button(120, BLUE, letter_f_icon()),
+        "ui/social_twitter": round_button(120, BLUE, bird_icon()),
         "ui/slot_frame": slot_frame(),
         "ui/panel": panel(),
         "ui/button_wide": button_wide(),

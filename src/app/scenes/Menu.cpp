@@ -1,4 +1,5 @@
 #include "Common.h"
+#include "Parental.h"
 #include "Scenes.h"
 #include "Ui.h"
 #include "app/Services.h"
@@ -39,27 +40,6 @@ constexpr float kLanguageRowHeight = kArrowSize.y;
 constexpr float kColumn = 130;
 constexpr Vector2 kAnswerSize{160, 160};
 constexpr float kLanguagePage = 460;
-
-// A label that shows its text code's text in the current language.
-void LocalizedLabel(RectTransform* box, const std::string& textCode, const std::string& english,
-                    float size, Color color) {
-    ui::Label(box, english, size, color);
-    box->gameObject()->AddComponent<Quillomar::SetText>()->textCode = textCode;
-}
-
-// A popup on its own canvas: the dimmed stack puts it above the screen when it opens.
-Quillomar::Popup* MakePopup(const std::string& name, Vector2 size, RectTransform*& panel) {
-    Canvas* canvas = ui::MakeCanvas(name, 1000);
-    auto* popup = canvas->gameObject()->AddComponent<Quillomar::Popup>();
-    popup->_canvas = canvas;
-    popup->_raycaster = canvas->GetComponent<GraphicRaycaster>();
-    panel = ui::Box("Panel", canvas->transform(), {0.5f, 0.5f}, {}, size);
-    ui::Picture(panel, "ui/panel")->preserveAspect = false;
-    GameObject* shown = canvas->gameObject();
-    popup->OnOpenAnimation.Add([shown] { shown->SetActive(true); });
-    popup->OnCloseAnimation.Add([shown] { shown->SetActive(false); });
-    return popup;
-}
 
 Toggle* MakeSwitch(const std::string& name, Transform* parent, Vector2 position,
                    const std::string& icon) {
@@ -102,28 +82,34 @@ void BuildLanguageRow(Transform* parent, Vector2 position) {
     list->gameObject()->AddComponent<Quillomar::LanguageSelector>()->scroll = scroller;
 }
 
-// Where a parent finds it; it shows only to users the consent SDK asks to be offered the choice.
+// Where a parent finds it; it shows only to users the consent SDK asks to be offered the choice,
+// and the form opens only after the age check.
 void BuildPrivacyOptions(Transform* panel) {
-    auto* button =
-        ui::PictureButton("PrivacyOptions", panel, {0.5f, 0}, {0, 46}, {460, 72}, "ui/button_wide");
-    LocalizedLabel(ui::Fill("Label", button->transform()), "menu/privacy", "Privacy options", 32,
-                   Color::white());
-    button->gameObject()->AddComponent<Quillomar::ModifyConsentButton>();
+    auto* holder = ui::Box("PrivacyOptions", panel, {0.5f, 0}, {0, 46}, {460, 72});
+    auto* consent = holder->gameObject()->AddComponent<Quillomar::ModifyConsentButton>();
+    auto* button = ui::PictureButton("Button", holder->transform(), {0.5f, 0.5f}, {}, {460, 72},
+                                     "ui/button_wide");
+    ui::LocalizedLabel(ui::Fill("Label", button->transform()), "menu/privacy", "Privacy options",
+                       32, Color::white());
+    Ref<Quillomar::ModifyConsentButton> form = consent;
+    GuardWithAgeCheck(button, [form] {
+        if (form) form->OnClick();
+    });
 }
 
 void BuildSettings(Button* opener) {
     RectTransform* panel = nullptr;
-    Quillomar::Popup* popup = MakePopup("SettingsPopup", {800, 640}, panel);
+    Quillomar::Popup* popup = ui::MakePopup("SettingsPopup", {800, 640}, panel);
     popup->_screenName = "settings";
     auto* settings = popup->gameObject()->AddComponent<game::Settings>();
-    LocalizedLabel(ui::Box("Title", panel->transform(), {0.5f, 1}, {0, -62}, {600, 90}),
-                   "menu/settings", "Settings", 54, Color::white());
+    ui::LocalizedLabel(ui::Box("Title", panel->transform(), {0.5f, 1}, {0, -62}, {600, 90}),
+                       "menu/settings", "Settings", 54, Color::white());
     settings->_SoundToggle = MakeSwitch("Sound", panel->transform(), {-kColumn, 100}, "sound");
     settings->_MusicToggle = MakeSwitch("Music", panel->transform(), {kColumn, 100}, "music");
-    LocalizedLabel(
+    ui::LocalizedLabel(
         ui::Box("SoundCaption", panel->transform(), {0.5f, 0.5f}, {-kColumn, -8}, {250, 60}),
         "menu/sound", "Sound", 36, kInk);
-    LocalizedLabel(
+    ui::LocalizedLabel(
         ui::Box("MusicCaption", panel->transform(), {0.5f, 0.5f}, {kColumn, -8}, {250, 60}),
         "menu/music", "Music", 36, kInk);
     BuildLanguageRow(panel->transform(), {0, -170});
@@ -134,24 +120,26 @@ void BuildSettings(Button* opener) {
         ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
     close->onClick.Add(settings, &game::Settings::CloseSettings);
     opener->onClick.Add(popup, &Quillomar::Popup::Open);
-    popup->gameObject()->SetActive(false);
 }
 
 void BuildExitQuestion() {
     RectTransform* panel = nullptr;
-    Quillomar::Popup* popup = MakePopup("ExitPopup", {760, 480}, panel);
+    Quillomar::Popup* popup = ui::MakePopup("ExitPopup", {760, 480}, panel);
     popup->_screenName = "exit_question";
-    LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, 70}, {640, 160}),
-                   "menu/exit_question", "Do you want to leave the game?", 44, kInk);
+    ui::LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, 70}, {640, 160}),
+                       "menu/exit_question", "Do you want to leave the game?", 44, kInk);
     auto* yes = ui::PictureButton("Yes", panel->transform(), {0.5f, 0.5f}, {-kColumn, -110},
                                   kAnswerSize, "ui/yes");
     auto* no = ui::PictureButton("No", panel->transform(), {0.5f, 0.5f}, {kColumn, -110},
                                  kAnswerSize, "ui/no");
     auto* exit = GameObject::Create("ExitPanel")->AddComponent<Quillomar::ExitPanel>();
     exit->_popup = popup;
-    exit->exitButton = yes;
+    // Leaving takes a grown-up: a small child tapping at random must not close the game.
+    Ref<Quillomar::ExitPanel> leave = exit;
+    GuardWithAgeCheck(yes, [leave] {
+        if (leave) leave->Quit();
+    });
     exit->closeButtons = {no};
-    popup->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -207,6 +195,7 @@ void BuildCharacterSelection() {
     auto* gear = ui::PictureButton("Settings", root, {1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
                                    ui::kCornerButtonSize, "ui/settings");
     BuildSettings(gear);
+    BuildParentalArea(root);
     BuildExitQuestion();
     GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>()->key =
         "menu/greeting";

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/localization/SetText.h"
 
 namespace app::ui {
 
@@ -64,6 +65,28 @@ Button* PictureButton(const std::string& name, Transform* parent, Vector2 anchor
     auto* button = box->gameObject()->AddComponent<Button>();
     button->targetGraphic = image;
     return button;
+}
+
+Text* LocalizedLabel(RectTransform* box, const std::string& textCode, const std::string& english,
+                     float size, Color color) {
+    Text* label = Label(box, english, size, color);
+    box->gameObject()->AddComponent<Quillomar::SetText>()->textCode = textCode;
+    return label;
+}
+
+Quillomar::Popup* MakePopup(const std::string& name, Vector2 size, RectTransform*& panel,
+                            Transform* parent) {
+    Canvas* canvas = MakeCanvas(name, 1000, parent);
+    auto* popup = canvas->gameObject()->AddComponent<Quillomar::Popup>();
+    popup->_canvas = canvas;
+    popup->_raycaster = canvas->GetComponent<GraphicRaycaster>();
+    panel = Box("Panel", canvas->transform(), {0.5f, 0.5f}, {}, size);
+    Picture(panel, "ui/panel")->preserveAspect = false;
+    GameObject* shown = canvas->gameObject();
+    popup->OnOpenAnimation.Add([shown] { shown->SetActive(true); });
+    popup->OnCloseAnimation.Add([shown] { shown->SetActive(false); });
+    shown->SetActive(false);
+    return popup;
 }
 
 }  // namespace app::ui

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/popups/Popup.h"
 
 namespace app::ui {
 
@@ -36,5 +37,12 @@ engine::Text* Label(engine::RectTransform* box, const std::string& text, float s
 engine::Button* PictureButton(const std::string& name, engine::Transform* parent,
                               engine::Vector2 anchor, engine::Vector2 position,
                               engine::Vector2 size, const std::string& sprite);
+// A label that shows its text code's text in the current language.
+engine::Text* LocalizedLabel(engine::RectTransform* box, const std::string& textCode,
+                             const std::string& english, float size, engine::Color color);
+// A popup on its own canvas, hidden until it opens: the dimmed stack puts it above the screen.
+// `panel` is its framed middle.
+Quillomar::Popup* MakePopup(const std::string& name, engine::Vector2 size,
+                            engine::RectTransform*& panel, engine::Transform* parent = nullptr);
 
 }  // namespace app::ui

@@ -9,8 +9,11 @@ namespace Quillomar {
 
 class ModifyConsentButton : public engine::Component {
 public:
-    // Found on the button's own object.
+    // Found on the button's own object. Without one, whatever guards the way to the form calls
+    // OnClick itself (the parents' age check does).
     engine::Ref<engine::Button> _button;
+
+    void OnClick();
 
 protected:
     void Awake() override;
@@ -19,7 +22,6 @@ protected:
 
 private:
     void EnableButton();
-    void OnClick();
 };
 
 }  // namespace Quillomar

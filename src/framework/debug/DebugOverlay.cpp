@@ -96,9 +96,10 @@ void DebugOverlay::RemovePanel(DebugPanel* panel) {
     std::erase_if(placed_, [panel](const auto& placed) { return placed.first == panel; });
 }
 
-Rect DebugOverlay::Corner() {
-    float side = std::max(48.0f, Graphics::viewSize().y * 0.08f);
-    return {0, Graphics::viewSize().y - side, side, side};
+Rect DebugOverlay::GestureArea() {
+    Vector2 view = Graphics::viewSize();
+    float side = std::max(48.0f, view.y * 0.08f);
+    return {(view.x - side) / 2, view.y - side, side, side};
 }
 
 void DebugOverlay::Update() {
@@ -120,12 +121,12 @@ void DebugOverlay::WatchGesture() {
     if (!gestureEnabled) return;
     if (engine::Input::GetKeyDown(engine::Key::F12)) Toggle();
     if (!engine::Input::GetMouseButtonDown(0)) return;
-    if (!Corner().Contains(engine::Input::mousePosition().xy())) return;
+    if (!GestureArea().Contains(engine::Input::mousePosition().xy())) return;
     double now = engine::Time::realtimeAsDouble();
-    cornerTaps_.push_back(now);
-    while (now - cornerTaps_.front() > kGestureSeconds) cornerTaps_.pop_front();
-    if (int(cornerTaps_.size()) < kGestureTaps) return;
-    cornerTaps_.clear();
+    gestureTaps_.push_back(now);
+    while (now - gestureTaps_.front() > kGestureSeconds) gestureTaps_.pop_front();
+    if (int(gestureTaps_.size()) < kGestureTaps) return;
+    gestureTaps_.clear();
     Toggle();
 }
 

@@ -5,7 +5,7 @@
 // While open it takes the presses on its panels alone.
 //
 // `--debug` opens it at launch; where `gestureEnabled` is set, F12 or kGestureTaps quick taps in
-// the top-left corner open and close it.
+// the middle of the top edge open and close it (the corners hold the game's own buttons).
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -47,7 +47,7 @@ public:
     // The screen rectangle of each panel drawn last frame.
     const std::vector<std::pair<DebugPanel*, engine::Rect>>& placed() const { return placed_; }
     // Where the hidden gesture's taps go.
-    static engine::Rect Corner();
+    static engine::Rect GestureArea();
 
     void ShowLog(bool shown) { showLog_ = shown; }
     void ShowTiming(bool shown) { showTiming_ = shown; }
@@ -78,7 +78,7 @@ private:
     bool open_ = false;
     bool showLog_ = true, showTiming_ = true;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
-    std::deque<double> cornerTaps_;  // real times
+    std::deque<double> gestureTaps_;  // real times
     std::optional<engine::Vector2> dragAt_;
 };
 

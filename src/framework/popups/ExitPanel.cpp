@@ -28,7 +28,6 @@ void ExitPanel::Update() {
 
 void ExitPanel::Validate() const {
     Require(_popup, "_popup");
-    Require(exitButton, "exitButton");
     RequireItems(closeButtons, "closeButtons");
 }
 

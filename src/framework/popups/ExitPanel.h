@@ -9,18 +9,20 @@ namespace Quillomar {
 
 class ExitPanel : public engine::Component {
 public:
-    // Scene data.
+    // Scene data. Without an exit button, whatever guards the way out calls Quit itself (the
+    // parents' age check does, so that a small child cannot leave by tapping the answer).
     engine::Ref<Popup> _popup;
     engine::Ref<engine::Button> exitButton;
     std::vector<engine::Ref<engine::Button>> closeButtons;
     void Validate() const override;
+
+    void Quit();
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
-    void Quit();
     void ClosePopup();
     bool prevFrameWithPopupsClosed = true;
 };

@@ -27,7 +27,7 @@ std::string_view DesktopLinks::Hand(const std::string& address) {
     return opener_(address) ? "opened" : "failed";
 }
 
-bool DesktopLinks::Open(std::string_view address) {
+bool DesktopLinks::OpenAddress(std::string_view address) {
     std::string text(address);
     engine::Log::Info("[Links] open {0}", text);
     std::string_view result = Hand(text);

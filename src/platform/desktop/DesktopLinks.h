@@ -22,7 +22,8 @@ public:
     // An empty `dataFolder` means the preferences' folder; an empty `opener` is SDL_OpenURL.
     explicit DesktopLinks(std::filesystem::path dataFolder = {}, SystemOpener opener = {});
 
-    bool Open(std::string_view address) override;
+protected:
+    bool OpenAddress(std::string_view address) override;
 
 private:
     // The result's name for the trace.

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(DebugOverlayTest, ClosedItTakesNoPressAnywhere) {
-    const Vector2 points[] = {{10, Size().y - 10},  // the gesture's corner
+    const Vector2 points[] = {{10, Size().y - 10},  // the corner
                               {Size().x / 2, Size().y - 5},
                               {Size().x / 4, Size().y / 2},
                               {Size().x * 0.75f, Size().y / 2}};
@@ -55,25 +55,26 @@ TEST_F(DebugOverlayTest, OpenItTakesThePressesOnItsPanelsAndNoOthers) {
 
     overlay->Close();
     app.Step();
-    Tap(overlay->Corner().center());
+    Tap(overlay->GestureArea().center());
     Tap({Size().x / 4, Size().y / 2});
     EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(DebugOverlayTest, TheHiddenGestureWorksOnlyWhereEnabledAndLetsTheTapsThrough) {
-    Vector2 corner = DebugOverlay::Corner().center();
-    for (int i = 0; i < DebugOverlay::kGestureTaps; ++i) Tap(corner);
+    Vector2 spot = DebugOverlay::GestureArea().center();
+    for (int i = 0; i < DebugOverlay::kGestureTaps; ++i) Tap(spot);
     EXPECT_FALSE(overlay->isOpen());
 
     overlay->gestureEnabled = true;
-    for (int i = 0; i < DebugOverlay::kGestureTaps - 1; ++i) Tap(corner);
+    for (int i = 0; i < DebugOverlay::kGestureTaps - 1; ++i) Tap(spot);
     EXPECT_FALSE(overlay->isOpen());
     app.StepSeconds(DebugOverlay::kGestureSeconds + 0.5);
-    Tap(corner);
+    Tap(spot);
     EXPECT_FALSE(overlay->isOpen()) << "taps too far apart do not add up";
-    for (int i = 0; i < DebugOverlay::kGestureTaps - 1; ++i) Tap(corner);
+    for (int i = 0; i < DebugOverlay::kGestureTaps - 1; ++i) Tap(spot);
     EXPECT_TRUE(overlay->isOpen());
-    EXPECT_EQ(clicks, 3 * DebugOverlay::kGestureTaps - 1);
+    // Every tap reached the game but the last, which ended on the bar it opened.
+    EXPECT_EQ(clicks, 3 * DebugOverlay::kGestureTaps - 2);
 
     pointer.PressKey(engine::Key::F12);
     EXPECT_FALSE(overlay->isOpen());
