@@ -152,6 +152,8 @@ public:
     // The full-screen ad's close button, once it has appeared.
     virtual std::optional<engine::Rect> closeButton() const { return std::nullopt; }
     virtual std::vector<engine::Rect> bannerRects() const { return {}; }
+    // The collapse control of an enlarged collapsible banner, while one shows.
+    virtual std::optional<engine::Rect> bannerCollapseControl() const { return std::nullopt; }
 
     // The installed SDK; until one is installed (or after Set(nullptr)), a NullMobileAds.
     static MobileAds& Get();

@@ -5,7 +5,19 @@
 #include "engine/core/Screen.h"
 #include "engine/util/Log.h"
 
+#ifdef __APPLE__
+#include <TargetConditionals.h>
+#endif
+
 namespace Quillomar {
+
+bool AdsNetwork::IsIOSBuild() {
+#if defined(TARGET_OS_IOS) && TARGET_OS_IOS
+    return true;
+#else
+    return false;
+#endif
+}
 
 void AdsNetwork::Awake() {
     m_hasAdFn = {[this] { return HasBannerFormat(); }, [this] { return HasInterstitialFormat(); },

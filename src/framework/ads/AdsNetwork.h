@@ -78,6 +78,8 @@ public:
     virtual void ManualConsentFormToInitialize();
 
 protected:
+    // Whether this build runs on iOS; desktop builds play the Android build.
+    static bool IsIOSBuild();
     // Derived classes that extend Awake call this first.
     void Awake() override;
     // The error line of an operation this adapter lacks: "<network> does not implement <op>".

@@ -82,7 +82,7 @@ protected:
 
 private:
     void GameStateChanged(GameState state);
-    void ShowBanner();
+    void ShowBanner(bool newGame);
     void OnAdPhaseChanged(Quillomar::AdPhase phase);
     void StopWaitingForAds();
     engine::Routine StartTray();
