@@ -16,6 +16,7 @@ void AdsShowBanner(bool collapsible) {
 }  // namespace
 
 void CollapsibleBannerManager::Awake() {
+    SingletonInitializableSystem<CollapsibleBannerManager>::Awake();
     // Started by another component, never by itself.
     _initializeOnStart = false;
 }

@@ -2,20 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/ads/AdsManager.h"
 #include "framework/events/FirebaseManager.h"
 
 namespace Quillomar {
-
-void OnPaidAdFirebaseEventSender::Start() {
-    if (auto* ads = AdsManager::Instance())
-        ads->OnPaidEvent.Add(this, &OnPaidAdFirebaseEventSender::OnPaid);
-}
-
-void OnPaidAdFirebaseEventSender::OnDestroy() {
-    if (auto* ads = AdsManager::Instance())
-        ads->OnPaidEvent.Remove(this, &OnPaidAdFirebaseEventSender::OnPaid);
-}
 
 void OnPaidAdFirebaseEventSender::OnPaid(const AdRevenueData& data) {
     if (std::find(ignoredPlatforms.begin(), ignoredPlatforms.end(), data.platform) !=

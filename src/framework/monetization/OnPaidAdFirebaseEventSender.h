@@ -4,21 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "framework/ads/AdRevenueData.h"
+#include "framework/monetization/OnPaidAdEventSender.h"
 
 namespace Quillomar {
 
-class OnPaidAdFirebaseEventSender : public engine::Component {
+class OnPaidAdFirebaseEventSender : public OnPaidAdEventSender {
 public:
     // Scene data: revenue `platform` values not reported.
     std::vector<std::string> ignoredPlatforms;
 
-    void OnPaid(const AdRevenueData& data);
-
-protected:
-    void Start() override;
-    void OnDestroy() override;
+    void OnPaid(const AdRevenueData& data) override;
 };
 
 }  // namespace Quillomar

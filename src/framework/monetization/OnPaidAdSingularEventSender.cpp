@@ -1,19 +1,8 @@
 #include "OnPaidAdSingularEventSender.h"
 
-#include "framework/ads/AdsManager.h"
 #include "platform/Attribution.h"
 
 namespace Quillomar {
-
-void OnPaidAdSingularEventSender::Start() {
-    if (auto* ads = AdsManager::Instance())
-        ads->OnPaidEvent.Add(this, &OnPaidAdSingularEventSender::OnPaid);
-}
-
-void OnPaidAdSingularEventSender::OnDestroy() {
-    if (auto* ads = AdsManager::Instance())
-        ads->OnPaidEvent.Remove(this, &OnPaidAdSingularEventSender::OnPaid);
-}
 
 // The service leaves the empty fields out of its report.
 void OnPaidAdSingularEventSender::OnPaid(const AdRevenueData& data) {

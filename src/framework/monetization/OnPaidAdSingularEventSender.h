@@ -1,17 +1,12 @@
 #pragma once
 // Reports every paid ad impression to the attribution service as ad revenue.
-#include "engine/core/Component.h"
-#include "framework/ads/AdRevenueData.h"
+#include "framework/monetization/OnPaidAdEventSender.h"
 
 namespace Quillomar {
 
-class OnPaidAdSingularEventSender : public engine::Component {
+class OnPaidAdSingularEventSender : public OnPaidAdEventSender {
 public:
-    void OnPaid(const AdRevenueData& data);
-
-protected:
-    void Start() override;
-    void OnDestroy() override;
+    void OnPaid(const AdRevenueData& data) override;
 };
 
 }  // namespace Quillomar

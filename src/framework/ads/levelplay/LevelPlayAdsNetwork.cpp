@@ -161,8 +161,9 @@ void LevelPlayAdsNetwork::OnImpressionData(const platform::LevelPlayImpressionDa
 // --- Pause around fullscreen ads
 
 void LevelPlayAdsNetwork::Pause() {
-    // Only the outermost pause saves the time scale: a nested one would save the 0 it set.
-    if (m_pauses++ == 0) m_prevTimeScale = engine::Time::timeScale();
+    // Only the outermost pause acts: a nested one would save the 0 it set as the time scale.
+    if (m_pauses++ > 0) return;
+    m_prevTimeScale = engine::Time::timeScale();
     engine::Time::SetTimeScale(0);
     engine::Audio::SetPaused(true);
     Sdk().OnApplicationPause(true);
