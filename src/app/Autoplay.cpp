@@ -141,7 +141,8 @@ engine::Routine Autoplay::Play() {
 
 engine::Routine Autoplay::WaitForScene(std::string name) {
     while (Scene() != name) co_await engine::NextFrame();
-    co_await engine::Seconds(0.5);  // a child looks before tapping
+    co_await engine::RealSeconds(
+        0.5);  // a child looks before tapping (an ad may have frozen game time)
 }
 
 engine::Routine Autoplay::Tap(engine::Vector2 at) {
@@ -194,6 +195,8 @@ engine::Routine Autoplay::Treat() {
             co_await engine::NextFrame();
             continue;
         }
+        // An enlarged banner takes every press until collapsed.
+        co_await AnswerSdkScreens();
         if (SuctionIn()) {
             co_await Drain();
             continue;
