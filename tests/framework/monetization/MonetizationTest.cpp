@@ -6,11 +6,15 @@
 #include "engine/io/Prefs.h"
 #include "framework/ads/AdsFixture.h"
 #include "framework/ads/CollapsibleBannerManager.h"
+#include "framework/ads/ConsentManager.h"
 #include "framework/ads/RemoteCollapsableBannerConfigurationSetter.h"
 #include "framework/events/Fakes.h"
 #include "framework/events/FirebaseManager.h"
 #include "framework/monetization/MonetizationSystemAwaiter.h"
+#include "framework/monetization/OnPaidAdFirebaseEventSender.h"
+#include "framework/monetization/OnPaidAdSingularEventSender.h"
 #include "framework/monetization/RemoteAdsConfigurationSetter.h"
+#include "framework/monetization/SetSingularLimitDataSharing.h"
 
 namespace {
 
@@ -227,6 +231,101 @@ TEST_F(CollapsibleBanners, TheRemoteDocumentReplacesNegativesAndFallsBackWhenBro
                                      "RemoteConfig with key 'CollapsibleSettings'"),
                   c.warns);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Quillomar;
+
+class RevenueSenders : public Monetization {
+protected:
+    RevenueSenders() {
+        attribution = new events_test::FakeAttribution;
+        platform::Attribution::Set(std::unique_ptr<events_test::FakeAttribution>(attribution));
+    }
+    ~RevenueSenders() override { platform::Attribution::Set(nullptr); }
+
+    void StartSenders(std::vector<std::string> ignored = {}) {
+        StartFirebase();
+        BuildAndStart();
+        auto* go = engine::GameObject::Create("Senders");
+        go->AddComponent<OnPaidAdFirebaseEventSender>()->ignoredPlatforms = std::move(ignored);
+        go->AddComponent<OnPaidAdSingularEventSender>();
+        app.Step();
+        backend->logged.clear();
+    }
+    std::vector<std::string> ImpressionParameters() const {
+        std::vector<std::string> names;
+        for (const auto& event : backend->logged)
+            if (event.name == "ad_impression" && event.parameters)
+                for (const auto& p : *event.parameters) names.push_back(p.name);
+        return names;
+    }
+
+    events_test::FakeAttribution* attribution = nullptr;
+};
+
+AdRevenueData AdmobRecord() {
+    AdRevenueData d;
+    d.platform = "Admob";
+    d.currency = "EUR";
+    d.revenue = 0.0015;
+    d.networkName = "Adapter";
+    d.unitId = "unit";
+    d.type = "BANNER";
+    return d;
+}
+
+AdRevenueData LevelPlayRecord() {
+    return {"IronSource",   "USD",      0.01,   "BID",     "net",
+            "interstitial", "instance", "name", "auction", "DefaultInterstitial"};
+}
+
+TEST_F(RevenueSenders, AnalyticsGetsThePresentFieldsInOrderAndAttributionTheSameRevenue) {
+    StartSenders();
+    manager->OnPaidEvent.Invoke(AdmobRecord());
+    EXPECT_EQ(ImpressionParameters(),
+              (std::vector<std::string>{"ad_platform", "currency", "value", "ad_source",
+                                        "ad_unit_id", "ad_type"}));
+    backend->logged.clear();
+    manager->OnPaidEvent.Invoke(LevelPlayRecord());
+    EXPECT_EQ(ImpressionParameters(),
+              (std::vector<std::string>{"ad_platform", "currency", "value", "ad_source",
+                                        "ad_unit_id", "ad_unit_name", "ad_impression_id",
+                                        "ad_placement_name", "ad_type", "ad_precision"}));
+    const auto& value = (*backend->logged[0].parameters)[2].value;
+    EXPECT_EQ(std::get<double>(value), 0.01);
+
+    ASSERT_EQ(attribution->revenues.size(), 2u);
+    const auto& r = attribution->revenues[1];
+    EXPECT_EQ(r.adPlatform, "IronSource");
+    EXPECT_EQ(r.currency, "USD");
+    EXPECT_EQ(r.revenue, 0.01);
+    EXPECT_EQ(r.placementName, "DefaultInterstitial");
+    EXPECT_EQ(r.precision, "BID");
+    EXPECT_TRUE(attribution->revenues[0].adUnitName.empty());
+}
+
+TEST_F(RevenueSenders, AnIgnoredPlatformStillReachesAttribution) {
+    StartSenders({"IronSource"});
+    manager->OnPaidEvent.Invoke(LevelPlayRecord());
+    EXPECT_TRUE(ImpressionParameters().empty());
+    EXPECT_EQ(attribution->revenues.size(), 1u);
+}
+
+TEST_F(RevenueSenders, DataSharingIsLimitedExactlyForAUserUnderTheRegulation) {
+    for (bool underGDPR : {false, true}) {
+        auto* go = engine::GameObject::Create("Consent");
+        go->AddComponent<ConsentManager>()->SetUserUnderGDPR(underGDPR);
+        app.Step();
+        go->AddComponent<SetSingularLimitDataSharing>()->SetFromConsent();
+        engine::Destroy(go);
+        app.Step();
+    }
+    EXPECT_EQ(attribution->dataSharingLimits, (std::vector<bool>{false, true}));
+    EXPECT_EQ(attribution->trackingOptIns, 1);
 }
 
 }  // namespace
