@@ -25,6 +25,7 @@
 #include "framework/foundation/UniqueNamedObjectInstancer.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedAudios.h"
+#include "framework/monetization/MonetizationSystemAwaiter.h"
 #include "framework/monetization/OnPaidAdFirebaseEventSender.h"
 #include "framework/monetization/OnPaidAdSingularEventSender.h"
 #include "framework/monetization/RemoteAdsConfigurationSetter.h"
@@ -167,6 +168,8 @@ GameObject* BuildSingularManager(Transform* parent) {
 
 // How long the ads wait for the remote configuration before they start on the default timing.
 constexpr float kRemoteConfigWaitSeconds = 10;
+// The consent form may be up for a while on a first start.
+constexpr float kMonetizationWaitSeconds = 60;
 
 // After the consent flow: the remote ad timing is installed once the remote configuration is
 // ready (or has not answered in time), and then the ads and the collapsible banners start.
@@ -206,6 +209,11 @@ GameObject* BuildAdsManager(Transform* parent) {
     go->AddComponent<OnPaidAdFirebaseEventSender>();
     go->AddComponent<OnPaidAdSingularEventSender>();
     auto* dataSharing = go->AddComponent<SetSingularLimitDataSharing>();
+    // Once the ads and the remote configuration are ready, a started network that serves no
+    // format of this region lets its ads go.
+    auto* awaiter = go->AddComponent<MonetizationSystemAwaiter>();
+    awaiter->_maxWaitSeconds = kMonetizationWaitSeconds;
+    awaiter->OnAllSystemsInitialized.Add(ads, &AdsManager::ShutdownUnusedSystems);
 
     auto* afterConsent = go->AddComponent<InitializableSystemInitializationPassCallbacks>();
     afterConsent->configs.resize(1);

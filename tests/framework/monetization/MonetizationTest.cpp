@@ -4,17 +4,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ads/AdsFixture.h"
 #include "framework/ads/CollapsibleBannerManager.h"
 #include "framework/ads/ConsentManager.h"
 #include "framework/ads/RemoteCollapsableBannerConfigurationSetter.h"
 #include "framework/events/Fakes.h"
 #include "framework/events/FirebaseManager.h"
+#include "framework/monetization/ButtonAdFormat.h"
 #include "framework/monetization/MonetizationSystemAwaiter.h"
 #include "framework/monetization/OnPaidAdFirebaseEventSender.h"
 #include "framework/monetization/OnPaidAdSingularEventSender.h"
 #include "framework/monetization/RemoteAdsConfigurationSetter.h"
 #include "framework/monetization/SetSingularLimitDataSharing.h"
+#include "framework/popups/CollapsibleBannerPopupAdapter.h"
 
 namespace {
 
@@ -326,6 +330,80 @@ TEST_F(RevenueSenders, DataSharingIsLimitedExactlyForAUserUnderTheRegulation) {
     }
     EXPECT_EQ(attribution->dataSharingLimits, (std::vector<bool>{false, true}));
     EXPECT_EQ(attribution->trackingOptIns, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Quillomar;
+
+// A button for a format: usable once an ad of it is loaded, not while it shows; one for a format
+// past the app-open one never becomes usable.
+TEST_F(Monetization, AFormatButtonFollowsItsFormat) {
+    BuildAndStart([](AdsManager& m) {
+        AdsConfiguration config;
+        config.TimeNoAds = 600;  // rewarded ads show in every phase
+        m.SetAdsConfiguration(config);
+    });
+    auto make = [](AdFormat format) {
+        auto* go = engine::GameObject::Create("Watch");
+        go->AddComponent<engine::Button>();
+        auto* button = go->AddComponent<ButtonAdFormat>();
+        button->_adFormat = format;
+        return button;
+    };
+    auto* rewarded = make(AdFormat::REWARDED);
+    auto* none = make(AdFormat::Count);
+    int loaded = 0, shown = 0;
+    rewarded->onLoaded.Add([&] { ++loaded; });
+    rewarded->onShown.Add([&] { ++shown; });
+    EXPECT_FALSE(rewarded->button()->interactable()) << "before its start";
+    app.Step();
+    ASSERT_TRUE(manager->rewarded().loaded);
+    EXPECT_TRUE(rewarded->button()->interactable()) << "already loaded at its start";
+    EXPECT_EQ(loaded, 1);
+    manager->ShowRewarded();
+    app.Step(2);
+    EXPECT_FALSE(rewarded->button()->interactable());
+    EXPECT_EQ(shown, 1);
+    network->Close(AdFormat::REWARDED);
+    ASSERT_TRUE(app.StepUntil([&] { return rewarded->button()->interactable(); }, 5));
+    EXPECT_FALSE(none->button()->interactable());
+}
+
+// The panel follows the collapsible banner while the adapter is enabled, even with its popup
+// closed, and takes the current placement when the popup opens.
+TEST_F(CollapsibleBanners, APopupPanelMovesOutOfTheBannersWay) {
+    StartBanners();
+    auto* canvas = engine::GameObject::Create("Popup");
+    auto* popup = canvas->AddComponent<Popup>();
+    auto* panel = engine::GameObject::Create("Panel", canvas->transform())
+                      ->AddComponent<engine::RectTransform>();
+    auto* normalOnly = engine::GameObject::Create("Normal", canvas->transform());
+    auto* collapsedOnly = engine::GameObject::Create("Collapsed", canvas->transform());
+    auto* adapter = canvas->AddComponent<CollapsibleBannerPopupAdapter>();
+    adapter->popup = popup;
+    adapter->panel = panel;
+    adapter->normalPanelRect = {{0, 0}, {800, 600}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+    adapter->collapsedPanelRect = {{0, 200}, {700, 400}, {0.5f, 1}, {0.5f, 1}};
+    adapter->normalModeObjects = {normalOnly};
+    adapter->collapsedModeObjects = {collapsedOnly};
+    app.Step();
+
+    banners->ShowBanner(true, true);
+    banners->ShowBanner(true, true);  // collapsible: visible
+    EXPECT_EQ(panel->anchoredPosition(), engine::Vector2(0, 200));
+    EXPECT_EQ(panel->anchorMin(), engine::Vector2(0.5f, 1));
+    EXPECT_FALSE(normalOnly->activeSelf());
+    EXPECT_TRUE(collapsedOnly->activeSelf());
+    banners->HideBanner();
+    EXPECT_EQ(panel->sizeDelta(), engine::Vector2(800, 600));
+    EXPECT_TRUE(normalOnly->activeSelf());
+
+    adapter->CollapsibleMode();
+    popup->OnOpen.Invoke();
+    EXPECT_EQ(panel->sizeDelta(), engine::Vector2(800, 600)) << "the banner is hidden";
 }
 
 }  // namespace
