@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -182,5 +183,56 @@ TEST_P(PrivacyOptions, ShowInTheSettingsOnlyInARegulatedRegion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Region, PrivacyOptions, ::testing::Bool());
+
+}  // namespace
+
+namespace {
+
+// The packaged "AdSettings" are installed after the consent flow and the remote configuration,
+// before the ads manager reads its phase lengths.
+TEST_F(AdsInApp, TheRemoteAdTimingIsInBeforeTheAdsStart) {
+    ASSERT_TRUE(ReachMenu());
+    auto* ads = AdsManager::Instance();
+    ASSERT_TRUE(app.StepUntil([&] { return ads->IsInitialized(); }, 15));
+    EXPECT_EQ(ads->AdsConfig().TimeNoAds, 60);
+    EXPECT_EQ(ads->AdsConfig().TimeBetweenFullScreenAds, 60);
+    auto log = app.log().texts(engine::LogLevel::Info);
+    auto at = [&](std::string_view fragment) {
+        return std::find_if(log.begin(), log.end(),
+                            [&](const std::string& line) {
+                                return line.find(fragment) != std::string::npos;
+                            }) -
+               log.begin();
+    };
+    EXPECT_LT(at("Retrieving AdsInfo"), at("Initialization mode: "));
+    EXPECT_LT(at("Initialization mode: "), ptrdiff_t(log.size()));
+}
+
+// The second treatment of a new player asks for a collapsible banner: it comes enlarged, takes
+// every touch, and its control collapses it to the strip the play keeps clear.
+TEST_F(AdsInApp, TheSecondTreatmentsBannerIsCollapsible) {
+    auto& sdk = platform::MobileAds::Get();
+    ASSERT_TRUE(StartTreatment());
+    ASSERT_TRUE(app.StepUntil([&] { return !Banners().empty(); }, 5));
+    EXPECT_FALSE(sdk.bannerCollapseControl()) << "the first treatment's banner is a normal one";
+    game::Dentist::Instance()->SetCurrentGameState(game::Dentist::GameState::Ending);
+    ASSERT_TRUE(Reach("CharacterSelection", 15));
+    // The menu's interstitial, closed as a parent would.
+    if (app.StepUntil([&] { return sdk.fullScreenAdShowing(); }, 2)) {
+        ASSERT_TRUE(app.StepUntil([&] { return sdk.closeButton().has_value(); }, 6));
+        pointer.TapScreen(sdk.closeButton()->center());
+        ASSERT_TRUE(app.StepUntil([&] { return !sdk.fullScreenAdShowing(); }, 1));
+    }
+    TapUi(engine::FindObjectsOfType<game::Character>().front()->gameObject());
+    ASSERT_TRUE(Reach("Game"));
+
+    ASSERT_TRUE(app.StepUntil([&] { return sdk.bannerCollapseControl().has_value(); }, 5));
+    EXPECT_GT(Banners()[0].height, 300);
+    pointer.TapScreen(sdk.bannerCollapseControl()->center());
+    app.Step(2);
+    EXPECT_FALSE(sdk.bannerCollapseControl());
+    ASSERT_EQ(Banners().size(), 1u);
+    EXPECT_LT(Banners()[0].height, 100);
+}
 
 }  // namespace

@@ -9,8 +9,10 @@ using L = LevelPlayListener;
 
 namespace {
 
+// The mediation SDK reports its revenue in dollars.
 SandboxProfile Renamed(SandboxProfile profile) {
     profile.network = SandboxLevelPlay::kNetwork;
+    profile.currency = "USD";
     return profile;
 }
 
