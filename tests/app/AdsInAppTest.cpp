@@ -11,6 +11,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/ads/CollapsibleBannerManager.h"
 #include "framework/scenes/SceneLoader.h"
 #include "game/menu/Character.h"
 #include "game/mouth/Boca.h"
@@ -233,6 +234,14 @@ TEST_F(AdsInApp, TheSecondTreatmentsBannerIsCollapsible) {
     EXPECT_FALSE(sdk.bannerCollapseControl());
     ASSERT_EQ(Banners().size(), 1u);
     EXPECT_LT(Banners()[0].height, 100);
+
+    // Left unfinished, the treatment takes its banner along: no replacement comes up in the menu
+    // when the collapsible banner's time runs out there.
+    TapUi("Home");
+    ASSERT_TRUE(Reach("CharacterSelection"));
+    app.StepSeconds(40);
+    EXPECT_TRUE(Banners().empty());
+    EXPECT_FALSE(Quillomar::CollapsibleBannerManager::Instance()->isCollapsibleBannerVisible());
 }
 
 }  // namespace

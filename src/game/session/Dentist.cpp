@@ -155,6 +155,19 @@ void Dentist::ShowBanner(bool newGame) {
         ads->ShowBanner(false);
 }
 
+void Dentist::DestroyBanner() {
+    if (auto* banners = Quillomar::CollapsibleBannerManager::Instance())
+        banners->DestroyBanner();
+    else if (auto* ads = Quillomar::AdsManager::Instance())
+        ads->DestroyBanner();
+}
+
+// A treatment left unfinished takes its banner along, as one that ends does: a collapsible
+// banner's timer would otherwise replace it in the menu.
+void Dentist::OnDestroy() {
+    if (_currentGameState != GameState::Ending) DestroyBanner();
+}
+
 // A treatment that began in the phase without ads gets its banner once that phase is over.
 void Dentist::OnAdPhaseChanged(Quillomar::AdPhase) {
     ShowBanner(false);
@@ -234,10 +247,7 @@ engine::Routine Dentist::StartTray() {
 engine::Routine Dentist::EndGame() {
     while (Aspirador::Instance() && Aspirador::Instance()->isIn) co_await engine::NextFrame();
     StopWaitingForAds();
-    if (auto* banners = Quillomar::CollapsibleBannerManager::Instance())
-        banners->DestroyBanner();
-    else if (auto* ads = Quillomar::AdsManager::Instance())
-        ads->DestroyBanner();
+    DestroyBanner();
     DataAcces::CharacterDone(DataAcces::GetCurrentCharacter());
     if (auto* celebration = Celebration::Instance()) celebration->StartCelebration();
     co_await engine::Seconds(8);

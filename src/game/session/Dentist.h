@@ -79,8 +79,10 @@ protected:
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void DestroyBanner();
     void GameStateChanged(GameState state);
     void ShowBanner(bool newGame);
     void OnAdPhaseChanged(Quillomar::AdPhase phase);
