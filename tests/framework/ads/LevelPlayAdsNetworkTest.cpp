@@ -189,6 +189,21 @@ TEST_F(LevelPlayTest, AFullscreenAdStopsTheGameUntilItClosesAndPausesNest) {
     EXPECT_FALSE(manager->interstitial().showing);
 }
 
+TEST_F(LevelPlayTest, AnAdapterServingNoFormatIgnoresSuspensions) {
+    auto* go = engine::GameObject::Create("AdsManager");
+    go->SetActive(false);
+    go->AddComponent<LevelPlayAdsNetwork>();
+    manager = go->AddComponent<AdsManager>();  // no slot names it
+    go->SetActive(true);
+    manager->StartInitialization();
+    app.Step();
+    engine::Time::SetTimeScale(1);
+    engine::Engine::Get().SendApplicationPause(true);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    engine::Engine::Get().SendApplicationPause(false);
+    EXPECT_TRUE(sdk->appPauses.empty());
+}
+
 TEST_F(LevelPlayTest, PlaywireIsLeftOutWithItsLine) {
     auto* go = engine::GameObject::Create("AdsManager");
     go->SetActive(false);

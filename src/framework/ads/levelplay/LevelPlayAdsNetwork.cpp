@@ -1,5 +1,6 @@
 #include "LevelPlayAdsNetwork.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/Audio.h"
@@ -176,7 +177,13 @@ void LevelPlayAdsNetwork::Resume() {
     Sdk().OnApplicationPause(false);
 }
 
+// Only while it serves a format of the region: an adapter that serves none leaves the game alone.
 void LevelPlayAdsNetwork::OnApplicationPause(bool paused) {
+    const AdsManager* manager = AdsManager::Instance();
+    if (!manager) return;
+    const auto& slots = manager->regionAdsNetworks();
+    if (std::none_of(slots.begin(), slots.end(), [this](const auto& s) { return s.get() == this; }))
+        return;
     if (paused)
         Pause();
     else
