@@ -26,6 +26,7 @@
 #include "game/tools/PinzasGominolas.h"
 #include "game/tools/Tenazas.h"
 #include "platform/ConsentInfo.h"
+#include "platform/LevelPlay.h"
 #include "platform/MobileAds.h"
 #include "platform/desktop/DesktopDevice.h"
 
@@ -61,7 +62,12 @@ protected:
         TapUi(slots.front()->gameObject());
         return Reach("Game");
     }
-    static std::vector<Rect> Banners() { return platform::MobileAds::Get().bannerRects(); }
+    // Of either ad SDK.
+    static std::vector<Rect> Banners() {
+        auto rects = platform::MobileAds::Get().bannerRects();
+        for (const Rect& r : platform::LevelPlay::Get().bannerRects()) rects.push_back(r);
+        return rects;
+    }
 };
 
 // The banner shows while a child treats and goes when the treatment ends; then the menu shows an
@@ -124,7 +130,11 @@ TEST_F(AdsInApp, ASceneChangeGoesOnWhenItsInterstitialFailsToShow) {
 
 // Nothing a child touches in the game lies under the banner, on any screen shape: the tray and
 // every slot, every stage's tool at rest, the teeth, the suction tool and the home button.
-TEST_F(AdsInApp, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
+// On each kind of device, through either ad SDK (region RUSSIA has the mediation SDK's).
+class BannerBandOnDevice : public AdsInApp, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BannerBandOnDevice, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
+    if (*GetParam()) platform::Device::Set(std::make_unique<platform::DesktopDevice>(GetParam()));
     ASSERT_TRUE(StartTreatment());
     ASSERT_TRUE(app.StepUntil([] { return !Banners().empty(); }, 5));
     app.StepSeconds(3);  // the view has blended to the mouth
@@ -156,6 +166,10 @@ TEST_F(AdsInApp, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
                 << name << " at y " << rect.y << " under the banner up to " << banners[0].yMax();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, BannerBandOnDevice,
+                         ::testing::Values("", "config/devices/phone", "config/devices/region-ru",
+                                           "config/devices/tablet"));
 
 // The privacy options sit in the settings popup and show only to a user the consent SDK asks to
 // be offered them: there a tap brings the consent form back.

@@ -1,9 +1,10 @@
 #include "AdsNetwork.h"
 
+#include <algorithm>
 #include <string>
 
-#include "engine/core/Screen.h"
 #include "engine/util/Log.h"
+#include "platform/Device.h"
 
 #ifdef __APPLE__
 #include <TargetConditionals.h>
@@ -33,8 +34,16 @@ void AdsNetwork::ShutDown() {
     UnsubscribeAllEvents();
 }
 
+float AdsNetwork::ScreenDpi() {
+    return platform::Device::Get().facts().dpi;
+}
+
+float AdsNetwork::ScreenHeightPixels() {
+    return float(std::max(1, platform::Device::Get().facts().screenHeight));
+}
+
 float AdsNetwork::GetBannerHeight() {
-    return engine::Screen::dpi() / 160.0f * GetDP() / float(engine::Screen::height());
+    return ScreenDpi() / 160.0f * GetDP() / ScreenHeightPixels();
 }
 
 void AdsNetwork::OnSDKInitializedEvent() {

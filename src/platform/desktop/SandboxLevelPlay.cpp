@@ -1,6 +1,9 @@
 #include "SandboxLevelPlay.h"
 
+#include <cmath>
+
 #include "engine/core/MainThread.h"
+#include "platform/Device.h"
 
 namespace platform {
 
@@ -27,7 +30,11 @@ AdSize SizeOf(LevelPlayBannerSize size) {
         case LevelPlayBannerSize::SMART:
             break;
     }
-    return AdSize::FullWidthAdaptive();
+    // The screen's width; 90 dp tall where the screen is taller than 720 dp at the density
+    // rounded to a whole number, else 50.
+    const DeviceFacts& f = Device::Get().facts();
+    float scale = std::nearbyint(f.dpi / 160);
+    return AdSize::FullWidth(scale * 720 < float(f.screenHeight) ? 90 : 50);
 }
 
 // The mediation SDK's names of its ad units and their default placements.

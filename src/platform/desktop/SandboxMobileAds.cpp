@@ -226,7 +226,9 @@ engine::Rect SandboxBanner::collapsedRect() const {
         height =
             std::clamp(std::round(shortSideDp * 0.15f), 50.f, 90.f) * scale.dpToPixels * scale.y;
     } else {
-        width = std::min(safe.width, float(size_.width) * scale.dpToPixels * scale.x);
+        float fixedWidth = float(size_.width) * scale.dpToPixels * scale.x;
+        width =
+            size_.kind == AdSize::Kind::FullWidth ? safe.width : std::min(safe.width, fixedWidth);
         height = float(size_.height) * scale.dpToPixels * scale.y;
     }
     float left = safe.x, centre = safe.x + (safe.width - width) / 2, right = safe.xMax() - width;
@@ -253,6 +255,7 @@ engine::Rect SandboxBanner::collapsedRect() const {
 std::string SandboxBanner::label() const {
     if (expanded_) return "Collapsible test banner";
     if (size_.kind == AdSize::Kind::AnchoredAdaptive) return "Adaptive test banner";
+    if (size_.kind == AdSize::Kind::FullWidth) return "Smart test banner";
     return engine::Format("Banner {0}\u00D7{1}", size_.width, size_.height);
 }
 

@@ -5,7 +5,6 @@
 #include "ScriptedNetwork.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/ConsentManager.h"
@@ -42,6 +41,7 @@ protected:
     LevelPlayTest() {
         auto d = std::make_unique<ads_test::AdsDevice>();
         d->values.memoryMB = 4096;
+        device = d.get();
         platform::Device::Set(std::move(d));
         auto f = std::make_unique<FakeLevelPlay>();
         sdk = f.get();
@@ -69,6 +69,7 @@ protected:
     }
 
     testing_support::TestApp app;
+    ads_test::AdsDevice* device = nullptr;
     FakeLevelPlay* sdk = nullptr;
     LevelPlayAdsNetwork* adapter = nullptr;
     AdsManager* manager = nullptr;
@@ -165,11 +166,12 @@ TEST_F(LevelPlayTest, BannerHeightBySizeAndScreen) {
         {LevelPlayBannerSize::SMART, 1600, 1500, 400, 90},  // 2.5 rounds to 2: 1440 < 1500
     };
     for (const Case& c : cases) {
-        engine::Screen::Set(c.width, c.height, c.dpi);
+        device->values.screenWidth = c.width;
+        device->values.screenHeight = c.height;
+        device->values.dpi = c.dpi;
         adapter->m_bannerSize = c.size;
         EXPECT_EQ(adapter->GetDP(), c.dp) << c.width << "x" << c.height << " at " << c.dpi;
     }
-    engine::Screen::Set(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 TEST_F(LevelPlayTest, AFullscreenAdStopsTheGameUntilItClosesAndPausesNest) {

@@ -5,7 +5,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/ConsentManager.h"
@@ -204,8 +203,8 @@ float LevelPlayAdsNetwork::GetDP() {
             break;
     }
     // Rounds halves to the even neighbour, as the SDK does.
-    float scale = std::nearbyint(engine::Screen::dpi() / 160.0f);
-    return scale * 720 < float(engine::Screen::height()) ? 90 : 50;
+    float scale = std::nearbyint(ScreenDpi() / 160.0f);
+    return scale * 720 < ScreenHeightPixels() ? 90 : 50;
 }
 
 void LevelPlayAdsNetwork::SystemCreateBanner() {
