@@ -30,6 +30,7 @@
 #include "game/tools/Tenazas.h"
 #include "game/tools/Vaso.h"
 #include "platform/ConsentInfo.h"
+#include "platform/LevelPlay.h"
 #include "platform/MobileAds.h"
 #include "platform/ProcessStats.h"
 
@@ -139,7 +140,8 @@ engine::Routine Autoplay::Play() {
 
 engine::Routine Autoplay::WaitForScene(std::string name) {
     while (Scene() != name) co_await engine::NextFrame();
-    co_await engine::Seconds(0.5);  // a child looks before tapping
+    co_await engine::RealSeconds(
+        0.5);  // a child looks before tapping (an ad may have frozen game time)
 }
 
 engine::Routine Autoplay::Tap(engine::Vector2 at) {
@@ -149,18 +151,24 @@ engine::Routine Autoplay::Tap(engine::Vector2 at) {
     co_await engine::NextFrame();
 }
 
-// As a careful parent: lets the consent form allow (non-personalised) ads, and closes a
-// full-screen ad with its close button once that has appeared, never touching the ad itself.
+// As a careful parent: lets the consent form allow (non-personalised) ads, closes a full-screen
+// ad (of either ad SDK) with its close button once that has appeared, and collapses an enlarged
+// banner with its control, never touching the ad itself.
 engine::Routine Autoplay::AnswerSdkScreens() {
     for (;;) {
         auto& consent = platform::ConsentInfo::Get();
         auto& ads = platform::MobileAds::Get();
+        auto& mediation = platform::LevelPlay::Get();
         if (consent.formShowing()) {
             co_await engine::RealSeconds(1);  // reads the form
             if (auto allow = consent.allowButton()) co_await Tap(allow->center());
-        } else if (ads.fullScreenAdShowing()) {
-            if (auto close = ads.closeButton()) co_await Tap(close->center());
+        } else if (ads.fullScreenAdShowing() || mediation.fullScreenAdShowing()) {
+            auto close = ads.fullScreenAdShowing() ? ads.closeButton() : mediation.closeButton();
+            if (close) co_await Tap(close->center());
             co_await engine::NextFrame();
+        } else if (auto collapse = ads.bannerCollapseControl()) {
+            co_await engine::RealSeconds(1);  // looks at it
+            co_await Tap(collapse->center());
         } else {
             co_return;
         }
@@ -186,6 +194,8 @@ engine::Routine Autoplay::Treat() {
             co_await engine::NextFrame();
             continue;
         }
+        // An enlarged banner takes every press until collapsed.
+        co_await AnswerSdkScreens();
         if (SuctionIn()) {
             co_await Drain();
             continue;

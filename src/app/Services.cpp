@@ -3,12 +3,16 @@
 #include "DebugTools.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/util/Log.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/ads/CollapsibleBannerManager.h"
 #include "framework/ads/ConsentManager.h"
+#include "framework/ads/RemoteCollapsableBannerConfigurationSetter.h"
 #include "framework/ads/admob/AdmobAdsNetwork.h"
+#include "framework/ads/levelplay/LevelPlayAdsNetwork.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/FirebaseManager.h"
@@ -22,6 +26,11 @@
 #include "framework/foundation/UniqueNamedObjectInstancer.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedAudios.h"
+#include "framework/monetization/MonetizationSystemAwaiter.h"
+#include "framework/monetization/OnPaidAdFirebaseEventSender.h"
+#include "framework/monetization/OnPaidAdSingularEventSender.h"
+#include "framework/monetization/RemoteAdsConfigurationSetter.h"
+#include "framework/monetization/SetSingularLimitDataSharing.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/scenes/DataSaver.h"
 #include "framework/scenes/SceneLoader.h"
@@ -159,46 +168,55 @@ GameObject* BuildSingularManager(Transform* parent) {
     return go;
 }
 
-// The ad timing of the packaged remote document "AdSettings"; absent keys keep the defaults.
-AdsConfiguration PackagedAdSettings() {
-    AdsConfiguration config;
-    auto document = Resources::LoadJson("config/remote_config.json");
-    if (!document || !document->contains("AdSettings") || !(*document)["AdSettings"].is_object()) {
-        Log::Warning("Services: no \"AdSettings\" in config/remote_config.json; default ad timing");
-        return config;
-    }
-    const nlohmann::json& settings = (*document)["AdSettings"];
-    auto read = [&](const char* key, auto& field) { field = settings.value(key, field); };
-    read("TimeNoAds", config.TimeNoAds);
-    read("TimeHighCPM", config.TimeHighCPM);
-    read("TimeMediumCPM", config.TimeMediumCPM);
-    read("RAM_Limit_GB", config.RAM_Limit_GB);
-    read("LowEndTimeNoAds", config.LowEndTimeNoAds);
-    read("LowEndTimeHighCPM", config.LowEndTimeHighCPM);
-    read("LowEndTimeMediumCPM", config.LowEndTimeMediumCPM);
-    read("TimeBetweenFullScreenAds", config.TimeBetweenFullScreenAds);
-    read("ActionWithANR", config.ActionWithANR);
-    read("NativeAdOrder", config.NativeAdOrder);
-    config.RemoveNegatives();
-    return config;
+// How long the ads wait for the remote configuration before they start on the default timing.
+constexpr float kRemoteConfigWaitSeconds = 10;
+// The consent form may be up for a while on a first start.
+constexpr float kMonetizationWaitSeconds = 60;
+
+// After the consent flow: the remote ad timing is installed once the remote configuration is
+// ready (or has not answered in time), and then the ads and the collapsible banners start.
+engine::Routine StartAdsAfterRemoteConfig(Ref<RemoteAdsConfigurationSetter> settings,
+                                          Ref<AdsManager> ads,
+                                          Ref<CollapsibleBannerManager> collapsible) {
+    if (auto* firebase = FirebaseManager::Instance())
+        co_await firebase->WaitToInitializeOrTimeOut(Time::realtimeSinceStartup(),
+                                                     kRemoteConfigWaitSeconds, 0.5f);
+    if (settings) settings->SetAdsConfigurationFromRemote();
+    if (ads) ads->StartInitialization();
+    if (collapsible) collapsible->StartInitialization();
 }
 
-// The ads of a children's app: one adapter serving every format in every region with the
-// network's test units, child-directed requests rated G, no app-open ads. The consent flow runs
-// first; its pass starts the ads and tells analytics what the outcome allows.
+// The ads of a children's app: child-directed requests rated G, test units, no app-open ads.
+// Region RUSSIA gets its banners, interstitials and rewarded videos through the mediation SDK
+// and the two formats it lacks through AdMob; every other region gets AdMob for all five. The
+// consent flow runs first; its pass limits the attribution's data sharing as the flow found,
+// tells analytics what the outcome allows, and starts the ads once the remote timing is in.
 GameObject* BuildAdsManager(Transform* parent) {
     GameObject* go = ServiceRoot("AdsManager", parent);
     auto* admob = go->AddComponent<AdmobAdsNetwork>();
+    auto* levelPlay = go->AddComponent<LevelPlayAdsNetwork>();
+    levelPlay->m_appKey_android = "sandbox-android-app-key";
+    levelPlay->m_appKey_iOS = "sandbox-ios-app-key";
     auto* consent = go->AddComponent<ConsentManager>();
     consent->m_adsNetwork = admob;
     consent->m_tagForChildDirectedTreatment = true;
     auto* ads = go->AddComponent<AdsManager>();
     ads->m_worldWideAdsNetworks.fill(admob);
-    ads->m_russiaAdsNetworks.fill(admob);
+    ads->m_russiaAdsNetworks = {levelPlay, levelPlay, levelPlay, admob, admob};
     ads->m_testAds = true;
     ads->m_appOpenAdFrequency = 0;
     ads->m_enableDebugger = DebugRequested();
-    ads->SetAdsConfiguration(PackagedAdSettings());
+    auto* settings = go->AddComponent<RemoteAdsConfigurationSetter>();
+    auto* collapsible = go->AddComponent<CollapsibleBannerManager>();
+    go->AddComponent<RemoteCollapsableBannerConfigurationSetter>();
+    go->AddComponent<OnPaidAdFirebaseEventSender>();
+    go->AddComponent<OnPaidAdSingularEventSender>();
+    auto* dataSharing = go->AddComponent<SetSingularLimitDataSharing>();
+    // Once the ads and the remote configuration are ready, a started network that serves no
+    // format of this region lets its ads go.
+    auto* awaiter = go->AddComponent<MonetizationSystemAwaiter>();
+    awaiter->_maxWaitSeconds = kMonetizationWaitSeconds;
+    awaiter->OnAllSystemsInitialized.Add(ads, &AdsManager::ShutdownUnusedSystems);
 
     auto* afterConsent = go->AddComponent<InitializableSystemInitializationPassCallbacks>();
     afterConsent->configs.resize(1);
@@ -207,10 +225,14 @@ GameObject* BuildAdsManager(Transform* parent) {
     config.timeouts = {0};
     Ref<AdsManager> manager = ads;
     Ref<ConsentManager> flow = consent;
-    config.callbacks.Add([manager, flow] {
+    Ref<RemoteAdsConfigurationSetter> remote = settings;
+    Ref<CollapsibleBannerManager> banners = collapsible;
+    Ref<SetSingularLimitDataSharing> sharing = dataSharing;
+    config.callbacks.Add([manager, flow, remote, banners, sharing] {
+        if (sharing) sharing->SetFromConsent();
         if (auto* firebase = FirebaseManager::Instance())
             firebase->SetAdConsent(true, !flow || flow->tagForChildDirectedTreatment());
-        if (manager) manager->StartInitialization();
+        if (remote) remote->StartRoutine(StartAdsAfterRemoteConfig(remote, manager, banners));
     });
     return go;
 }

@@ -43,14 +43,17 @@ std::string_view AdPositionName(AdPosition position);
 
 // A banner size in density-independent pixels (160 per inch).
 struct AdSize {
-    enum class Kind { Fixed, AnchoredAdaptive };
+    enum class Kind { Fixed, AnchoredAdaptive, FullWidth };
     Kind kind = Kind::Fixed;
-    int width = 320, height = 50;  // for AnchoredAdaptive the SDK picks the height
+    int width = 320,
+        height = 50;  // AnchoredAdaptive: the SDK picks the height; FullWidth: the width
 
     static AdSize Banner() { return {Kind::Fixed, 320, 50}; }
     static AdSize Leaderboard() { return {Kind::Fixed, 728, 90}; }
     // The full screen width in the current orientation.
     static AdSize FullWidthAdaptive() { return {Kind::AnchoredAdaptive, 0, 0}; }
+    // The full screen width at a fixed height.
+    static AdSize FullWidth(int height) { return {Kind::FullWidth, 0, height}; }
 };
 
 enum class FullScreenAdType { Interstitial, Rewarded, RewardedInterstitial, AppOpen };
@@ -152,6 +155,8 @@ public:
     // The full-screen ad's close button, once it has appeared.
     virtual std::optional<engine::Rect> closeButton() const { return std::nullopt; }
     virtual std::vector<engine::Rect> bannerRects() const { return {}; }
+    // The collapse control of an enlarged collapsible banner, while one shows.
+    virtual std::optional<engine::Rect> bannerCollapseControl() const { return std::nullopt; }
 
     // The installed SDK; until one is installed (or after Set(nullptr)), a NullMobileAds.
     static MobileAds& Get();

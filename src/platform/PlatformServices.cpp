@@ -3,6 +3,7 @@
 #include "Attribution.h"
 #include "ConsentInfo.h"
 #include "Device.h"
+#include "LevelPlay.h"
 #include "Links.h"
 #include "MobileAds.h"
 #include "RemoteConfigAnalytics.h"
@@ -11,6 +12,7 @@ namespace platform {
 
 // The device goes last: the other services read it.
 void UninstallServices() {
+    LevelPlay::Set(nullptr);
     MobileAds::Set(nullptr);
     ConsentInfo::Set(nullptr);
     Attribution::Set(nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/ads/CollapsibleBannerManager.h"
 #include "framework/scenes/SceneLoader.h"
 #include "game/menu/Character.h"
 #include "game/mouth/Boca.h"
@@ -24,6 +26,7 @@
 #include "game/tools/PinzasGominolas.h"
 #include "game/tools/Tenazas.h"
 #include "platform/ConsentInfo.h"
+#include "platform/LevelPlay.h"
 #include "platform/MobileAds.h"
 #include "platform/desktop/DesktopDevice.h"
 
@@ -59,7 +62,12 @@ protected:
         TapUi(slots.front()->gameObject());
         return Reach("Game");
     }
-    static std::vector<Rect> Banners() { return platform::MobileAds::Get().bannerRects(); }
+    // Of either ad SDK.
+    static std::vector<Rect> Banners() {
+        auto rects = platform::MobileAds::Get().bannerRects();
+        for (const Rect& r : platform::LevelPlay::Get().bannerRects()) rects.push_back(r);
+        return rects;
+    }
 };
 
 // The banner shows while a child treats and goes when the treatment ends; then the menu shows an
@@ -122,7 +130,11 @@ TEST_F(AdsInApp, ASceneChangeGoesOnWhenItsInterstitialFailsToShow) {
 
 // Nothing a child touches in the game lies under the banner, on any screen shape: the tray and
 // every slot, every stage's tool at rest, the teeth, the suction tool and the home button.
-TEST_F(AdsInApp, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
+// On each kind of device, through either ad SDK (region RUSSIA has the mediation SDK's).
+class BannerBandOnDevice : public AdsInApp, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BannerBandOnDevice, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
+    if (*GetParam()) platform::Device::Set(std::make_unique<platform::DesktopDevice>(GetParam()));
     ASSERT_TRUE(StartTreatment());
     ASSERT_TRUE(app.StepUntil([] { return !Banners().empty(); }, 5));
     app.StepSeconds(3);  // the view has blended to the mouth
@@ -155,6 +167,10 @@ TEST_F(AdsInApp, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Devices, BannerBandOnDevice,
+                         ::testing::Values("", "config/devices/phone", "config/devices/region-ru",
+                                           "config/devices/tablet"));
+
 // The privacy options sit in the settings popup and show only to a user the consent SDK asks to
 // be offered them: there a tap brings the consent form back, once a grown-up passed the age check.
 class PrivacyOptions : public AdsInApp, public ::testing::WithParamInterface<bool> {};
@@ -185,5 +201,64 @@ TEST_P(PrivacyOptions, ShowInTheSettingsOnlyInARegulatedRegion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Region, PrivacyOptions, ::testing::Bool());
+
+}  // namespace
+
+namespace {
+
+// The packaged "AdSettings" are installed after the consent flow and the remote configuration,
+// before the ads manager reads its phase lengths.
+TEST_F(AdsInApp, TheRemoteAdTimingIsInBeforeTheAdsStart) {
+    ASSERT_TRUE(ReachMenu());
+    auto* ads = AdsManager::Instance();
+    ASSERT_TRUE(app.StepUntil([&] { return ads->IsInitialized(); }, 15));
+    EXPECT_EQ(ads->AdsConfig().TimeNoAds, 60);
+    EXPECT_EQ(ads->AdsConfig().TimeBetweenFullScreenAds, 60);
+    auto log = app.log().texts(engine::LogLevel::Info);
+    auto at = [&](std::string_view fragment) {
+        return std::find_if(log.begin(), log.end(),
+                            [&](const std::string& line) {
+                                return line.find(fragment) != std::string::npos;
+                            }) -
+               log.begin();
+    };
+    EXPECT_LT(at("Retrieving AdsInfo"), at("Initialization mode: "));
+    EXPECT_LT(at("Initialization mode: "), ptrdiff_t(log.size()));
+}
+
+// The second treatment of a new player asks for a collapsible banner: it comes enlarged, takes
+// every touch, and its control collapses it to the strip the play keeps clear.
+TEST_F(AdsInApp, TheSecondTreatmentsBannerIsCollapsible) {
+    auto& sdk = platform::MobileAds::Get();
+    ASSERT_TRUE(StartTreatment());
+    ASSERT_TRUE(app.StepUntil([&] { return !Banners().empty(); }, 5));
+    EXPECT_FALSE(sdk.bannerCollapseControl()) << "the first treatment's banner is a normal one";
+    game::Dentist::Instance()->SetCurrentGameState(game::Dentist::GameState::Ending);
+    ASSERT_TRUE(Reach("CharacterSelection", 15));
+    // The menu's interstitial, closed as a parent would.
+    if (app.StepUntil([&] { return sdk.fullScreenAdShowing(); }, 2)) {
+        ASSERT_TRUE(app.StepUntil([&] { return sdk.closeButton().has_value(); }, 6));
+        pointer.TapScreen(sdk.closeButton()->center());
+        ASSERT_TRUE(app.StepUntil([&] { return !sdk.fullScreenAdShowing(); }, 1));
+    }
+    TapUi(engine::FindObjectsOfType<game::Character>().front()->gameObject());
+    ASSERT_TRUE(Reach("Game"));
+
+    ASSERT_TRUE(app.StepUntil([&] { return sdk.bannerCollapseControl().has_value(); }, 5));
+    EXPECT_GT(Banners()[0].height, 300);
+    pointer.TapScreen(sdk.bannerCollapseControl()->center());
+    app.Step(2);
+    EXPECT_FALSE(sdk.bannerCollapseControl());
+    ASSERT_EQ(Banners().size(), 1u);
+    EXPECT_LT(Banners()[0].height, 100);
+
+    // Left unfinished, the treatment takes its banner along: no replacement comes up in the menu
+    // when the collapsible banner's time runs out there.
+    TapUi("Home");
+    ASSERT_TRUE(Reach("CharacterSelection"));
+    app.StepSeconds(40);
+    EXPECT_TRUE(Banners().empty());
+    EXPECT_FALSE(Quillomar::CollapsibleBannerManager::Instance()->isCollapsibleBannerVisible());
+}
 
 }  // namespace

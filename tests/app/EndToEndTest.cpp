@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -276,3 +277,70 @@ TEST_F(EndToEnd, AMonkeyAtTheKeyboardOpensNoAddressAndIsNeverStuck) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<nlohmann::json> JsonLines(const std::string& text) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+// The "ad_impression" events' parameters by name, in order.
+std::vector<std::map<std::string, nlohmann::json>> Impressions(const std::string& analytics) {
+    std::vector<std::map<std::string, nlohmann::json>> found;
+    for (const auto& event : JsonLines(analytics)) {
+        if (event["name"] != "ad_impression") continue;
+        auto& params = found.emplace_back();
+        for (const auto& p : event["params"]) params[p["name"]] = p["value"];
+    }
+    return found;
+}
+
+std::vector<nlohmann::json> Revenues(const std::string& attribution) {
+    std::vector<nlohmann::json> found;
+    for (const auto& line : JsonLines(attribution))
+        if (line["type"] == "ad_revenue") found.push_back(line);
+    return found;
+}
+
+}  // namespace
+
+// Every paid impression reaches analytics with its value and currency, and attribution with the
+// same revenue, one for one.
+TEST_F(EndToEnd, PaidImpressionsReachAnalyticsAndAttributionAlike) {
+    ASSERT_EQ(Autoplay(2, 4), 0) << output;
+    auto impressions = Impressions(Read(dir / "analytics.jsonl"));
+    auto revenues = Revenues(Read(dir / "attribution.jsonl"));
+    ASSERT_GE(impressions.size(), 3u) << "two banners and an interstitial";
+    ASSERT_EQ(impressions.size(), revenues.size());
+    for (size_t i = 0; i < impressions.size(); ++i) {
+        auto& event = impressions[i];
+        EXPECT_EQ(event["ad_platform"], "Admob");
+        EXPECT_EQ(event["currency"], "USD");
+        EXPECT_GT(event["value"].get<double>(), 0);
+        EXPECT_EQ(revenues[i]["currency"], event["currency"]);
+        EXPECT_DOUBLE_EQ(revenues[i]["revenue"].get<double>(), event["value"].get<double>());
+        EXPECT_EQ(revenues[i]["ad_type"], event["ad_type"]);
+    }
+}
+
+// In region RUSSIA the banners and interstitials come through the mediation SDK, child-directed.
+TEST_F(EndToEnd, TheRussianRegionLoadsThroughTheMediationSdk) {
+    ASSERT_EQ(Autoplay(2, 4, "--device config/devices/region-ru"), 0) << output;
+    std::set<std::string> mediated;
+    bool childDirected = false;
+    for (const auto& event : AdTrace()) {
+        if (event["network"] != "LEVELPLAY") continue;
+        if (event["event"] == "meta_data" && event["key"] == "is_child_directed")
+            childDirected = event["value"] == "true";
+        if (event["event"] == "loaded") mediated.insert(event["format"].get<std::string>());
+    }
+    EXPECT_TRUE(childDirected);
+    EXPECT_EQ(mediated, (std::set<std::string>{"banner", "interstitial", "rewarded"}));
+    auto impressions = Impressions(Read(dir / "analytics.jsonl"));
+    ASSERT_FALSE(impressions.empty());
+    for (auto& event : impressions) EXPECT_EQ(event["ad_platform"], "IronSource");
+    EXPECT_EQ(impressions.size(), Revenues(Read(dir / "attribution.jsonl")).size());
+}

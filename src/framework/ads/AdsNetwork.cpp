@@ -1,11 +1,24 @@
 #include "AdsNetwork.h"
 
+#include <algorithm>
 #include <string>
 
-#include "engine/core/Screen.h"
 #include "engine/util/Log.h"
+#include "platform/Device.h"
+
+#ifdef __APPLE__
+#include <TargetConditionals.h>
+#endif
 
 namespace Quillomar {
+
+bool AdsNetwork::IsIOSBuild() {
+#if defined(TARGET_OS_IOS) && TARGET_OS_IOS
+    return true;
+#else
+    return false;
+#endif
+}
 
 void AdsNetwork::Awake() {
     m_hasAdFn = {[this] { return HasBannerFormat(); }, [this] { return HasInterstitialFormat(); },
@@ -21,8 +34,16 @@ void AdsNetwork::ShutDown() {
     UnsubscribeAllEvents();
 }
 
+float AdsNetwork::ScreenDpi() {
+    return platform::Device::Get().facts().dpi;
+}
+
+float AdsNetwork::ScreenHeightPixels() {
+    return float(std::max(1, platform::Device::Get().facts().screenHeight));
+}
+
 float AdsNetwork::GetBannerHeight() {
-    return engine::Screen::dpi() / 160.0f * GetDP() / float(engine::Screen::height());
+    return ScreenDpi() / 160.0f * GetDP() / ScreenHeightPixels();
 }
 
 void AdsNetwork::OnSDKInitializedEvent() {

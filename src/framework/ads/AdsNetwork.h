@@ -78,6 +78,11 @@ public:
     virtual void ManualConsentFormToInitialize();
 
 protected:
+    // The device's screen, which the SDKs lay their banners out on: its density and height.
+    static float ScreenDpi();
+    static float ScreenHeightPixels();
+    // Whether this build runs on iOS; desktop builds play the Android build.
+    static bool IsIOSBuild();
     // Derived classes that extend Awake call this first.
     void Awake() override;
     // The error line of an operation this adapter lacks: "<network> does not implement <op>".

@@ -6,6 +6,15 @@ namespace Quillomar {
 
 using engine::Log;
 
+bool ConsentManager::IsChildDirected(std::string_view caller) {
+    const ConsentManager* consent = Instance();
+    if (!consent) {
+        Log::Warning("[{0}] no ConsentManager: requests are child-directed", caller);
+        return true;
+    }
+    return consent->tagForChildDirectedTreatment();
+}
+
 void ConsentManager::Initialize() {
     UpdateConsentInfo();
 }

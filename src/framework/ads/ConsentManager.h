@@ -2,6 +2,8 @@
 // Runs the consent flow before any ad SDK starts and passes once it ended with permission to
 // request ads; the flow itself is the adapter's (one with HasConsentFlow()). It also holds the
 // privacy flags every ad request depends on.
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "framework/ads/AdsNetwork.h"
 #include "framework/foundation/InitializableSystem.h"
@@ -36,6 +38,11 @@ public:
     }
 
     void Validate() const override;
+
+    // The flag every ad configuration and request reads. The ads start after the consent flow,
+    // so the manager exists; should it not, `caller` logs it and the app counts as directed at
+    // children.
+    static bool IsChildDirected(std::string_view caller);
 
 protected:
     void Initialize() override;

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/util/Log.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/ads/CollapsibleBannerManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/scenes/SceneLoader.h"
@@ -146,13 +147,30 @@ void Dentist::OnDisable() {
     OnGameStateChange.Remove(this, &Dentist::GameStateChanged);
 }
 
-void Dentist::ShowBanner() {
-    if (auto* ads = Quillomar::AdsManager::Instance()) ads->ShowBanner(false);
+// The first banner of a treatment starts a new game of the collapsible schedule.
+void Dentist::ShowBanner(bool newGame) {
+    if (auto* banners = Quillomar::CollapsibleBannerManager::Instance())
+        banners->ShowBanner(true, newGame);
+    else if (auto* ads = Quillomar::AdsManager::Instance())
+        ads->ShowBanner(false);
+}
+
+void Dentist::DestroyBanner() {
+    if (auto* banners = Quillomar::CollapsibleBannerManager::Instance())
+        banners->DestroyBanner();
+    else if (auto* ads = Quillomar::AdsManager::Instance())
+        ads->DestroyBanner();
+}
+
+// A treatment left unfinished takes its banner along, as one that ends does: a collapsible
+// banner's timer would otherwise replace it in the menu.
+void Dentist::OnDestroy() {
+    if (_currentGameState != GameState::Ending) DestroyBanner();
 }
 
 // A treatment that began in the phase without ads gets its banner once that phase is over.
 void Dentist::OnAdPhaseChanged(Quillomar::AdPhase) {
-    ShowBanner();
+    ShowBanner(false);
 }
 
 void Dentist::StopWaitingForAds() {
@@ -163,7 +181,7 @@ void Dentist::StopWaitingForAds() {
 void Dentist::Start() {
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlayMusic(_ThemeClip, 0.1f);
     DataAcces::SetCanShowAddInMenu(true);
-    ShowBanner();
+    ShowBanner(true);
     if (auto* ads = Quillomar::AdsManager::Instance())
         ads->OnAdPhaseChanged.Add(this, &Dentist::OnAdPhaseChanged);
     if (_FirstCamera) _FirstCamera->priority = 1;
@@ -229,7 +247,7 @@ engine::Routine Dentist::StartTray() {
 engine::Routine Dentist::EndGame() {
     while (Aspirador::Instance() && Aspirador::Instance()->isIn) co_await engine::NextFrame();
     StopWaitingForAds();
-    if (auto* ads = Quillomar::AdsManager::Instance()) ads->DestroyBanner();
+    DestroyBanner();
     DataAcces::CharacterDone(DataAcces::GetCurrentCharacter());
     if (auto* celebration = Celebration::Instance()) celebration->StartCelebration();
     co_await engine::Seconds(8);

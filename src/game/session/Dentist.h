@@ -79,10 +79,12 @@ protected:
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void DestroyBanner();
     void GameStateChanged(GameState state);
-    void ShowBanner();
+    void ShowBanner(bool newGame);
     void OnAdPhaseChanged(Quillomar::AdPhase phase);
     void StopWaitingForAds();
     engine::Routine StartTray();

@@ -4,6 +4,7 @@
 #include "DesktopDevice.h"
 #include "DesktopLinks.h"
 #include "DesktopRemoteConfigAnalytics.h"
+#include "SandboxLevelPlay.h"
 #include "SandboxMobileAds.h"
 #include "platform/PlatformServices.h"
 
@@ -18,6 +19,8 @@ void InstallServices(const ServiceOptions& options) {
     auto sandbox = SandboxProfile::Load(options.adSandbox.empty() ? SandboxProfile::kDefault
                                                                   : options.adSandbox);
     ConsentInfo::Set(std::make_unique<DesktopConsentInfo>(sandbox, options.dataFolder));
+    // Its own random stream, so that adding the mediation SDK changes no AdMob outcome.
+    LevelPlay::Set(std::make_unique<SandboxLevelPlay>(sandbox, options.dataFolder, ~options.seed));
     MobileAds::Set(
         std::make_unique<SandboxMobileAds>(std::move(sandbox), options.dataFolder, options.seed));
 }

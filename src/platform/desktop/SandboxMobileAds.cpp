@@ -20,6 +20,13 @@ double Now() {
     return engine::Time::realtimeAsDouble();
 }
 
+// The share of the safe area's height an enlarged collapsible banner covers.
+constexpr float kExpandedShare = 0.5f;
+
+bool TappedIn(const engine::Rect& r, const ScreenLayer::Tap& tap) {
+    return r.Contains(tap.down) && r.Contains(tap.up);
+}
+
 // Calls `fn` with the arguments, when there is one.
 template <typename Fn, typename... Args>
 std::function<void()> Call(const Fn& fn, Args... args) {
@@ -87,7 +94,12 @@ public:
 
     void Detach() { sdk_ = nullptr; }
     bool shown() const { return sdk_ && loaded_ && visible_ && !destroyed_; }
+    bool expanded() const { return shown() && expanded_; }
+    // Where it is on screen: enlarged until collapsed, when it was asked for as collapsible.
     engine::Rect rect() const;
+    engine::Rect collapsedRect() const;
+    // The control that collapses an enlarged banner, on its edge towards the screen's middle.
+    engine::Rect collapseControl() const;
     std::string label() const;
 
 private:
@@ -103,6 +115,7 @@ private:
     int64_t revenueMicros_ = 0;
     uint64_t loads_ = 0;  // a later load makes the answers of earlier ones stale
     bool loaded_ = false, visible_ = true, destroyed_ = false, impressionRecorded_ = false;
+    bool collapsible_ = false, expanded_ = false;
 };
 
 // A loaded full-screen ad; it shows once.
@@ -144,6 +157,7 @@ private:
 void SandboxBanner::Load(const AdRequest& request) {
     if (!sdk_ || destroyed_) return;
     sdk_->TraceRequest(SandboxFormat::Banner, unitId_, request);
+    collapsible_ = request.extras.contains("collapsible");
     auto outcome = sdk_->Decide(SandboxFormat::Banner);
     uint64_t load = ++loads_;
     auto self = shared_from_this();
@@ -158,6 +172,7 @@ void SandboxBanner::Load(const AdRequest& request) {
                            return Call(self->listener_.onLoadFailed, error);
                        }
                        self->loaded_ = true;
+                       self->expanded_ = self->collapsible_;
                        self->impressionRecorded_ = false;
                        self->revenueMicros_ = outcome.revenueMicros;
                        self->response_ = sdk->NextResponse(SandboxFormat::Banner);
@@ -181,6 +196,24 @@ void SandboxBanner::Destroy() {
 }
 
 engine::Rect SandboxBanner::rect() const {
+    engine::Rect collapsed = collapsedRect();
+    if (!expanded_) return collapsed;
+    engine::Rect safe = ScreenScale::Now().safeArea();
+    float height = std::max(collapsed.height, safe.height * kExpandedShare);
+    float y = collapsed.y > safe.y + 0.5f ? safe.yMax() - height : safe.y;
+    return {safe.x, y, safe.width, height};
+}
+
+engine::Rect SandboxBanner::collapseControl() const {
+    engine::Rect r = rect();
+    engine::Rect safe = ScreenScale::Now().safeArea();
+    float side = std::min(safe.width, safe.height) * 0.12f;
+    bool atBottom = r.y <= safe.y + 0.5f;
+    return {r.xMax() - side * 1.2f, atBottom ? r.yMax() - side * 1.2f : r.y + side * 0.2f, side,
+            side};
+}
+
+engine::Rect SandboxBanner::collapsedRect() const {
     ScreenScale scale = ScreenScale::Now();
     engine::Rect safe = scale.safeArea();
     float width, height;
@@ -193,7 +226,9 @@ engine::Rect SandboxBanner::rect() const {
         height =
             std::clamp(std::round(shortSideDp * 0.15f), 50.f, 90.f) * scale.dpToPixels * scale.y;
     } else {
-        width = std::min(safe.width, float(size_.width) * scale.dpToPixels * scale.x);
+        float fixedWidth = float(size_.width) * scale.dpToPixels * scale.x;
+        width =
+            size_.kind == AdSize::Kind::FullWidth ? safe.width : std::min(safe.width, fixedWidth);
         height = float(size_.height) * scale.dpToPixels * scale.y;
     }
     float left = safe.x, centre = safe.x + (safe.width - width) / 2, right = safe.xMax() - width;
@@ -218,7 +253,9 @@ engine::Rect SandboxBanner::rect() const {
 }
 
 std::string SandboxBanner::label() const {
+    if (expanded_) return "Collapsible test banner";
     if (size_.kind == AdSize::Kind::AnchoredAdaptive) return "Adaptive test banner";
+    if (size_.kind == AdSize::Kind::FullWidth) return "Smart test banner";
     return engine::Format("Banner {0}\u00D7{1}", size_.width, size_.height);
 }
 
@@ -379,16 +416,7 @@ void SandboxMobileAds::Deliver(double now) {
 void SandboxMobileAds::TakeTaps() {
     auto tap = layer_.TakeTap();
     if (!tap) return;
-    if (!showing_) {
-        for (const auto& banner : ShownBanners()) {
-            if (!banner->rect().Contains(tap->down) || !banner->rect().Contains(tap->up)) continue;
-            Trace("clicked", SandboxFormat::Banner, banner->unitId_,
-                  {{"responseId", banner->response_.responseId}});
-            Schedule(0, [banner] { return Call(banner->listener_.onClicked); });
-            return;
-        }
-        return;
-    }
+    if (!showing_) return TapBanners(*tap);
     auto layout = CurrentLayout();
     bool onClose = layout.close.Contains(tap->down) && layout.close.Contains(tap->up);
     auto ad = showing_;
@@ -402,6 +430,32 @@ void SandboxMobileAds::TakeTaps() {
         Trace("clicked", format, ad->unitId_, response);
         Schedule(0, [ad] { return Call(ad->listener_.onClicked); });
     }
+}
+
+void SandboxMobileAds::TapBanners(const ScreenLayer::Tap& tap) {
+    for (const auto& banner : ShownBanners()) {
+        bool onControl = banner->expanded() && TappedIn(banner->collapseControl(), tap);
+        if (!onControl && TappedIn(banner->rect(), tap)) {
+            Trace("clicked", SandboxFormat::Banner, banner->unitId_,
+                  {{"responseId", banner->response_.responseId}});
+            Schedule(0, [banner] { return Call(banner->listener_.onClicked); });
+            return;
+        }
+        // An enlarged banner takes the whole screen: its control, or a tap beside it, collapses
+        // it, so a child's touch always answers and never reaches the game under it.
+        if (banner->expanded()) {
+            banner->expanded_ = false;
+            Trace("collapsed", SandboxFormat::Banner, banner->unitId_,
+                  {{"responseId", banner->response_.responseId}});
+            return;
+        }
+    }
+}
+
+std::optional<engine::Rect> SandboxMobileAds::bannerCollapseControl() const {
+    for (const auto& banner : ShownBanners())
+        if (banner->expanded()) return banner->collapseControl();
+    return std::nullopt;
 }
 
 void SandboxMobileAds::Countdown(double now) {
@@ -471,6 +525,12 @@ AdResponseInfo SandboxMobileAds::NextResponse(SandboxFormat format) {
             profile_.adapter};
 }
 
+void SandboxMobileAds::TraceCall(std::string_view event, ordered_json fields) {
+    ordered_json line{{"event", event}, {"network", profile_.network}};
+    line.update(fields);
+    trace_.Append(line);
+}
+
 void SandboxMobileAds::Trace(std::string_view event, SandboxFormat format,
                              const std::string& unitId, ordered_json fields) {
     ordered_json line{{"event", event},
@@ -496,15 +556,20 @@ std::function<void()> SandboxMobileAds::Paid(SandboxFormat format, const std::st
 }
 
 bool SandboxMobileAds::Covers(engine::Vector2 screen) const {
-    if (showing_) return true;
+    if (showing_ || bannerCollapseControl()) return true;
     auto rects = bannerRects();
     return std::any_of(rects.begin(), rects.end(),
                        [screen](const engine::Rect& r) { return r.Contains(screen); });
 }
 
 void SandboxMobileAds::Draw() const {
-    for (const auto& banner : ShownBanners())
-        SdkPainter::DrawBanner(banner->rect(), banner->label());
+    for (const auto& banner : ShownBanners()) {
+        if (banner->expanded())
+            SdkPainter::DrawExpandedBanner(banner->rect(), banner->collapseControl(),
+                                           banner->label());
+        else
+            SdkPainter::DrawBanner(banner->rect(), banner->label());
+    }
     if (!showing_) return;
     double elapsed = Now() - shownAt_;
     FullScreenAdType type = showing_->type_;

@@ -7,7 +7,9 @@
 // runs in the same later frame on every run.
 //
 // What it shows is drawn above the whole game: a banner strip marked "Test ad", and full-screen
-// test ads with a countdown and a close button that appears after kCloseButtonSeconds. While a
+// test ads with a countdown and a close button that appears after kCloseButtonSeconds. A banner
+// asked for as collapsible (the "collapsible" extra) shows enlarged over half the screen until a
+// tap on its collapse control, or beside it, collapses it to a normal strip. While a
 // full-screen ad shows it takes every press; a tap on its body is a click, a tap on the close
 // button closes it. A rewarded ad rewards when its countdown ends. Every request, show and
 // callback is appended to ads.jsonl in the data folder.
@@ -57,6 +59,11 @@ public:
     std::optional<engine::Rect> closeButton() const override;
     // The banners on screen.
     std::vector<engine::Rect> bannerRects() const override;
+    std::optional<engine::Rect> bannerCollapseControl() const override;
+
+    // A line of the trace for a call of an SDK built on this one: {"event", "network", ...}.
+    void TraceCall(std::string_view event,
+                   nlohmann::ordered_json fields = nlohmann::ordered_json::object());
 
 private:
     friend class SandboxBanner;
@@ -79,6 +86,7 @@ private:
     bool Tick();
     void Deliver(double now);
     void TakeTaps();
+    void TapBanners(const ScreenLayer::Tap& tap);
     void Countdown(double now);
     void RecordBannerImpressions();
 

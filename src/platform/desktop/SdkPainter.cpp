@@ -13,6 +13,7 @@ using engine::Graphics;
 using engine::HorizontalAlign;
 using engine::Rect;
 using engine::TextStyle;
+using engine::Vector2;
 using engine::VerticalAlign;
 
 constexpr Color kInk = Color::Hex(0x1E1B4B);
@@ -69,6 +70,26 @@ void SdkPainter::DrawBanner(const Rect& where, const std::string& label) {
     float width = Graphics::MeasureText(label, TextStyle{.size = size, .wrap = false}).x;
     if (width > rest.width * 0.9f) size *= rest.width * 0.9f / width;
     Text(label, rest, size, kPaper);
+}
+
+void SdkPainter::DrawExpandedBanner(const Rect& where, const Rect& control,
+                                    const std::string& label) {
+    Vector2 view = Graphics::viewSize();
+    Graphics::FillRect({{0, 0, view.x, view.y}}, Color(0.05f, 0.04f, 0.15f, 0.45f));
+    float unit = std::min(view.x, view.y) / 100;
+    Box(where, kInk, kAccent, 0.8f * unit);
+    Badge({where.x + 3 * unit, where.yMax() - 10 * unit, 26 * unit, 7 * unit});
+    Text(label, {where.x, where.center().y, where.width, where.height * 0.3f}, 7 * unit, kPaper);
+    Text("Tap here to visit the advertiser", {where.x, where.y + 3 * unit, where.width, 8 * unit},
+         4 * unit, Color::Hex(0xCBD5E1));
+    Box(control, kPaper, kAccent, 0.6f * unit);
+    // A chevron pointing down: two bars at 45 degrees meeting under the middle.
+    float bar = control.width * 0.42f, thick = control.width * 0.1f;
+    Vector2 c = control.center();
+    for (float side : {-1.f, 1.f}) {
+        Rect r{c.x + side * bar * 0.33f - bar / 2, c.y - thick / 2, bar, thick};
+        Graphics::FillRect({r, {0.5f, 0.5f}, side * 45.f}, kInk);
+    }
 }
 
 void SdkPainter::DrawFullScreen(const FullScreenAdLayout& l, const FullScreenAdLook& look) {

@@ -30,6 +30,9 @@ struct ConsentFormLayout {
 class SdkPainter {
 public:
     static void DrawBanner(const engine::Rect& where, const std::string& label);
+    // An enlarged collapsible banner over a dimmed screen, with its collapse control.
+    static void DrawExpandedBanner(const engine::Rect& where, const engine::Rect& control,
+                                   const std::string& label);
     static void DrawFullScreen(const FullScreenAdLayout& layout, const FullScreenAdLook& look);
     static void DrawConsentForm(const ConsentFormLayout& layout);
 

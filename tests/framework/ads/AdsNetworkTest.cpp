@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "ScriptedNetwork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "framework/ads/AdsNetwork.h"
@@ -81,11 +82,14 @@ TEST_F(AdsNetworkTest, BaseQueriesAnswerNoAndTheCreationStepSelectsTheIds) {
     EXPECT_FALSE(network->HasAppOpenFormat());
     EXPECT_FALSE(network->HasConsentFlow());
     EXPECT_TRUE(network->HasRewardedFormat()) << "an override answers for itself";
-    const int w = engine::Screen::width(), h = engine::Screen::height();
-    const float dpi = engine::Screen::dpi();
-    engine::Screen::Set(1080, 1920, 320);
+    // Laid out on the device's screen, whatever the window shows of it.
+    auto device = std::make_unique<ads_test::AdsDevice>();
+    device->values.screenWidth = 1080;
+    device->values.screenHeight = 1920;
+    device->values.dpi = 320;
+    platform::Device::Set(std::move(device));
     EXPECT_FLOAT_EQ(network->GetBannerHeight(), 100.0f / 1920);  // 50 dp are 100 px at 320 dpi
-    engine::Screen::Set(w, h, dpi);
+    platform::Device::Set(nullptr);
 }
 
 TEST_F(AdsNetworkTest, SdkReadyIsRaisedOnceAndShutDownOnlyAfterIt) {

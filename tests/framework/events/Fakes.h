@@ -76,6 +76,9 @@ public:
     int starts = 0;
     std::map<std::string, std::string> global;
     std::vector<Logged> events;
+    std::vector<platform::AttributionAdRevenue> revenues;
+    std::vector<bool> dataSharingLimits;
+    int trackingOptIns = 0;
 
     void Start() override { ++starts; }
     bool IsInitialized() const override { return initializes && starts > 0; }
@@ -83,13 +86,15 @@ public:
                    const std::vector<platform::EventParameter>& attributes) override {
         events.push_back({std::string(name), attributes});
     }
-    void AdRevenue(const platform::AttributionAdRevenue&) override {}
+    void AdRevenue(const platform::AttributionAdRevenue& revenue) override {
+        revenues.push_back(revenue);
+    }
     bool SetGlobalProperty(std::string_view key, std::string_view value, bool) override {
         global[std::string(key)] = value;
         return true;
     }
-    void LimitDataSharing(bool) override {}
-    void TrackingOptIn() override {}
+    void LimitDataSharing(bool limit) override { dataSharingLimits.push_back(limit); }
+    void TrackingOptIn() override { ++trackingOptIns; }
 };
 
 class FakeDevice : public platform::Device {

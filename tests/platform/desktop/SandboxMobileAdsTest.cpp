@@ -338,3 +338,48 @@ TEST_F(SandboxMobileAdsTest, BannersSitAtTheirPositionAndReportATapAsAClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// A collapsible banner shows enlarged over half the screen and takes every press: a tap on its
+// body is a click, its control or a tap beside it collapses it to a strip.
+TEST_F(SandboxMobileAdsTest, ACollapsibleBannerShowsEnlargedUntilCollapsed) {
+    Make(Fills(1, 0.1));
+    int clicks = 0;
+    auto banner = sdk->CreateBanner("c", AdSize::FullWidthAdaptive(), AdPosition::Bottom);
+    banner->SetListener({.onClicked = [&] { ++clicks; }});
+    banner->Load({{{"collapsible", "bottom"}}});
+    app.StepSeconds(0.2);
+    ASSERT_EQ(sdk->bannerRects().size(), 1u);
+    engine::Rect enlarged = sdk->bannerRects()[0];
+    EXPECT_FLOAT_EQ(enlarged.height, 360);
+    ASSERT_TRUE(sdk->bannerCollapseControl());
+
+    // The game under the rest of the screen hears nothing while the banner is enlarged.
+    auto* behind = engine::GameObject::Create("Behind")->AddComponent<CountsClicks>();
+    EverywhereRaycaster everywhere;
+    everywhere.target = behind->gameObject();
+    engine::EventSystem::AddRaycaster(&everywhere);
+    pointer.TapScreen({640, 200});
+    app.Step(2);
+    EXPECT_EQ(clicks, 1) << "a tap on the body";
+    EXPECT_TRUE(sdk->bannerCollapseControl());
+    pointer.TapScreen(sdk->bannerCollapseControl()->center());
+    app.Step(2);
+    EXPECT_FALSE(sdk->bannerCollapseControl());
+    EXPECT_LT(sdk->bannerRects()[0].height, 100);
+    EXPECT_EQ(behind->clicks, 0);
+    EXPECT_EQ(Trace("collapsed").size(), 1u);
+
+    // Beside the enlarged banner, a tap collapses it too.
+    banner->Load({{{"collapsible", "bottom"}}});
+    app.StepSeconds(0.2);
+    pointer.TapScreen({640, 700});
+    app.Step(2);
+    EXPECT_FALSE(sdk->bannerCollapseControl());
+    EXPECT_EQ(behind->clicks, 0);
+    EXPECT_EQ(clicks, 1);
+    engine::EventSystem::RemoveRaycaster(&everywhere);
+}
+
+}  // namespace

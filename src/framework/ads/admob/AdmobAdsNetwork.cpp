@@ -8,23 +8,12 @@
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/ConsentManager.h"
 
-#ifdef __APPLE__
-#include <TargetConditionals.h>
-#endif
-
 namespace Quillomar {
 
 using engine::Log;
 using platform::AdTag;
 
 namespace {
-
-// Desktop builds play the Android build.
-#if defined(TARGET_OS_IOS) && TARGET_OS_IOS
-constexpr bool kIOSBuild = true;
-#else
-constexpr bool kIOSBuild = false;
-#endif
 
 AdmobAdsNetwork::AdmobIds TestIds(const std::string& banner, const std::string& interstitial,
                                   std::string rewarded, std::string rewardedInterstitial,
@@ -55,15 +44,8 @@ bool IsRewardedFormat(AdFormat format) {
     return format == AdFormat::REWARDED || format == AdFormat::REWARDED_INTERSTITIAL;
 }
 
-// The consent flags every configuration and request reads. The ads start after the consent flow,
-// so the manager exists; should it not, the app is treated as directed at children.
 bool ChildDirected() {
-    const ConsentManager* consent = ConsentManager::Instance();
-    if (!consent) {
-        Log::Warning("[AdmobAdsNetwork] no ConsentManager: requests are child-directed");
-        return true;
-    }
-    return consent->tagForChildDirectedTreatment();
+    return ConsentManager::IsChildDirected("AdmobAdsNetwork");
 }
 
 bool UserUnderGDPR() {
@@ -98,11 +80,11 @@ AdmobAdsNetwork::AdmobIds AdmobAdsNetwork::IOSTestIds() {
 }
 
 void AdmobAdsNetwork::SetIds() {
-    m_ids_current = kIOSBuild ? m_ids_iOS : m_ids_android;
+    m_ids_current = IsIOSBuild() ? m_ids_iOS : m_ids_android;
 }
 
 void AdmobAdsNetwork::SetTestIds() {
-    m_ids_current = kIOSBuild ? m_testiOSIDs : m_testAdroidIDs;
+    m_ids_current = IsIOSBuild() ? m_testiOSIDs : m_testAdroidIDs;
 }
 
 // --- Start of the SDK
