@@ -265,6 +265,44 @@ def logo():
     return doc(w, h, out)
 
 
+def star_icon():
+    """A fat star in the 100 box of a button icon."""
+    return [smooth(star_pts(50, 54, 48, 24), "#ffd23a", OUT, 8, closed=True)]
+
+
+def star():
+    """One rating star, for the review stand-in and the invitation."""
+    out = [smooth(star_pts(60, 64, 54, 27), "#e0a810", OUT, 8),
+           smooth(star_pts(60, 60, 54, 27), "#ffd23a", OUT, 8),
+           ellipse(44, 42, 12, 6, "#fff6c0", rot=-30)]
+    return doc(120, 120, out)
+
+
+def rate_invite():
+    """The happy tooth under an arc of five stars: the rating invitation's picture."""
+    w, h = 520, 400
+    cx, cy = 260, 250
+    tooth = tooth_outline(cx, cy, 2.2)
+    out = [ellipse(cx, 382, 120, 14, "#3a2a4a", fill_opacity=0.15),
+           smooth(tooth, "#ffffff", OUT, 11),
+           smooth([(cx - 70, cy - 90), (cx - 90, cy - 45), (cx - 84, cy + 15),
+                   (cx - 70, cy + 22), (cx - 73, cy - 30), (cx - 58, cy - 80)], "#e3f3ff"),
+           smooth(tooth, "none", OUT, 11),
+           ellipse(cx - 40, cy - 16, 13, 18, OUT), ellipse(cx + 40, cy - 16, 13, 18, OUT),
+           circle(cx - 45, cy - 22, 5, "#ffffff"), circle(cx + 35, cy - 22, 5, "#ffffff"),
+           ellipse(cx - 74, cy + 14, 17, 10, "#ff8fb0"), ellipse(cx + 74, cy + 14, 17, 10,
+                                                                 "#ff8fb0"),
+           path(f"M{cx - 38},{cy + 16} Q{cx},{cy + 62} {cx + 38},{cy + 16} Z", "#8a2040", OUT, 8),
+           path(f"M{cx - 20},{cy + 34} Q{cx},{cy + 48} {cx + 20},{cy + 34} Q{cx},{cy + 27} "
+                f"{cx - 20},{cy + 34} Z", "#ff7f98")]
+    for i in range(5):
+        a = math.radians(200 + i * 35)
+        x, y = cx + 210 * math.cos(a), 190 + 150 * math.sin(a)
+        out += [smooth(star_pts(x, y + 4, 40, 20), "#e0a810", OUT, 7),
+                smooth(star_pts(x, y, 40, 20), "#ffd23a", OUT, 7)]
+    return doc(w, h, out)
+
+
 def files():
     return {
         "ui/arrow_left": round_button(140, ORANGE, arrow(-1)),
@@ -275,6 +313,9 @@ def files():
         "ui/close": round_button(100, RED, cross_icon()),
         "ui/yes": round_button(160, GREEN, check_icon()),
         "ui/no": round_button(160, RED, cross_icon()),
+        "ui/rate": round_button(200, GREEN, star_icon()),
+        "ui/star": star(),
+        "menu/rate_invite": rate_invite(),
         "ui/sound_on": toggle(speaker_icon(True), True),
         "ui/sound_off": toggle(speaker_icon(False), False),
         "ui/music_on": toggle(note_icon(), True),

@@ -67,7 +67,8 @@ public:
 
 protected:
     // Logs "Missing scene data: {class}.{field} on {scene}/{path}" when the field is unset: a
-    // null handle, clip or sprite, an empty template or text, or an empty list or one with a null item.
+    // null handle, clip or sprite, an empty template or text, or an empty list or one with a null
+    // item.
     template <typename T>
     void Require(const T& field, std::string_view name) const {
         if (!IsSet(field)) ReportMissing(name);

@@ -119,7 +119,8 @@ void RemoteConfigPopupsManager::Start() {
 void RemoteConfigPopupsManager::OnDisable() {
     if (auto* firebase = FirebaseManager::Instance())
         firebase->OnInitializationPass.Remove(this, &RemoteConfigPopupsManager::LoadDocument);
-    engine::SceneManager::activeSceneChanged.Remove(this, &RemoteConfigPopupsManager::OnSceneChanged);
+    engine::SceneManager::activeSceneChanged.Remove(this,
+                                                    &RemoteConfigPopupsManager::OnSceneChanged);
     ListenToAdCloses(false);
     WaitForInterstitial(false);
     initialized_ = false;
@@ -187,7 +188,8 @@ void RemoteConfigPopupsManager::ListenToAdCloses(bool on) {
 void RemoteConfigPopupsManager::WaitForInterstitial(bool on) {
     auto* ads = AdsManager::Instance();
     if (!ads) return;
-    for (engine::Event<>* ended : {&ads->interstitial().OnClosed, &ads->interstitial().OnShowFailed}) {
+    for (engine::Event<>* ended :
+         {&ads->interstitial().OnClosed, &ads->interstitial().OnShowFailed}) {
         if (on)
             ended->Add(this, &RemoteConfigPopupsManager::OnInterstitialClose);
         else
@@ -231,8 +233,8 @@ int RemoteConfigPopupsManager::InvokeGameMoment(GameMoment moment) {
     OnMoment[int(moment)].Invoke(moment);
     int due = int(popupsConditionMet.size());
     if (due == 0) return 0;
-    if (!enqueuePopups) popupsConditionMet.erase(std::next(popupsConditionMet.begin()),
-                                                 popupsConditionMet.end());
+    if (!enqueuePopups)
+        popupsConditionMet.erase(std::next(popupsConditionMet.begin()), popupsConditionMet.end());
     // Opening may run popup callbacks that raise further moments: work on a copy.
     auto opening = std::move(popupsConditionMet);
     popupsConditionMet.clear();
@@ -257,7 +259,8 @@ RemoteConfigPopupsManager::ValidatePopup(RemoteConfigPopup* rcp) {
         return std::nullopt;
     }
     popupDic[name] = rcp;
-    if (rcp->popup) rcp->popup->OnClose.Add(this, &RemoteConfigPopupsManager::OnRegisteredPopupClosed);
+    if (rcp->popup)
+        rcp->popup->OnClose.Add(this, &RemoteConfigPopupsManager::OnRegisteredPopupClosed);
     for (const PopupConfigData& entry : container_.popups)
         if (entry.name == name) return entry.anyConditions;
     Log::Warning("[RemoteConfigPopUpsManager] PopUp with name " + name + " not found in JSON");

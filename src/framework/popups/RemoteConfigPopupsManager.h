@@ -117,7 +117,9 @@ private:
             return p ? p->priority : INT64_MIN;
         }
     };
-    static bool Real(GameMoment m) { return int(m) >= 0 && int(m) < RemoteConfigPopup::kMomentCount; }
+    static bool Real(GameMoment m) {
+        return int(m) >= 0 && int(m) < RemoteConfigPopup::kMomentCount;
+    }
 
     void LoadDocument();
     std::optional<PopupConfigDataContainer> ReadPackagedDocument() const;

@@ -4,6 +4,7 @@
 #include "DesktopDevice.h"
 #include "DesktopLinks.h"
 #include "DesktopRemoteConfigAnalytics.h"
+#include "DesktopStoreReview.h"
 #include "SandboxMobileAds.h"
 #include "platform/PlatformServices.h"
 
@@ -18,6 +19,7 @@ void InstallServices(const ServiceOptions& options) {
     auto sandbox = SandboxProfile::Load(options.adSandbox.empty() ? SandboxProfile::kDefault
                                                                   : options.adSandbox);
     ConsentInfo::Set(std::make_unique<DesktopConsentInfo>(sandbox, options.dataFolder));
+    StoreReview::Set(std::make_unique<DesktopStoreReview>());
     MobileAds::Set(
         std::make_unique<SandboxMobileAds>(std::move(sandbox), options.dataFolder, options.seed));
 }
