@@ -7,11 +7,14 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ads/ModifyConsentButton.h"
+#include "framework/events/ButtonTapEvent.h"
 #include "framework/localization/LanguageSelector.h"
 #include "framework/localization/LocalizedAudioPrompt.h"
 #include "framework/localization/NativeLanguageName.h"
 #include "framework/localization/SetText.h"
 #include "framework/popups/ExitPanel.h"
+#include "framework/popups/MenuButtonsManager.h"
+#include "framework/rate/RatePopup.h"
 #include "game/menu/CharacterSelection.h"
 #include "game/menu/Settings.h"
 #include "game/session/PatientArt.h"
@@ -39,6 +42,13 @@ constexpr float kLanguageRowHeight = kArrowSize.y;
 constexpr float kColumn = 130;
 constexpr Vector2 kAnswerSize{160, 160};
 constexpr float kLanguagePage = 460;
+constexpr Vector2 kRateSize{180, 180};
+
+// Reports every tap of `button` as "button_tap" with its object's name and its screen.
+void ReportTaps(Button* button, const std::string& screen) {
+    button->gameObject()->AddComponent<Quillomar::ButtonTapEvent>()->parameters = {
+        {"button_name", button->gameObject()->name()}, {"button_screen_name", screen}};
+}
 
 // A label that shows its text code's text in the current language.
 void LocalizedLabel(RectTransform* box, const std::string& textCode, const std::string& english,
@@ -133,6 +143,7 @@ void BuildSettings(Button* opener) {
     auto* close =
         ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
     close->onClick.Add(settings, &game::Settings::CloseSettings);
+    ReportTaps(close, popup->_screenName);
     opener->onClick.Add(popup, &Quillomar::Popup::Open);
     popup->gameObject()->SetActive(false);
 }
@@ -151,6 +162,45 @@ void BuildExitQuestion() {
     exit->_popup = popup;
     exit->exitButton = yes;
     exit->closeButtons = {no};
+    ReportTaps(yes, popup->_screenName);
+    ReportTaps(no, popup->_screenName);
+    popup->gameObject()->SetActive(false);
+}
+
+// The rating invitation, for the grown-up beside the child: a happy tooth under five stars, a
+// rate button, a do-not-ask-again button and a close button. The remote schedule opens it; it
+// waits behind any other open popup.
+void BuildRateInvitation() {
+    RectTransform* panel = nullptr;
+    Quillomar::Popup* popup = MakePopup("RatePopup", {900, 660}, panel);
+    popup->_screenName = "rate_invitation";
+    popup->_enqueuePriority = 0;
+    ui::Picture(ui::Box("Picture", panel->transform(), {0.5f, 1}, {0, -170}, {380, 292}),
+                "menu/rate_invite");
+    LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, -28}, {780, 70}),
+                   "menu/rate_question", "Does your child enjoy the game? A grown-up can rate it.",
+                   32, kInk);
+    auto* rate = ui::PictureButton("Rate", panel->transform(), {0.5f, 0}, {-kColumn, 150},
+                                   kRateSize, "ui/rate");
+    auto* never = ui::PictureButton("NotShowAgain", panel->transform(), {0.5f, 0}, {kColumn, 150},
+                                    kAnswerSize, "ui/no");
+    LocalizedLabel(ui::Box("RateCaption", panel->transform(), {0.5f, 0}, {-kColumn, 40}, {260, 50}),
+                   "menu/rate", "Rate", 30, kInk);
+    LocalizedLabel(ui::Box("NeverCaption", panel->transform(), {0.5f, 0}, {kColumn, 40}, {300, 50}),
+                   "menu/rate_never", "Don't ask again", 30, kInk);
+    auto* close =
+        ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
+    // On an object of its own that stays active while the popup is hidden, so that it can open it.
+    auto* invitation = GameObject::Create("RateInvitation")->AddComponent<Quillomar::RatePopup>();
+    invitation->popup = popup;
+    invitation->popupName = "rate_us";
+    invitation->priority = 10;
+    invitation->rateButton = rate;
+    invitation->notShowAgainButton = never;
+    invitation->closeButtons = {close};
+    // A grown-up answers: the parents' age check goes in front of the rate step by setting
+    // invitation->rateCheck.
+    for (Button* button : {rate, never, close}) ReportTaps(button, popup->_screenName);
     popup->gameObject()->SetActive(false);
 }
 
@@ -182,8 +232,9 @@ void BuildCharacterSelection() {
         auto* face = ui::Box("Face", panel->transform(), {0.5f, 0.5f}, {}, {kSlotFace, kSlotFace});
         auto* slot = face->gameObject()->AddComponent<game::Character>();
         slot->_CharacterImage = ui::Picture(face, "menu/patient_0_sad");
-        face->gameObject()->AddComponent<Button>()->onClick.Add(
-            slot, &game::Character::CharacterSelected);
+        auto* tap = face->gameObject()->AddComponent<Button>();
+        tap->onClick.Add(slot, &game::Character::CharacterSelected);
+        ReportTaps(tap, "menu");
     }
     auto* scroller = list->gameObject()->AddComponent<ScrollSnap>();
     scroller->content = content;
@@ -202,12 +253,21 @@ void BuildCharacterSelection() {
     menu->_RightButton = right->gameObject();
     scroller->onPageChanged.Add(menu, &game::CharacterSelection::ArrowButtonsControl);
 
-    auto* play = ui::PictureButton("Play", root, {0.5f, 0}, {0, kButtonRow}, {164, 164}, "ui/play");
+    // The buttons the remote list may order and hide, alone under one parent.
+    auto* buttons = ui::Fill("MenuButtons", root);
+    auto* play = ui::PictureButton("Play", buttons->transform(), {0.5f, 0}, {0, kButtonRow},
+                                   {164, 164}, "ui/play");
     play->onClick.Add(menu, &game::CharacterSelection::PressPlay);
-    auto* gear = ui::PictureButton("Settings", root, {1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
-                                   ui::kCornerButtonSize, "ui/settings");
+    auto* gear = ui::PictureButton("Settings", buttons->transform(), {1, 1},
+                                   {-ui::kCornerInset, -ui::kCornerInset}, ui::kCornerButtonSize,
+                                   "ui/settings");
+    auto* order = buttons->gameObject()->AddComponent<Quillomar::MenuButtonsManager>();
+    order->_menuButtons = {play, gear};
+    order->_defaultSettings = {{"Play", false}, {"Settings", false}};
+    for (Button* button : {left, right, play, gear}) ReportTaps(button, "menu");
     BuildSettings(gear);
     BuildExitQuestion();
+    BuildRateInvitation();
     GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>()->key =
         "menu/greeting";
 }

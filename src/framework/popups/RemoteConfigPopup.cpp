@@ -27,7 +27,7 @@ std::optional<RemoteConfigPopup::GameMoment> RemoteConfigPopup::ParseMoment(std:
     return std::nullopt;
 }
 
-void RemoteConfigPopup::Start() {
+void RemoteConfigPopup::Awake() {
     auto* manager = RemoteConfigPopupsManager::Instance();
     if (!popup || !manager) return;
     popup->OnOpen.Add(this, &RemoteConfigPopup::SendEvent);

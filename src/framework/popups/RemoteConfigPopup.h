@@ -56,7 +56,8 @@ public:
     void SetLastMoment(GameMoment moment) { _lastMoment = moment; }
 
 protected:
-    void Start() override;
+    // Joins the schedule on waking, before any start can raise a moment.
+    void Awake() override;
     void OnDestroy() override;
 
 private:

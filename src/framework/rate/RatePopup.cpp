@@ -15,6 +15,8 @@ void RatePopup::Awake() {
     if (notShowAgainButton) notShowAgainButton->onClick.Add(this, &RatePopup::CloseForever);
     for (auto& close : closeButtons)
         if (close) close->onClick.Add(this, &RatePopup::CloseForNow);
+    // Once answered it never takes part in the schedule again.
+    if (!IsShown()) RemoteConfigPopup::Awake();
 }
 
 void RatePopup::OnDestroy() {
@@ -23,10 +25,6 @@ void RatePopup::OnDestroy() {
     for (auto& close : closeButtons)
         if (close) close->onClick.Remove(this, &RatePopup::CloseForNow);
     RemoteConfigPopup::OnDestroy();
-}
-
-void RatePopup::Start() {
-    if (!IsShown()) RemoteConfigPopup::Start();
 }
 
 void RatePopup::RateRequested() {
