@@ -44,10 +44,12 @@ constexpr Vector2 kAnswerSize{160, 160};
 constexpr float kLanguagePage = 460;
 constexpr Vector2 kRateSize{180, 180};
 
-// Reports every tap of `button` as "button_tap" with its object's name and its screen.
-void ReportTaps(Button* button, const std::string& screen) {
+// Reports every tap of `button` as "button_tap" with its name (its object's unless given) and
+// its screen.
+void ReportTaps(Button* button, const std::string& screen, const std::string& name = "") {
     button->gameObject()->AddComponent<Quillomar::ButtonTapEvent>()->parameters = {
-        {"button_name", button->gameObject()->name()}, {"button_screen_name", screen}};
+        {"button_name", name.empty() ? button->gameObject()->name() : name},
+        {"button_screen_name", screen}};
 }
 
 // A label that shows its text code's text in the current language.
@@ -234,7 +236,7 @@ void BuildCharacterSelection() {
         slot->_CharacterImage = ui::Picture(face, "menu/patient_0_sad");
         auto* tap = face->gameObject()->AddComponent<Button>();
         tap->onClick.Add(slot, &game::Character::CharacterSelected);
-        ReportTaps(tap, "menu");
+        ReportTaps(tap, "menu", "patient_slot");
     }
     auto* scroller = list->gameObject()->AddComponent<ScrollSnap>();
     scroller->content = content;
