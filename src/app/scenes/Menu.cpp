@@ -174,22 +174,22 @@ void BuildExitQuestion() {
 // waits behind any other open popup.
 void BuildRateInvitation() {
     RectTransform* panel = nullptr;
-    Quillomar::Popup* popup = MakePopup("RatePopup", {900, 660}, panel);
+    Quillomar::Popup* popup = MakePopup("RatePopup", {900, 640}, panel);
     popup->_screenName = "rate_invitation";
     popup->_enqueuePriority = 0;
-    ui::Picture(ui::Box("Picture", panel->transform(), {0.5f, 1}, {0, -170}, {380, 292}),
+    ui::Picture(ui::Box("Picture", panel->transform(), {0.5f, 1}, {0, -150}, {340, 262}),
                 "menu/rate_invite");
-    LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, -28}, {780, 70}),
+    LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, -12}, {780, 80}),
                    "menu/rate_question", "Does your child enjoy the game? A grown-up can rate it.",
                    32, kInk);
-    auto* rate = ui::PictureButton("Rate", panel->transform(), {0.5f, 0}, {-kColumn, 150},
+    auto* rate = ui::PictureButton("Rate", panel->transform(), {0.5f, 0}, {-kColumn, 178},
                                    kRateSize, "ui/rate");
-    auto* never = ui::PictureButton("NotShowAgain", panel->transform(), {0.5f, 0}, {kColumn, 150},
+    auto* never = ui::PictureButton("NotShowAgain", panel->transform(), {0.5f, 0}, {kColumn, 178},
                                     kAnswerSize, "ui/no");
-    LocalizedLabel(ui::Box("RateCaption", panel->transform(), {0.5f, 0}, {-kColumn, 40}, {260, 50}),
-                   "menu/rate", "Rate", 30, kInk);
-    LocalizedLabel(ui::Box("NeverCaption", panel->transform(), {0.5f, 0}, {kColumn, 40}, {300, 50}),
-                   "menu/rate_never", "Don't ask again", 30, kInk);
+    LocalizedLabel(ui::Box("RateCaption", panel->transform(), {0.5f, 0}, {-kColumn, 72}, {260, 44}),
+                   "menu/rate", "Rate", 28, kInk);
+    LocalizedLabel(ui::Box("NeverCaption", panel->transform(), {0.5f, 0}, {kColumn, 72}, {300, 44}),
+                   "menu/rate_never", "Don't ask again", 28, kInk);
     auto* close =
         ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
     // On an object of its own that stays active while the popup is hidden, so that it can open it.
