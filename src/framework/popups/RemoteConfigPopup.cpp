@@ -90,9 +90,10 @@ void RemoteConfigPopup::SendEvent() {
     auto* manager = RemoteConfigPopupsManager::Instance();
     if (manager && manager->sendEvents()) {
         if (auto* events = EventManager::Instance())
-            events->Send(manager->EVENT_NAME,
-                         {{manager->POPUPID_PARAM_NAME, popupName},
-                          {manager->MOMENT_PARAM_NAME, std::string(MomentName(_lastMoment))}});
+            events->Send(RemoteConfigPopupsManager::EVENT_NAME,
+                         {{RemoteConfigPopupsManager::POPUPID_PARAM_NAME, popupName},
+                          {RemoteConfigPopupsManager::MOMENT_PARAM_NAME,
+                           std::string(MomentName(_lastMoment))}});
     }
     _lastMoment = GameMoment::none;
 }

@@ -38,9 +38,9 @@ public:
     static constexpr std::string_view PP_sessionCount = "F9u8w09oQntzBITU";
     static constexpr std::string_view PP_sessionTotalSeconds = "ftqjkn7Q5Xy9W4dy";
     static constexpr std::string_view PP_gamesPlayedCount = "yJtjCbD7d1VkOyZ9";
-    const std::string EVENT_NAME = "remote_popup_shown";
-    const std::string POPUPID_PARAM_NAME = "id";
-    const std::string MOMENT_PARAM_NAME = "moment";
+    static inline const std::string EVENT_NAME = "remote_popup_shown";
+    static inline const std::string POPUPID_PARAM_NAME = "id";
+    static inline const std::string MOMENT_PARAM_NAME = "moment";
 
     // Scene data.
     std::string remoteKey = "popups";

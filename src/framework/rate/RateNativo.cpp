@@ -29,11 +29,13 @@ void RateNativo::OpenStorePage() {
 engine::Routine RateNativo::InitAndroidRateFlowRequestOperation() {
     _androidRateRequested = true;
     abrirUrl = true;
-    // Shared with the callbacks, which may answer after this routine has been stopped.
+    // Shared with the callbacks, which may answer after this routine has been stopped. Polled
+    // each frame: under the sanitizers, Until with a capturing lambda read freed memory once the
+    // routine ended.
     auto request = std::make_shared<std::optional<platform::StoreReview::RequestResult>>();
     platform::StoreReview::Get().RequestReviewFlow(
         [request](const platform::StoreReview::RequestResult& r) { *request = r; });
-    co_await engine::Until([request] { return request->has_value(); });
+    while (!request->has_value()) co_await engine::NextFrame();
     if (!(*request)->info) {
         Log::Warning("[RateNativo] review request failed: " + (*request)->error.value_or(""));
         OpenStorePage();
@@ -44,7 +46,7 @@ engine::Routine RateNativo::InitAndroidRateFlowRequestOperation() {
     auto launch = std::make_shared<std::optional<std::optional<std::string>>>();
     platform::StoreReview::Get().LaunchReviewFlow(
         info, [launch](const std::optional<std::string>& error) { *launch = error; });
-    co_await engine::Until([launch] { return launch->has_value(); });
+    while (!launch->has_value()) co_await engine::NextFrame();
     if (**launch) {
         Log::Warning("[RateNativo] review flow failed: " + ***launch);
         OpenStorePage();
