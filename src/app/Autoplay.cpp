@@ -9,9 +9,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "framework/popups/PopupManager.h"
 #include "game/effects/Celebration.h"
 #include "game/effects/Globo.h"
 #include "game/menu/Character.h"
@@ -120,6 +122,7 @@ engine::Routine Autoplay::Play() {
         // A form or an ad that came up just then takes the tap; the child taps again.
         while (Scene() == "CharacterSelection") {
             co_await AnswerSdkScreens();
+            co_await ClosePopups();
             co_await PickPatient();
             co_await engine::RealSeconds(1);
         }
@@ -130,6 +133,8 @@ engine::Routine Autoplay::Play() {
                           platform::ProcessStats::ResidentKB() / 1024);
     }
     co_await WaitForScene("CharacterSelection");
+    co_await AnswerSdkScreens();
+    co_await ClosePopups();
     double seconds = engine::Time::timeAsDouble();
     int64_t frames = engine::Time::frameCount() - framesAtStart_;
     std::printf("Autoplay: %d treatments, %.1f s of game time, %lld frames, peak %lld MB\n",
@@ -172,6 +177,35 @@ engine::Routine Autoplay::AnswerSdkScreens() {
         } else {
             co_return;
         }
+    }
+}
+
+namespace {
+engine::Button* CloseButtonOf(Quillomar::Popup* popup) {
+    for (auto* button : popup->gameObject()->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->name() == "Close") return button;
+    return nullptr;
+}
+}  // namespace
+
+// As a careful parent who does not want to answer now: reads the popup on top, then taps its
+// close button, until none is open; a full-screen ad above it is closed first.
+engine::Routine Autoplay::ClosePopups() {
+    co_await engine::RealSeconds(1);  // a popup a moment brings may come up just after the screen
+    while (auto* top = Quillomar::PopupManager::Instance()
+                           ? Quillomar::PopupManager::Instance()->Top()
+                           : nullptr) {
+        co_await AnswerSdkScreens();
+        engine::Button* close = CloseButtonOf(top);
+        if (!close) {
+            Fail("the popup " + top->gameObject()->name() + " has no close button");
+            co_return;
+        }
+        co_await engine::RealSeconds(1);
+        engine::Log::Info("Autoplay: closing the popup {0} without answering",
+                          top->gameObject()->name());
+        co_await Tap(engine::RectTransform::Of(close->gameObject())->ScreenRect().center());
+        co_await engine::NextFrame();
     }
 }
 

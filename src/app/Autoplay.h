@@ -3,7 +3,8 @@
 // menu, drags each stage's tool over the teeth that need it, drains the water with the suction
 // tool, pops a few balloons and goes back to the menu. A stage that makes no progress for a
 // minute of game time ends the run as a failure. A consent form or a full-screen ad is answered as
-// a parent would, with the form's choice or the ad's close button.
+// a parent would, with the form's choice or the ad's close button; a popup that comes up in the
+// menu (the rating invitation) is closed with its close button, unanswered.
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,7 @@ protected:
 private:
     engine::Routine Play();
     engine::Routine AnswerSdkScreens();
+    engine::Routine ClosePopups();
     engine::Routine PickPatient();
     engine::Routine Treat();
     engine::Routine Celebrate();

@@ -32,6 +32,8 @@
 #include "framework/monetization/RemoteAdsConfigurationSetter.h"
 #include "framework/monetization/SetSingularLimitDataSharing.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/popups/RemoteConfigPopupsManager.h"
+#include "framework/rate/RateNativo.h"
 #include "framework/scenes/DataSaver.h"
 #include "framework/scenes/SceneLoader.h"
 #include "scenes/Parental.h"
@@ -123,6 +125,22 @@ GameObject* BuildPopupManager(Transform* parent) {
     manager->OpenBackgroundAnimation.Add([shown] { shown->SetActive(true); });
     manager->CloseBackgroundAnimation.Add([shown] { shown->SetActive(false); });
     shown->SetActive(false);
+    return go;
+}
+
+// The app starts counting in the menu, the first screen a child plays on; every later entry to
+// the menu is a return to it.
+GameObject* BuildRemoteConfigPopupsManager(Transform* parent) {
+    GameObject* go = ServiceRoot("RemoteConfigPopupsManager", parent);
+    auto* manager = go->AddComponent<RemoteConfigPopupsManager>();
+    manager->appStartTargetScene = "CharacterSelection";
+    manager->menuSceneName = "CharacterSelection";
+    return go;
+}
+
+GameObject* BuildRateNativo(Transform* parent) {
+    GameObject* go = ServiceRoot("RateNativo", parent);
+    go->AddComponent<RateNativo>();
     return go;
 }
 
@@ -250,8 +268,12 @@ const std::vector<SystemLanguage>& SelectableLanguages() {
 
 const std::vector<std::string>& ServiceTemplates() {
     static const std::vector<std::string> names{
-        "SceneLoader",  "AudioManager",    "PopupManager", "Localization",    "FirebaseManager",
-        "EventManager", "SingularManager", "AdsManager",   "AgeVerification",
+        "SceneLoader",     "AudioManager",
+        "PopupManager",    "Localization",
+        "FirebaseManager", "EventManager",
+        "SingularManager", "AdsManager",
+        "AgeVerification", "RemoteConfigPopupsManager",
+        "RateNativo",
     };
     return names;
 }
@@ -265,6 +287,8 @@ void RegisterServiceTemplates() {
     Templates::Register("EventManager", BuildEventManager);
     Templates::Register("SingularManager", BuildSingularManager);
     Templates::Register("AdsManager", BuildAdsManager);
+    Templates::Register("RemoteConfigPopupsManager", BuildRemoteConfigPopupsManager);
+    Templates::Register("RateNativo", BuildRateNativo);
     Templates::Register("AgeVerification", scenes::BuildAgeVerification);
     RegisterDebugTemplates();
 }

@@ -31,6 +31,9 @@ struct DeviceFacts {
     std::string appId = "com.quillomar.dentist";
     // The user is where the law asks apps to offer privacy options (as the consent SDK finds).
     bool regulatedRegion = false;
+    // What the store's review flow does here: "completes" without showing, shows a "sheet", or
+    // "fails".
+    std::string storeReview = "completes";
 };
 
 class Device {

@@ -7,12 +7,14 @@
 #include "Links.h"
 #include "MobileAds.h"
 #include "RemoteConfigAnalytics.h"
+#include "StoreReview.h"
 
 namespace platform {
 
 // The device goes last: the other services read it.
 void UninstallServices() {
     LevelPlay::Set(nullptr);
+    StoreReview::Set(nullptr);
     MobileAds::Set(nullptr);
     ConsentInfo::Set(nullptr);
     Attribution::Set(nullptr);

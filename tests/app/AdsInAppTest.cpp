@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <initializer_list>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/CollapsibleBannerManager.h"
+#include "framework/popups/PopupManager.h"
 #include "framework/scenes/SceneLoader.h"
 #include "game/menu/Character.h"
 #include "game/mouth/Boca.h"
@@ -29,6 +31,7 @@
 #include "platform/LevelPlay.h"
 #include "platform/MobileAds.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopRemoteConfigAnalytics.h"
 
 using app_flow::AppFlow;
 using engine::GameObject;
@@ -93,6 +96,30 @@ TEST_F(AdsInApp, ABannerDuringTheTreatmentAndAnInterstitialInTheMenuAfterIt) {
     ASSERT_TRUE(app.StepUntil([&] { return !sdk.fullScreenAdShowing(); }, 1));
     EXPECT_FALSE(app.log().Contains("[INTERSTITIAL.OnClickEvent]")) << "closing is not a click";
     EXPECT_EQ(Active(), "CharacterSelection") << "the tap reached nothing behind the ad";
+}
+
+// A popup the remote schedule wants before an ad opens first in the menu; the interstitial
+// follows once it is closed.
+TEST_F(AdsInApp, APopupDueBeforeTheMenusInterstitialOpensFirstAndTheAdFollowsItsClose) {
+    auto document = app.dataDir() / "remote.json";
+    std::ofstream(document) << R"({"popups": {"popups": [{"name": "rate_us",
+        "anyConditions": [{"game_moment": "before_ad"}]}]}})";
+    platform::RemoteConfigAnalytics::Set(std::make_unique<platform::DesktopRemoteConfigAnalytics>(
+        platform::DesktopRemoteConfigAnalytics::Options{document.string(), app.dataDir()}));
+    ASSERT_TRUE(StartTreatment());
+    app.StepSeconds(AdsManager::Instance()->TimeBetweenFullScreenAdShow());
+    game::Dentist::Instance()->SetCurrentGameState(game::Dentist::GameState::Ending);
+    ASSERT_TRUE(Reach("CharacterSelection", 15));
+    app.Step(2);
+    auto& sdk = platform::MobileAds::Get();
+    auto* stack = Quillomar::PopupManager::Instance();
+    ASSERT_NE(stack->Top(), nullptr);
+    EXPECT_EQ(stack->Top()->gameObject()->name(), "RatePopup");
+    app.StepSeconds(2);
+    EXPECT_FALSE(sdk.fullScreenAdShowing()) << "the ad waits for the popup";
+    TapUi("Close");
+    ASSERT_TRUE(app.StepUntil([&] { return sdk.fullScreenAdShowing(); }, 2));
+    EXPECT_EQ(stack->openPopupCount(), 0);
 }
 
 // A scene change asked for after an interstitial waits until the ad is closed; with no ad due it

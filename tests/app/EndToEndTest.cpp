@@ -344,3 +344,29 @@ TEST_F(EndToEnd, TheRussianRegionLoadsThroughTheMediationSdk) {
     for (auto& event : impressions) EXPECT_EQ(event["ad_platform"], "IronSource");
     EXPECT_EQ(impressions.size(), Revenues(Read(dir / "attribution.jsonl")).size());
 }
+
+// A remote schedule that asks for the rating after the first game: the invitation comes up on
+// the return to the menu, is reported with its moment, and the autoplay closes it unanswered.
+TEST_F(EndToEnd, TheRemoteScheduleShowsTheRatingInvitationAfterTheFirstGame) {
+    std::ofstream(dir / "remote.json") << R"({"popups": {"popups": [{"name": "rate_us",
+        "anyConditions": [{"game_moment": "game_finish", "games_played": 1}]}]}})";
+    ASSERT_EQ(Autoplay(1, 4, "--remote-config " + (dir / "remote.json").string()), 0) << output;
+
+    std::vector<nlohmann::json> shown;
+    std::istringstream analytics(Read(dir / "analytics.jsonl"));
+    for (std::string line; std::getline(analytics, line);) {
+        auto event = nlohmann::json::parse(line);
+        if (event["name"] == "remote_popup_shown") shown.push_back(event["params"]);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0][0]["name"], "id");
+    EXPECT_EQ(shown[0][0]["value"], "rate_us");
+    EXPECT_EQ(shown[0][1]["name"], "moment");
+    EXPECT_EQ(shown[0][1]["value"], "game_finish");
+    EXPECT_EQ(LogLines("INFO Autoplay: closing the popup RatePopup without answering").size(), 1u);
+    EXPECT_EQ(LogLines("INFO [Popup.Close] name = RatePopup").size(), 1u);
+    engine::Prefs::Open(dir);
+    EXPECT_EQ(engine::Prefs::GetInt("RateShown", 0), 0) << "closed, not answered";
+    EXPECT_EQ(engine::Prefs::GetInt("yJtjCbD7d1VkOyZ9", 0), 1) << "one game counted";
+    EXPECT_EQ(engine::Prefs::GetInt("F9u8w09oQntzBITU", 0), 1) << "one session counted";
+}

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/parental/ParentalPanel.h"
+#include "framework/popups/Popup.h"
+#include "framework/rate/RatePopup.h"
 #include "platform/Device.h"
 #include "platform/JsonLines.h"
 #include "platform/Links.h"
@@ -65,6 +67,8 @@ TEST_F(ParentalArea, EveryLinkMarksTheAppPausedAndOpensItsAddress) {
         TapUi(ButtonIn(button));
         EXPECT_TRUE(ads->appPausedInternally());
         expected.push_back(address);
+        // Rating asks the store's review flow first, which answers a few frames later.
+        EXPECT_TRUE(app.StepUntil([&] { return Opened().size() >= expected.size(); }, 5));
         EXPECT_EQ(Opened(), expected);
     }
     EXPECT_TRUE(area->popup->isOpen()) << "the area stays open for the next link";
@@ -100,6 +104,28 @@ TEST_F(ParentalArea, LeavingFromTheExitQuestionTakesAGrownUp) {
     EXPECT_FALSE(engine::Engine::Get().quitRequested());
     ASSERT_TRUE(PassAgeCheck());
     EXPECT_TRUE(engine::Engine::Get().quitRequested());
+}
+
+// The rating invitation is for the grown-up beside the child: its rate button leads to the store
+// only through the age check.
+TEST_F(ParentalArea, TheRatingInvitationRatesOnlyAfterTheAgeCheck) {
+    ASSERT_TRUE(ReachMenu());
+    auto invitations = engine::FindObjectsOfType<Quillomar::RatePopup>();
+    ASSERT_EQ(invitations.size(), 1u);
+    Quillomar::Popup* popup = invitations[0]->popup.get();
+    popup->Open();
+    app.StepSeconds(0.5);
+    GameObject* rate = nullptr;
+    for (auto* button : popup->gameObject()->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->name() == "Rate") rate = button->gameObject();
+    ASSERT_NE(rate, nullptr);
+    TapUi(rate);
+    app.StepSeconds(1);
+    EXPECT_TRUE(Opened().empty());
+    ASSERT_TRUE(PassAgeCheck());
+    EXPECT_TRUE(app.StepUntil([&] { return !Opened().empty(); }, 5));
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://play.google.com/store/apps/details?id=" +
+                                                 platform::Device::Get().facts().appId});
 }
 
 // The monkey's count comes from the real events: a link from the parents' area passed the age

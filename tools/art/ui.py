@@ -2,7 +2,7 @@
 import math
 import random
 
-from svg import (OUT, circle, doc, ellipse, g, line, path, poly, rect, smooth, sparkle_pts,
+from svg import (OUT, circle, doc, ellipse, g, line, num, path, poly, rect, smooth, sparkle_pts,
                  star_pts, transform)
 
 SOFT = "#6d5f80"   # the calmer outline of the background art
@@ -302,28 +302,66 @@ def menu_background():
     return doc(w, h, out)
 
 
+def happy_tooth(cx, cy, s):
+    """The smiling tooth mascot, centred at cx, cy, as tooth_outline sizes it."""
+    k = s / 2.9
+    tooth = tooth_outline(cx, cy, s)
+
+    def at(dx, dy):
+        return cx + dx * k, cy + dy * k
+
+    def curve(*points):
+        return " ".join(f"{num(x)},{num(y)}" for x, y in points)
+    return [smooth(tooth, "#ffffff", OUT, 12 * k),
+            smooth([at(-92, -118), at(-118, -60), at(-110, 20), at(-92, 30), at(-96, -40),
+                    at(-76, -106)], "#e3f3ff"),
+            ellipse(*at(70, -104), 26 * k, 12 * k, "#e3f3ff", rot=20),
+            smooth(tooth, "none", OUT, 12 * k),
+            ellipse(*at(-52, -20), 17 * k, 23 * k, OUT), ellipse(*at(52, -20), 17 * k, 23 * k, OUT),
+            circle(*at(-58, -28), 6.5 * k, "#ffffff"), circle(*at(46, -28), 6.5 * k, "#ffffff"),
+            ellipse(*at(-96, 18), 22 * k, 13 * k, "#ff8fb0"),
+            ellipse(*at(96, 18), 22 * k, 13 * k, "#ff8fb0"),
+            path(f"M{curve(at(-50, 22))} Q{curve(at(0, 80), at(50, 22))} Z", "#8a2040", OUT,
+                 9 * k),
+            path(f"M{curve(at(-26, 46))} Q{curve(at(0, 64), at(26, 46))} "
+                 f"Q{curve(at(0, 36), at(-26, 46))} Z", "#ff7f98")]
+
+
 def logo():
     w, h = 600, 360
     cx, cy = 300, 176
-    tooth = tooth_outline(cx, cy, 2.9)
-    out = [ellipse(cx, 330, 150, 18, "#3a2a4a", fill_opacity=0.15),
-           smooth(tooth, "#ffffff", OUT, 12),
-           smooth([(cx - 92, cy - 118), (cx - 118, cy - 60), (cx - 110, cy + 20),
-                   (cx - 92, cy + 30), (cx - 96, cy - 40), (cx - 76, cy - 106)], "#e3f3ff"),
-           ellipse(cx + 70, cy - 104, 26, 12, "#e3f3ff", rot=20),
-           smooth(tooth, "none", OUT, 12),
-           ellipse(cx - 52, cy - 20, 17, 23, OUT), ellipse(cx + 52, cy - 20, 17, 23, OUT),
-           circle(cx - 58, cy - 28, 6.5, "#ffffff"), circle(cx + 46, cy - 28, 6.5, "#ffffff"),
-           ellipse(cx - 96, cy + 18, 22, 13, "#ff8fb0"), ellipse(cx + 96, cy + 18, 22, 13,
-                                                                  "#ff8fb0"),
-           path(f"M{cx - 50},{cy + 22} Q{cx},{cy + 80} {cx + 50},{cy + 22} Z", "#8a2040", OUT, 9),
-           path(f"M{cx - 26},{cy + 46} Q{cx},{cy + 64} {cx + 26},{cy + 46} Q{cx},{cy + 36} "
-                f"{cx - 26},{cy + 46} Z", "#ff7f98"),
+    out = [ellipse(cx, 330, 150, 18, "#3a2a4a", fill_opacity=0.15)] + happy_tooth(cx, cy, 2.9) + [
            smooth(sparkle_pts(500, 92, 54, 0.34), "#ffd23a", OUT, 8),
            smooth(sparkle_pts(500, 92, 22, 0.4), "#fff6c0"),
            poly(star_pts(108, 100, 40, 18, rot=-100), "#ff9ac0", OUT, 8),
            smooth(sparkle_pts(520, 200, 22, 0.34), "#8fdcff", OUT, 5),
            smooth(sparkle_pts(96, 220, 18, 0.34), "#ffd23a", OUT, 5)]
+    return doc(w, h, out)
+
+
+def star_icon():
+    """A fat star in the 100 box of a button icon."""
+    return [smooth(star_pts(50, 54, 48, 24), "#ffd23a", OUT, 8, closed=True)]
+
+
+def star():
+    """One rating star, for the review stand-in and the invitation."""
+    out = [smooth(star_pts(60, 64, 54, 27), "#e0a810", OUT, 8),
+           smooth(star_pts(60, 60, 54, 27), "#ffd23a", OUT, 8),
+           ellipse(44, 42, 12, 6, "#fff6c0", rot=-30)]
+    return doc(120, 120, out)
+
+
+def rate_invite():
+    """The happy tooth under an arc of five stars: the rating invitation's picture."""
+    w, h = 520, 400
+    cx, cy = 260, 250
+    out = [ellipse(cx, 382, 120, 14, "#3a2a4a", fill_opacity=0.15)] + happy_tooth(cx, cy, 2.2)
+    for i in range(5):
+        a = math.radians(200 + i * 35)
+        x, y = cx + 210 * math.cos(a), 190 + 150 * math.sin(a)
+        out += [smooth(star_pts(x, y + 4, 40, 20), "#e0a810", OUT, 7),
+                smooth(star_pts(x, y, 40, 20), "#ffd23a", OUT, 7)]
     return doc(w, h, out)
 
 
@@ -337,6 +375,9 @@ def files():
         "ui/close": round_button(100, RED, cross_icon()),
         "ui/yes": round_button(160, GREEN, check_icon()),
         "ui/no": round_button(160, RED, cross_icon()),
+        "ui/rate": round_button(200, GREEN, star_icon()),
+        "ui/star": star(),
+        "menu/rate_invite": rate_invite(),
         "ui/sound_on": toggle(speaker_icon(True), True),
         "ui/sound_off": toggle(speaker_icon(False), False),
         "ui/music_on": toggle(note_icon(), True),

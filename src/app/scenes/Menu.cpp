@@ -8,11 +8,14 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ads/ModifyConsentButton.h"
+#include "framework/events/ButtonTapEvent.h"
 #include "framework/localization/LanguageSelector.h"
 #include "framework/localization/LocalizedAudioPrompt.h"
 #include "framework/localization/NativeLanguageName.h"
 #include "framework/localization/SetText.h"
 #include "framework/popups/ExitPanel.h"
+#include "framework/popups/MenuButtonsManager.h"
+#include "framework/rate/RatePopup.h"
 #include "game/menu/CharacterSelection.h"
 #include "game/menu/Settings.h"
 #include "game/session/PatientArt.h"
@@ -40,6 +43,15 @@ constexpr float kLanguageRowHeight = kArrowSize.y;
 constexpr float kColumn = 130;
 constexpr Vector2 kAnswerSize{160, 160};
 constexpr float kLanguagePage = 460;
+constexpr Vector2 kRateSize{180, 180};
+
+// Reports every tap of `button` as "button_tap" with its name (its object's unless given) and
+// its screen.
+void ReportTaps(Button* button, const std::string& screen, const std::string& name = "") {
+    button->gameObject()->AddComponent<Quillomar::ButtonTapEvent>()->parameters = {
+        {"button_name", name.empty() ? button->gameObject()->name() : name},
+        {"button_screen_name", screen}};
+}
 
 Toggle* MakeSwitch(const std::string& name, Transform* parent, Vector2 position,
                    const std::string& icon) {
@@ -119,6 +131,7 @@ void BuildSettings(Button* opener) {
     auto* close =
         ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
     close->onClick.Add(settings, &game::Settings::CloseSettings);
+    ReportTaps(close, popup->_screenName);
     opener->onClick.Add(popup, &Quillomar::Popup::Open);
 }
 
@@ -140,6 +153,48 @@ void BuildExitQuestion() {
         if (leave) leave->Quit();
     });
     exit->closeButtons = {no};
+    ReportTaps(yes, popup->_screenName);
+    ReportTaps(no, popup->_screenName);
+    popup->gameObject()->SetActive(false);
+}
+
+// The rating invitation, for the grown-up beside the child: a happy tooth under five stars, a
+// rate button, a do-not-ask-again button and a close button. The remote schedule opens it; it
+// waits behind any other open popup.
+void BuildRateInvitation() {
+    RectTransform* panel = nullptr;
+    Quillomar::Popup* popup = ui::MakePopup("RatePopup", {900, 640}, panel);
+    popup->_screenName = "rate_invitation";
+    popup->_enqueuePriority = 0;
+    ui::Picture(ui::Box("Picture", panel->transform(), {0.5f, 1}, {0, -150}, {340, 262}),
+                "menu/rate_invite");
+    ui::LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, -12}, {780, 80}),
+                       "menu/rate_question",
+                       "Does your child enjoy the game? A grown-up can rate it.", 32, kInk);
+    auto* rate = ui::PictureButton("Rate", panel->transform(), {0.5f, 0}, {-kColumn, 178},
+                                   kRateSize, "ui/rate");
+    auto* never = ui::PictureButton("NotShowAgain", panel->transform(), {0.5f, 0}, {kColumn, 178},
+                                    kAnswerSize, "ui/no");
+    ui::LocalizedLabel(
+        ui::Box("RateCaption", panel->transform(), {0.5f, 0}, {-kColumn, 72}, {260, 44}),
+        "menu/rate", "Rate", 28, kInk);
+    ui::LocalizedLabel(
+        ui::Box("NeverCaption", panel->transform(), {0.5f, 0}, {kColumn, 72}, {300, 44}),
+        "menu/rate_never", "Don't ask again", 28, kInk);
+    auto* close =
+        ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
+    // On an object of its own that stays active while the popup is hidden, so that it can open it.
+    auto* invitation = GameObject::Create("RateInvitation")->AddComponent<Quillomar::RatePopup>();
+    invitation->popup = popup;
+    invitation->popupName = "rate_us";
+    invitation->priority = 10;
+    invitation->rateButton = rate;
+    invitation->notShowAgainButton = never;
+    invitation->closeButtons = {close};
+    // A grown-up answers: rating leaves for the store, so it waits for the age check.
+    invitation->rateCheck = AgeCheckedStep(invitation->gameObject());
+    for (Button* button : {rate, never, close}) ReportTaps(button, popup->_screenName);
+    popup->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -170,8 +225,9 @@ void BuildCharacterSelection() {
         auto* face = ui::Box("Face", panel->transform(), {0.5f, 0.5f}, {}, {kSlotFace, kSlotFace});
         auto* slot = face->gameObject()->AddComponent<game::Character>();
         slot->_CharacterImage = ui::Picture(face, "menu/patient_0_sad");
-        face->gameObject()->AddComponent<Button>()->onClick.Add(
-            slot, &game::Character::CharacterSelected);
+        auto* tap = face->gameObject()->AddComponent<Button>();
+        tap->onClick.Add(slot, &game::Character::CharacterSelected);
+        ReportTaps(tap, "menu", "patient_slot");
     }
     auto* scroller = list->gameObject()->AddComponent<ScrollSnap>();
     scroller->content = content;
@@ -190,13 +246,22 @@ void BuildCharacterSelection() {
     menu->_RightButton = right->gameObject();
     scroller->onPageChanged.Add(menu, &game::CharacterSelection::ArrowButtonsControl);
 
-    auto* play = ui::PictureButton("Play", root, {0.5f, 0}, {0, kButtonRow}, {164, 164}, "ui/play");
+    // The buttons the remote list may order and hide, alone under one parent.
+    auto* buttons = ui::Fill("MenuButtons", root);
+    auto* play = ui::PictureButton("Play", buttons->transform(), {0.5f, 0}, {0, kButtonRow},
+                                   {164, 164}, "ui/play");
     play->onClick.Add(menu, &game::CharacterSelection::PressPlay);
-    auto* gear = ui::PictureButton("Settings", root, {1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
-                                   ui::kCornerButtonSize, "ui/settings");
+    auto* gear = ui::PictureButton("Settings", buttons->transform(), {1, 1},
+                                   {-ui::kCornerInset, -ui::kCornerInset}, ui::kCornerButtonSize,
+                                   "ui/settings");
+    auto* order = buttons->gameObject()->AddComponent<Quillomar::MenuButtonsManager>();
+    order->_menuButtons = {play, gear};
+    order->_defaultSettings = {{"Play", false}, {"Settings", false}};
+    for (Button* button : {left, right, play, gear}) ReportTaps(button, "menu");
     BuildSettings(gear);
     BuildParentalArea(root);
     BuildExitQuestion();
+    BuildRateInvitation();
     GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>()->key =
         "menu/greeting";
 }

@@ -15,6 +15,7 @@
 #include "framework/parental/AgeVerification.h"
 #include "framework/parental/AgeVerificationButton.h"
 #include "framework/parental/ParentalPanel.h"
+#include "framework/rate/RateNativo.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
 
@@ -39,7 +40,7 @@ constexpr Vector2 kSocialSize{112, 112};
 // The publisher's addresses from the packaged document; a missing one stays empty and its
 // button opens nothing (the desktop trace shows it refused).
 struct PublisherAddresses {
-    std::string storeDeveloperPage, storeDeveloperPageIos, website, privacyPolicy, storeAppPage;
+    std::string storeDeveloperPage, storeDeveloperPageIos, website, privacyPolicy;
     std::array<std::string, ParentalPanel::kSocialNetworks> social;
 };
 
@@ -59,7 +60,6 @@ PublisherAddresses LoadPublisherAddresses() {
     out.storeDeveloperPageIos = text("store_developer_page_ios");
     out.website = text("website");
     out.privacyPolicy = text("privacy_policy");
-    out.storeAppPage = text("store_app_page");
     auto social = document->find("social");
     for (size_t i = 0; social != document->end() && social->is_array() && i < out.social.size() &&
                        i < social->size();
@@ -151,10 +151,8 @@ void BuildPanelContent(ParentalPanel* area, RectTransform* panel,
     area->URL_ORBENO = addresses.website;
     area->URL_PRIVACY = addresses.privacyPolicy;
     area->RRSS_URL = addresses.social;
-    // Until the store's review flow is wired, rating opens the game's own store page.
-    std::string storePage = addresses.storeAppPage;
-    area->rateApp.Add([storePage] {
-        platform::Links::Get().Open(storePage + platform::Device::Get().facts().appId);
+    area->rateApp.Add([] {
+        if (auto* rate = Quillomar::RateNativo::Instance()) rate->Rate();
     });
 }
 
@@ -194,6 +192,17 @@ void GuardWithAgeCheck(Button* button, std::function<void()> action) {
     auto* guard = button->gameObject()->AddComponent<Quillomar::AgeVerificationButton>();
     guard->button = button;
     guard->onClickAfterAgeVerification.Add(std::move(action));
+}
+
+std::function<void(std::function<void()>)> AgeCheckedStep(GameObject* holder) {
+    Ref<Quillomar::AgeVerificationButton> gate =
+        holder->AddComponent<Quillomar::AgeVerificationButton>();
+    return [gate](std::function<void()> step) {
+        if (!gate) return;
+        gate->onClickAfterAgeVerification.Clear();
+        gate->onClickAfterAgeVerification.Add(std::move(step));
+        gate->OpenAgeVerification();
+    };
 }
 
 void BuildParentalArea(Transform* root) {

@@ -2,6 +2,7 @@
 // Behaviour attached to a GameObject; the engine calls the hooks a component overrides.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -66,7 +67,8 @@ public:
 
 protected:
     // Logs "Missing scene data: {class}.{field} on {scene}/{path}" when the field is unset: a
-    // null handle, clip or sprite, an empty template, or an empty list or one with a null item.
+    // null handle, clip or sprite, an empty template or text, or an empty list or one with a null
+    // item.
     template <typename T>
     void Require(const T& field, std::string_view name) const {
         if (!IsSet(field)) ReportMissing(name);
@@ -82,6 +84,7 @@ private:
     static bool IsSet(const T& field) {
         return static_cast<bool>(field);
     }
+    static bool IsSet(const std::string& text) { return !text.empty(); }
     template <typename T>
     static bool IsSet(const std::vector<T>& list) {
         for (const T& item : list)

@@ -97,6 +97,11 @@ int SceneManager::BuildIndexOf(std::string_view name) {
     return it == r.end() ? -1 : int(it - r.begin());
 }
 
+std::string SceneManager::NameOfBuildIndex(int buildIndex) {
+    auto& r = S().registry;
+    return buildIndex >= 0 && buildIndex < int(r.size()) ? r[buildIndex].name : std::string();
+}
+
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     return LoadScene(Resolve(name), mode);
 }

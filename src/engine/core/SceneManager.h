@@ -37,6 +37,8 @@ public:
     static void ClearRegistry();
     static int sceneCountInBuildSettings();
     static int BuildIndexOf(std::string_view name);
+    // The name of the scene at `buildIndex`; empty when there is none.
+    static std::string NameOfBuildIndex(int buildIndex);
 
     // Synchronous loads take effect at the end of the current frame.
     static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

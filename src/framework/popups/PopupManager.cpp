@@ -99,6 +99,7 @@ bool PopupManager::Pop(Popup* popup) {
     return true;
 }
 
+// A multiset puts a newcomer after the waiting popups of its priority, so none is dropped.
 void PopupManager::Enqueue(Popup* popup) {
     priorityQueueSet.clear();
     priorityQueueSet.insert(popupsQueue.begin(), popupsQueue.end());

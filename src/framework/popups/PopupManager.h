@@ -35,6 +35,8 @@ public:
     static bool AnyPopupOpen() { return Instance() && Instance()->openPopupCount() > 0; }
     int enqueuedPopupCount() const { return int(popupsQueue.size()); }
     bool IsOnTop(const Popup* popup) const;
+    // The popup on top of the stack; null when none is open.
+    Popup* Top() const { return popupStack.empty() ? nullptr : popupStack.back().get(); }
     void SetOpenAnimatorBoolToTrue(engine::Animator* animator) { animator->SetBool("open", true); }
     void SetOpenAnimatorBoolToFalse(engine::Animator* animator) {
         animator->SetBool("open", false);
@@ -51,7 +53,7 @@ protected:
     void Update() override;
 
 private:
-    // Higher priority first; equal priorities are one entry.
+    // Higher priority first; equal priorities keep their order of arrival.
     struct PopupPriorityComparer {
         bool operator()(const engine::Ref<Popup>& a, const engine::Ref<Popup>& b) const {
             return Priority(a) > Priority(b);
@@ -67,7 +69,7 @@ private:
     void RemoveNullPopupsOnStack(engine::Scene* previous, engine::Scene* next);
 
     std::vector<engine::Ref<Popup>> popupStack;  // back is the top
-    std::set<engine::Ref<Popup>, PopupPriorityComparer> priorityQueueSet;
+    std::multiset<engine::Ref<Popup>, PopupPriorityComparer> priorityQueueSet;
     std::deque<engine::Ref<Popup>> popupsQueue;
 };
 

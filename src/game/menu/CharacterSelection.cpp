@@ -6,6 +6,7 @@
 #include "framework/ads/AdsManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/popups/RemoteConfigPopupsManager.h"
 #include "framework/scenes/SceneLoader.h"
 
 namespace game {
@@ -13,9 +14,15 @@ namespace game {
 void CharacterSelection::Start() {
     LoadCharacters();
     auto* ads = Quillomar::AdsManager::Instance();
-    if (DataAcces::CanShowAddInMenu() && ads) ads->ShowInterstitialAd();
+    auto* popups = Quillomar::RemoteConfigPopupsManager::Instance();
+    // The popups due before an ad open first; the ad follows once they are closed.
+    if (DataAcces::CanShowAddInMenu() && popups)
+        popups->BeforeInterstitial();
+    else if (DataAcces::CanShowAddInMenu() && ads)
+        ads->ShowInterstitialAd();
     if (ads) ads->HideBanner();
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlayMusic(_ThemeClip, 0.3f);
+    if (DataAcces::ComesFromGameFinish() && popups) popups->GameFinished(1);
 }
 
 std::vector<int> CharacterSelection::GetCharactersIDsToLoad() const {

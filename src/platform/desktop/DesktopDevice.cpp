@@ -75,6 +75,14 @@ bool SetReachability(const json& v, DeviceFacts& f) {
     return false;
 }
 
+bool SetStoreReview(const json& v, DeviceFacts& f) {
+    if (!v.is_string()) return false;
+    std::string mode = v.get<std::string>();
+    if (mode != "completes" && mode != "sheet" && mode != "fails") return false;
+    f.storeReview = mode;
+    return true;
+}
+
 const std::map<std::string, Setter>& Setters() {
     static const std::map<std::string, Setter> setters{
         {"country", Text(&DeviceFacts::country)},
@@ -90,6 +98,7 @@ const std::map<std::string, Setter>& Setters() {
         {"version", Text(&DeviceFacts::version)},
         {"appId", Text(&DeviceFacts::appId)},
         {"regulatedRegion", Flag(&DeviceFacts::regulatedRegion)},
+        {"storeReview", SetStoreReview},
     };
     return setters;
 }

@@ -4,7 +4,8 @@
 //   {"model": "Phone", "screenWidth": 2340, "screenHeight": 1080, "dpi": 420,
 //    "safeArea": {"x": 80, "y": 0, "width": 2180, "height": 1080}, "memoryMB": 4096,
 //    "country": "ES", "language": "Spanish", "reachability": "ReachableViaCarrierDataNetwork",
-//    "regulatedRegion": true}
+//    "regulatedRegion": true, "storeReview": "sheet"}
+// "storeReview" says what the store's review flow does: "completes" (default), "sheet", "fails".
 // Unless the profile sets them, the screen size follows the game view and the DPI the display.
 #include <filesystem>
 #include <nlohmann/json.hpp>

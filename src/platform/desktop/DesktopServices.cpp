@@ -4,6 +4,7 @@
 #include "DesktopDevice.h"
 #include "DesktopLinks.h"
 #include "DesktopRemoteConfigAnalytics.h"
+#include "DesktopStoreReview.h"
 #include "SandboxLevelPlay.h"
 #include "SandboxMobileAds.h"
 #include "platform/PlatformServices.h"
@@ -21,6 +22,7 @@ void InstallServices(const ServiceOptions& options) {
     ConsentInfo::Set(std::make_unique<DesktopConsentInfo>(sandbox, options.dataFolder));
     // Its own random stream, so that adding the mediation SDK changes no AdMob outcome.
     LevelPlay::Set(std::make_unique<SandboxLevelPlay>(sandbox, options.dataFolder, ~options.seed));
+    StoreReview::Set(std::make_unique<DesktopStoreReview>());
     MobileAds::Set(
         std::make_unique<SandboxMobileAds>(std::move(sandbox), options.dataFolder, options.seed));
 }

@@ -23,7 +23,7 @@ double Now() {
 // The share of the safe area's height an enlarged collapsible banner covers.
 constexpr float kExpandedShare = 0.5f;
 
-bool TappedIn(const engine::Rect& r, const ScreenLayer::Tap& tap) {
+bool TappedIn(const engine::Rect& r, const engine::ScreenLayer::Tap& tap) {
     return r.Contains(tap.down) && r.Contains(tap.up);
 }
 
@@ -432,7 +432,7 @@ void SandboxMobileAds::TakeTaps() {
     }
 }
 
-void SandboxMobileAds::TapBanners(const ScreenLayer::Tap& tap) {
+void SandboxMobileAds::TapBanners(const engine::ScreenLayer::Tap& tap) {
     for (const auto& banner : ShownBanners()) {
         bool onControl = banner->expanded() && TappedIn(banner->collapseControl(), tap);
         if (!onControl && TappedIn(banner->rect(), tap)) {

@@ -86,7 +86,7 @@ private:
     bool Tick();
     void Deliver(double now);
     void TakeTaps();
-    void TapBanners(const ScreenLayer::Tap& tap);
+    void TapBanners(const engine::ScreenLayer::Tap& tap);
     void Countdown(double now);
     void RecordBannerImpressions();
 

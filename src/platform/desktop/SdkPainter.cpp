@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 
 namespace platform {
 
@@ -145,6 +146,38 @@ void SdkPainter::DrawConsentForm(const ConsentFormLayout& l) {
     Text(kAllowLabel, Inset(l.allow, 2 * unit), 4.6f * unit, kPaper);
     Box(l.decline, kPaper, kInk, 0.8f * unit);
     Text(kDeclineLabel, Inset(l.decline, 2 * unit), 4.6f * unit, kInk);
+}
+
+ReviewSheetLayout ReviewSheetLayout::For(engine::Vector2 size) {
+    float unit = std::min(size.x, size.y) / 100;
+    ReviewSheetLayout l;
+    l.screen = {0, 0, size.x, size.y};
+    float cardWidth = std::min(size.x - 8 * unit, 130 * unit);
+    l.card = {(size.x - cardWidth) / 2, 0, cardWidth, 62 * unit};
+    float side = 14 * unit, gap = 3 * unit, row = 5 * side + 4 * gap;
+    for (int i = 0; i < 5; ++i)
+        l.stars[i] = {l.card.center().x - row / 2 + i * (side + gap), 22 * unit, side, side};
+    l.notNow = {l.card.center().x - 20 * unit, 5 * unit, 40 * unit, 12 * unit};
+    return l;
+}
+
+void SdkPainter::DrawReviewSheet(const ReviewSheetLayout& l) {
+    float unit = std::min(l.screen.width, l.screen.height) / 100;
+    Graphics::FillRect({l.screen}, Color(0.05f, 0.04f, 0.15f, 0.6f));
+    Box(l.card, kPaper, kAccent, 1.2f * unit);
+    const Rect& c = l.card;
+    Text("Enjoying the game?", {c.x, c.yMax() - 15 * unit, c.width, 10 * unit}, 7 * unit, kInk);
+    Text("Tap a star to rate it on the store. Reviews are public.",
+         {c.x, c.yMax() - 24 * unit, c.width, 7 * unit}, 4 * unit, Color::Hex(0x475569));
+    static const auto star = engine::Sprite::Load("sprites/ui/star");
+    for (const Rect& r : l.stars) {
+        if (star)
+            Graphics::DrawSprite(*star, {r});
+        else
+            Box(r, kBadge, kInk, 0.6f * unit);
+    }
+    Box(l.notNow, kPaper, kInk, 0.6f * unit);
+    Text("Not now", Inset(l.notNow, 1.5f * unit), 5 * unit, kInk);
 }
 
 }  // namespace platform

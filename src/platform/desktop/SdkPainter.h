@@ -27,6 +27,14 @@ struct ConsentFormLayout {
     static ConsentFormLayout For(engine::Vector2 size);
 };
 
+// The store's review sheet: five stars and a "Not now" button on a card at the bottom.
+struct ReviewSheetLayout {
+    engine::Rect screen, card, notNow;
+    engine::Rect stars[5];
+
+    static ReviewSheetLayout For(engine::Vector2 size);
+};
+
 class SdkPainter {
 public:
     static void DrawBanner(const engine::Rect& where, const std::string& label);
@@ -35,6 +43,7 @@ public:
                                    const std::string& label);
     static void DrawFullScreen(const FullScreenAdLayout& layout, const FullScreenAdLook& look);
     static void DrawConsentForm(const ConsentFormLayout& layout);
+    static void DrawReviewSheet(const ReviewSheetLayout& layout);
 
     static constexpr const char* kAllowLabel = "Allow non-personalised ads";
     static constexpr const char* kDeclineLabel = "Don't allow ads";

@@ -54,7 +54,7 @@ protected:
     testing_support::TestApp app;
 };
 
-TEST_F(ServicesWiring, TheMenuReportsItsPopupsAndThePatientChoice) {
+TEST_F(ServicesWiring, TheMenuReportsItsPopupsItsTapsAndThePatientChoice) {
     app.Load("Splash");
     ASSERT_TRUE(app.StepUntil(
         [] { return engine::SceneManager::GetActiveScene()->name() == "CharacterSelection"; }, 10));
@@ -82,15 +82,20 @@ TEST_F(ServicesWiring, TheMenuReportsItsPopupsAndThePatientChoice) {
 
     EXPECT_EQ(Analytics(), (std::vector<std::string>{
                                R"(screen_view screen_name="settings")",
+                               R"(button_tap button_name="Settings")",
+                               R"(button_tap button_name="Close")",
                                R"(screen_view screen_name="exit_question")",
+                               R"(button_tap button_name="No")",
                                "CharacterSelected Character=\"" + std::to_string(id) + "\"",
+                               R"(button_tap button_name="patient_slot")",
                            }));
     auto attribution =
         testing_support::ReadJsonLines(app.dataDir() / platform::DesktopAttribution::kEventsFile);
     ASSERT_FALSE(attribution.empty());
     EXPECT_EQ(attribution.front()["type"], "start");
-    EXPECT_EQ(attribution.back()["name"], "CharacterSelected");
-    EXPECT_FALSE(attribution.back()["global"]["version"].get<std::string>().empty());
+    const auto& choice = attribution[attribution.size() - 2];
+    EXPECT_EQ(choice["name"], "CharacterSelected");
+    EXPECT_FALSE(choice["global"]["version"].get<std::string>().empty());
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(Popups, ClosingBelowTheTopWaitsForTheTop) {
         << "B's pop closes A first; B's own close actions follow its pop";
 }
 
-TEST_F(Popups, WaitingPopupsQueueByPriorityAndEqualPrioritiesCollapse) {
+TEST_F(Popups, WaitingPopupsQueueByPriorityAndEqualPrioritiesInArrivalOrder) {
     Popup* a = Make("A");
     Popup* c = Make("C", 5);
     Popup* d = Make("D", 7);
@@ -94,14 +94,16 @@ TEST_F(Popups, WaitingPopupsQueueByPriorityAndEqualPrioritiesCollapse) {
     c->Open();
     d->Open();
     e->Open();
-    EXPECT_EQ(manager->enqueuedPopupCount(), 2) << "E has C's priority and is not kept";
+    EXPECT_EQ(manager->enqueuedPopupCount(), 3) << "E waits behind C, which has its priority";
     a->Close();
     EXPECT_TRUE(manager->IsOnTop(d));
     d->Close();
     EXPECT_TRUE(manager->IsOnTop(c));
     c->Close();
+    EXPECT_TRUE(manager->IsOnTop(e)) << "the later arrival of equal priority shows last";
+    e->Close();
     EXPECT_EQ(manager->openPopupCount(), 0);
-    EXPECT_TRUE(e->isOpen()) << "stays marked open without ever showing";
+    EXPECT_EQ(manager->enqueuedPopupCount(), 0);
 }
 
 TEST_F(Popups, BackKeyClosesTheTopWhenItAllows) {

@@ -43,6 +43,8 @@ TEST_F(DesktopDeviceTest, TheShippedProfilesOverrideTheMachinesFacts) {
     // Set only the screen size, a profile gets a safe area covering it.
     DesktopDevice tablet("config/devices/tablet");
     EXPECT_EQ(tablet.facts().safeArea, (engine::Rect{0, 0, 2048, 1536}));
+    EXPECT_EQ(tablet.facts().storeReview, "sheet");
+    EXPECT_EQ(phone.facts().storeReview, "completes") << "the store shows nothing by default";
 
     DesktopDevice russian("config/devices/region-ru");
     EXPECT_EQ(russian.facts().language, "Russian");
@@ -85,14 +87,15 @@ TEST_F(DesktopDeviceTest, ABrokenProfileIsLoggedAndTheMachinesFactsStay) {
 TEST_F(DesktopDeviceTest, BadFieldsAreSkippedOneByOne) {
     DesktopDevice device(Profile(R"({"model": "Tab", "dpi": -3, "memoryMB": "lots",
         "screenWidth": 800, "safeArea": {"x": 0}, "reachability": "Smoke signals",
-        "colour": "red", "languageCode": "pt"})"));
+        "colour": "red", "languageCode": "pt", "storeReview": "maybe"})"));
     const DeviceFacts& f = device.facts();
+    EXPECT_EQ(f.storeReview, "completes");
     EXPECT_EQ(f.model, "Tab");
     EXPECT_EQ(f.screenWidth, 800);
     EXPECT_EQ(f.language, "Portuguese");
     EXPECT_GT(f.memoryMB, 0);
     EXPECT_GT(f.dpi, 0);
-    for (const char* field : {"dpi", "memoryMB", "safeArea", "reachability"})
+    for (const char* field : {"dpi", "memoryMB", "safeArea", "reachability", "storeReview"})
         EXPECT_TRUE(
             app.log().Contains(std::string("for \"") + field + "\" in the profile: skipped"))
             << field;

@@ -1,0 +1,373 @@
+#include "RemoteConfigPopupsManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
+#include "engine/util/Json.h"
+#include "engine/util/Log.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/events/FirebaseManager.h"
+
+namespace Quillomar {
+
+using engine::Log;
+using json = nlohmann::json;
+
+namespace {
+
+// Absent keys keep the field; a present key of another kind makes the document unreadable.
+bool ReadInt(const json& object, const char* key, int32_t& field) {
+    auto it = object.find(key);
+    if (it == object.end()) return true;
+    if (!it->is_number_integer()) return false;
+    int64_t value = it->get<int64_t>();
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return false;
+    field = int32_t(value);
+    return true;
+}
+
+bool ReadText(const json& object, const char* key, std::string& field) {
+    auto it = object.find(key);
+    if (it == object.end()) return true;
+    if (!it->is_string()) return false;
+    field = it->get<std::string>();
+    return true;
+}
+
+bool ReadConditions(const json& object, RemoteConfigPopup::Conditions& c) {
+    return object.is_object() && ReadText(object, "game_moment", c.game_moment) &&
+           ReadInt(object, "session_count", c.session_count) &&
+           ReadInt(object, "session_step", c.session_step) &&
+           ReadInt(object, "time_minutes", c.time_minutes) &&
+           ReadInt(object, "games_played", c.games_played) &&
+           ReadInt(object, "games_step", c.games_step);
+}
+
+bool ReadPopup(const json& object, RemoteConfigPopupsManager::PopupConfigData& popup) {
+    if (!object.is_object() || !ReadText(object, "name", popup.name)) return false;
+    auto list = object.find("anyConditions");
+    if (list == object.end()) return true;
+    if (!list->is_array()) return false;
+    for (const json& entry : *list)
+        if (!ReadConditions(entry, popup.anyConditions.emplace_back())) return false;
+    return true;
+}
+
+// From `count` on, every `step` (below 1: only at `count`); a negative `count` is not checked.
+bool CountHolds(int value, int32_t count, int32_t step) {
+    if (count < 0) return true;
+    if (value < count) return false;
+    return step >= 1 ? (int64_t(value) - count) % step == 0 : value == count;
+}
+
+}  // namespace
+
+std::optional<RemoteConfigPopupsManager::PopupConfigDataContainer>
+RemoteConfigPopupsManager::ParseDocument(std::string_view text) {
+    std::string error;
+    std::optional<json> document = engine::ParseJson(text, error);
+    if (!document || !document->is_object()) return std::nullopt;
+    PopupConfigDataContainer container;
+    auto list = document->find("popups");
+    if (list == document->end()) return container;
+    if (!list->is_array()) return std::nullopt;
+    for (const json& entry : *list)
+        if (!ReadPopup(entry, container.popups.emplace_back())) return std::nullopt;
+    return container;
+}
+
+bool RemoteConfigPopupsManager::ConditionsHold(const Conditions& c, int sessions, float minutes,
+                                               int games) {
+    if (!CountHolds(sessions, c.session_count, c.session_step)) return false;
+    if (c.time_minutes >= 0 && minutes < float(c.time_minutes)) return false;
+    return CountHolds(games, c.games_played, c.games_step);
+}
+
+bool RemoteConfigPopupsManager::CheckConditions(const Conditions& c) const {
+    return ConditionsHold(c, _sessionCount, sessionTotalMinutes(), _gamesPlayedCount);
+}
+
+double RemoteConfigPopupsManager::Now() const {
+    return engine::Time::realtimeAsDouble();
+}
+
+void RemoteConfigPopupsManager::Awake() {
+    Singleton::Awake();
+    _gamesPlayedCount = engine::Prefs::GetInt(PP_gamesPlayedCount, 0);
+    // The stored count until this run's session is counted, so a run that never counts one
+    // saves the count it found.
+    _sessionCount = engine::Prefs::GetInt(PP_sessionCount, 0);
+    _sessionStartTime = _sessionLastStartTime = Now();
+    _sessionTotalTime = std::max(0.0, double(engine::Prefs::GetFloat(PP_sessionTotalSeconds, 0)));
+    if (appStartTargetScene.empty())
+        appStartTargetScene = engine::SceneManager::NameOfBuildIndex(0);
+}
+
+void RemoteConfigPopupsManager::Start() {
+    auto* firebase = FirebaseManager::Instance();
+    if (firebase && firebase->IsInitialized())
+        LoadDocument();
+    else if (firebase)
+        firebase->OnInitializationPass.Add(this, &RemoteConfigPopupsManager::LoadDocument);
+}
+
+void RemoteConfigPopupsManager::OnDisable() {
+    if (auto* firebase = FirebaseManager::Instance())
+        firebase->OnInitializationPass.Remove(this, &RemoteConfigPopupsManager::LoadDocument);
+    engine::SceneManager::activeSceneChanged.Remove(this,
+                                                    &RemoteConfigPopupsManager::OnSceneChanged);
+    ListenToAdCloses(false);
+    WaitForInterstitial(false);
+    initialized_ = false;
+}
+
+std::optional<RemoteConfigPopupsManager::PopupConfigDataContainer>
+RemoteConfigPopupsManager::ReadPackagedDocument() const {
+    const std::string& name = defaultJsonResource();
+    std::optional<std::string> text = engine::Resources::LoadText("config/" + name, {".json"});
+    if (!text) {
+        Log::Error("[RemoteConfigPopUpsManager] ERROR: " + name + " not found.");
+        return std::nullopt;
+    }
+    auto document = ParseDocument(*text);
+    if (!document) Log::Error("[RemoteConfigPopUpsManager] ERROR: JSON can't be read.");
+    return document;
+}
+
+// A remote document that is missing, empty or unreadable gives way to the packaged one.
+void RemoteConfigPopupsManager::LoadDocument() {
+    auto* firebase = FirebaseManager::Instance();
+    if (firebase)
+        firebase->OnInitializationPass.Remove(this, &RemoteConfigPopupsManager::LoadDocument);
+    std::string text = firebase ? firebase->GetValue(remoteKey) : std::string();
+    std::optional<PopupConfigDataContainer> document;
+    if (!text.empty()) {
+        document = ParseDocument(text);
+        if (!document) Log::Error("[RemoteConfigPopUpsManager] ERROR: JSON can't be read.");
+    }
+    if (!document) {
+        Log::Info("[RemoteConfigPopUpsManager] " + remoteKey +
+                  " couldn't be loaded. Loading DEFAULT json.");
+        document = ReadPackagedDocument();
+    }
+    container_ = document.value_or(PopupConfigDataContainer{});
+    _isPopUpInfoReady = document.has_value();
+    OnPopupInfoReady.Invoke();
+    Initialize();
+}
+
+void RemoteConfigPopupsManager::Initialize() {
+    Log::Info("[RemoteConfigPopupsManager.Initialize]");
+    if (!manualAppStartMoment) {
+        engine::Scene* active = engine::SceneManager::GetActiveScene();
+        if (active && active->name() == appStartTargetScene && !_hasAddSessionCount)
+            AddSessionCount();
+    }
+    if (initialized_) return;
+    initialized_ = true;
+    ListenToAdCloses(true);
+    engine::SceneManager::activeSceneChanged.Add(this, &RemoteConfigPopupsManager::OnSceneChanged);
+}
+
+void RemoteConfigPopupsManager::ListenToAdCloses(bool on) {
+    auto* ads = AdsManager::Instance();
+    if (!ads) return;
+    auto& closed = ads->interstitial().OnClosed;
+    if (on)
+        closed.Add(this, &RemoteConfigPopupsManager::OnAdClosed);
+    else
+        closed.Remove(this, &RemoteConfigPopupsManager::OnAdClosed);
+}
+
+// A show that fails ends the wait as a close does, or the caller would wait for ever.
+void RemoteConfigPopupsManager::WaitForInterstitial(bool on) {
+    auto* ads = AdsManager::Instance();
+    if (!ads) return;
+    for (engine::Event<>* ended :
+         {&ads->interstitial().OnClosed, &ads->interstitial().OnShowFailed}) {
+        if (on)
+            ended->Add(this, &RemoteConfigPopupsManager::OnInterstitialClose);
+        else
+            ended->Remove(this, &RemoteConfigPopupsManager::OnInterstitialClose);
+    }
+}
+
+void RemoteConfigPopupsManager::AddSessionCount() {
+    _sessionCount = engine::Prefs::GetInt(PP_sessionCount, 0) + 1;
+    _hasAddSessionCount = true;
+    InvokeGameMoment(GameMoment::start_app);
+}
+
+void RemoteConfigPopupsManager::AppStart() {
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    if (!_hasAddSessionCount && active && active->name() == appStartTargetScene) AddSessionCount();
+}
+
+void RemoteConfigPopupsManager::OnSceneChanged(engine::Scene* previous, engine::Scene* current) {
+    std::string before = previous ? previous->name() : "";
+    std::string now = current ? current->name() : "";
+    Log::Info("[RemoteConfigPopupsManager.OnSceneChanged] prev = " + before + "; current = " + now);
+    if (!manualAppStartMoment && !_hasAddSessionCount && now == appStartTargetScene) {
+        AddSessionCount();
+        return;
+    }
+    if (std::find(ignoredSceneNames.begin(), ignoredSceneNames.end(), before) !=
+        ignoredSceneNames.end())
+        return;
+    if (now == menuSceneName) InvokeGameMoment(GameMoment::back_to_menu);
+}
+
+int RemoteConfigPopupsManager::GameFinished(int addCount) {
+    _gamesPlayedCount += addCount;
+    return InvokeGameMoment(GameMoment::game_finish);
+}
+
+int RemoteConfigPopupsManager::InvokeGameMoment(GameMoment moment) {
+    _lastMoment = moment;
+    if (!Real(moment)) return 0;
+    OnMoment[int(moment)].Invoke(moment);
+    int due = int(popupsConditionMet.size());
+    if (due == 0) return 0;
+    if (!enqueuePopups)
+        popupsConditionMet.erase(std::next(popupsConditionMet.begin()), popupsConditionMet.end());
+    // Opening may run popup callbacks that raise further moments: work on a copy.
+    auto opening = std::move(popupsConditionMet);
+    popupsConditionMet.clear();
+    for (const auto& rcp : opening) {
+        if (!rcp || !rcp->popup) continue;
+        rcp->SetLastMoment(moment);
+        rcp->popup->Open();
+    }
+    return due;
+}
+
+void RemoteConfigPopupsManager::AddToConditionMetSet(RemoteConfigPopup* rcp) {
+    popupsConditionMet.insert(rcp);
+}
+
+std::optional<std::vector<RemoteConfigPopupsManager::Conditions>>
+RemoteConfigPopupsManager::ValidatePopup(RemoteConfigPopup* rcp) {
+    const std::string& name = rcp->popupName;
+    auto known = popupDic.find(name);
+    if (known != popupDic.end() && known->second) {
+        Log::Warning("[RemoteConfigPopUpsManager] Trying to add duplicate popups. Name: " + name);
+        return std::nullopt;
+    }
+    popupDic[name] = rcp;
+    if (rcp->popup)
+        rcp->popup->OnClose.Add(this, &RemoteConfigPopupsManager::OnRegisteredPopupClosed);
+    for (const PopupConfigData& entry : container_.popups)
+        if (entry.name == name) return entry.anyConditions;
+    Log::Warning("[RemoteConfigPopUpsManager] PopUp with name " + name + " not found in JSON");
+    return std::nullopt;
+}
+
+bool RemoteConfigPopupsManager::IsAdded(const RemoteConfigPopup* rcp) const {
+    auto it = popupDic.find(rcp->popupName);
+    return it != popupDic.end() && it->second.get() == rcp;
+}
+
+void RemoteConfigPopupsManager::Remove(RemoteConfigPopup* rcp) {
+    popupDic.erase(rcp->popupName);
+    if (rcp->popup)
+        rcp->popup->OnClose.Remove(this, &RemoteConfigPopupsManager::OnRegisteredPopupClosed);
+}
+
+bool RemoteConfigPopupsManager::IsPopupRegistered(const std::string& popupName) const {
+    auto it = popupDic.find(popupName);
+    return it != popupDic.end() && it->second;
+}
+
+bool RemoteConfigPopupsManager::IsPopupInJson(const std::string& popupName) const {
+    return std::any_of(container_.popups.begin(), container_.popups.end(),
+                       [&](const PopupConfigData& p) { return p.name == popupName; });
+}
+
+void RemoteConfigPopupsManager::ForceOpenPopupWithId(const std::string& popupName) {
+    const std::string start = "[RemoteConfigPopupsManager.ForceOpenPOpupWithId] Popup with id '";
+    auto it = popupDic.find(popupName);
+    RemoteConfigPopup* rcp = it != popupDic.end() ? it->second.get() : nullptr;
+    if (!rcp || !rcp->popup) {
+        Log::Error(start + Log::Cut(popupName) + "' not found.");
+    } else if (rcp->popup->isOpen()) {
+        Log::Error(start + popupName + "' is already open.");
+    } else {
+        rcp->SetLastMoment(GameMoment::none);
+        rcp->popup->Open();
+    }
+}
+
+void RemoteConfigPopupsManager::OnRegisteredPopupClosed() {
+    for (const auto& [name, rcp] : popupDic)
+        if (rcp && rcp->popup && rcp->popup->isOpen()) return;
+    OnPopupQueueEnded.Invoke();
+}
+
+void RemoteConfigPopupsManager::OnAdClosed() {
+    InvokeGameMoment(GameMoment::after_ad);
+}
+
+int RemoteConfigPopupsManager::BeforeInterstitial(std::function<void()> onClose) {
+    auto* ads = AdsManager::Instance();
+    if (!ads || !ads->WillInterstitialBeShown()) {
+        if (onClose) onClose();
+        return 0;
+    }
+    _showInterstitialOnClose = true;
+    interstitialClosedCallback = std::move(onClose);
+    OnPopupQueueEnded.Remove(this, &RemoteConfigPopupsManager::ShowInterstitialOnClose);
+    OnPopupQueueEnded.Add(this, &RemoteConfigPopupsManager::ShowInterstitialOnClose);
+    int opened = InvokeGameMoment(GameMoment::before_ad);
+    // With no popup to wait for, nothing would ever close: the ad shows now.
+    if (opened == 0) ShowInterstitialOnClose();
+    return opened;
+}
+
+void RemoteConfigPopupsManager::ShowInterstitialOnClose() {
+    if (!_showInterstitialOnClose) return;
+    _showInterstitialOnClose = false;
+    OnPopupQueueEnded.Remove(this, &RemoteConfigPopupsManager::ShowInterstitialOnClose);
+    auto* ads = AdsManager::Instance();
+    if (!ads) return OnInterstitialClose();
+    WaitForInterstitial(true);
+    ads->ShowInterstitialAd();
+}
+
+void RemoteConfigPopupsManager::OnInterstitialClose() {
+    WaitForInterstitial(false);
+    if (auto callback = std::exchange(interstitialClosedCallback, nullptr)) callback();
+}
+
+double RemoteConfigPopupsManager::sessionTotalSeconds() const {
+    return _sessionTotalTime + (focused_ ? Now() - _sessionLastStartTime : 0);
+}
+
+void RemoteConfigPopupsManager::OnApplicationFocus(bool focused) {
+    if (focused) {
+        if (!focused_) _sessionLastStartTime = Now();
+        focused_ = true;
+    } else {
+        SaveData();
+    }
+}
+
+void RemoteConfigPopupsManager::OnApplicationQuit() {
+    SaveData();
+}
+
+// Each stretch of use counts once, also when the quit follows a focus loss.
+void RemoteConfigPopupsManager::SaveData() {
+    _sessionTotalTime = sessionTotalSeconds();
+    focused_ = false;
+    engine::Prefs::SetFloat(PP_sessionTotalSeconds, float(_sessionTotalTime));
+    engine::Prefs::SetInt(PP_sessionCount, _sessionCount);
+    engine::Prefs::SetInt(PP_gamesPlayedCount, _gamesPlayedCount);
+    engine::Prefs::Save();
+}
+
+}  // namespace Quillomar

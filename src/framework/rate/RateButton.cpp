@@ -1,0 +1,22 @@
+#include "RateButton.h"
+
+#include "RateNativo.h"
+#include "framework/ads/AdsManager.h"
+
+namespace Quillomar {
+
+void RateButton::Awake() {
+    if (!button) button = GetComponent<engine::Button>();
+    if (button) button->onClick.Add(this, &RateButton::OnClick);
+}
+
+void RateButton::OnDestroy() {
+    if (button) button->onClick.Remove(this, &RateButton::OnClick);
+}
+
+void RateButton::OnClick() {
+    if (auto* ads = AdsManager::Instance()) ads->SetAppPausedInternally();
+    if (auto* rate = RateNativo::Instance()) rate->Rate();
+}
+
+}  // namespace Quillomar
