@@ -32,6 +32,7 @@ public:
         bool pausedInternally;
     };
     std::vector<Opened> opened;
+
 protected:
     bool OpenAddress(std::string_view address) override {
         auto* ads = AdsManager::Instance();
