@@ -3,6 +3,7 @@
 #include "Attribution.h"
 #include "ConsentInfo.h"
 #include "Device.h"
+#include "ImageCache.h"
 #include "Links.h"
 #include "MobileAds.h"
 #include "RemoteConfigAnalytics.h"
@@ -15,6 +16,7 @@ void UninstallServices() {
     ConsentInfo::Set(nullptr);
     Attribution::Set(nullptr);
     Links::Set(nullptr);
+    ImageCache::Set(nullptr);
     RemoteConfigAnalytics::Set(nullptr);
     Device::Set(nullptr);
 }

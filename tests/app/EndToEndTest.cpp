@@ -162,7 +162,8 @@ void ExpectChildDirectedRequests(const std::vector<nlohmann::json>& trace) {
 // button and never clicked; the first minute, the whole of the first treatment's start, free of
 // ads.
 TEST_F(EndToEnd, TwoTreatmentsShowABannerEachAndAnInterstitialInTheMenuBetween) {
-    ASSERT_EQ(Autoplay(2, 4), 0) << output;
+    // A seed whose first treatment outlasts the first minute, so that it gets a banner too.
+    ASSERT_EQ(Autoplay(2, 5), 0) << output;
     EXPECT_TRUE(LogLines("ERROR").empty()) << LogLines("ERROR").front();
     auto trace = AdTrace();
     ExpectChildDirectedRequests(trace);

@@ -1,4 +1,5 @@
 #include "Common.h"
+#include "CrossPromo.h"
 #include "Scenes.h"
 #include "Ui.h"
 #include "app/Services.h"
@@ -207,6 +208,7 @@ void BuildCharacterSelection() {
     auto* gear = ui::PictureButton("Settings", root, {1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
                                    ui::kCornerButtonSize, "ui/settings");
     BuildSettings(gear);
+    AddCrossPromoCorner(root);
     BuildExitQuestion();
     GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>()->key =
         "menu/greeting";

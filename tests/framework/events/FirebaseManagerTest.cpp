@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/events/FirebaseManager.h"
-#include "platform/JsonLines.h"
+#include "support/JsonLines.h"
 #include "platform/desktop/DesktopRemoteConfigAnalytics.h"
 #include "support/TestApp.h"
 

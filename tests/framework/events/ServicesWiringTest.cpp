@@ -8,7 +8,7 @@
 #include "framework/events/FirebaseManager.h"
 #include "framework/events/SingularManager.h"
 #include "game/menu/Character.h"
-#include "platform/JsonLines.h"
+#include "support/JsonLines.h"
 #include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopRemoteConfigAnalytics.h"
 #include "support/TestApp.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/foundation/CanvasSetMainCamera.h"
 #include "framework/foundation/HyperLinkPointer.h"
-#include "platform/JsonLines.h"
+#include "support/JsonLines.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "support/PointerDriver.h"
 #include "support/TestApp.h"

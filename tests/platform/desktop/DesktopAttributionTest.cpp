@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/JsonLines.h"
+#include "support/JsonLines.h"
 #include "platform/desktop/DesktopAttribution.h"
 #include "support/TestApp.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "platform/JsonLines.h"
+#include "support/JsonLines.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "support/TestApp.h"
 

@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "LocalHttpServer.h"
-#include "platform/JsonLines.h"
+#include "support/LocalHttpServer.h"
+#include "support/JsonLines.h"
 #include "platform/desktop/DesktopRemoteConfigAnalytics.h"
 #include "support/TestApp.h"
 

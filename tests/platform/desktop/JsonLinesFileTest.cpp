@@ -5,7 +5,7 @@
 
 #include "engine/io/File.h"
 #include "engine/util/Log.h"
-#include "platform/JsonLines.h"
+#include "support/JsonLines.h"
 #include "platform/desktop/JsonLinesFile.h"
 #include "support/ScratchFolder.h"
 
