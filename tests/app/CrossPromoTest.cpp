@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "AppFlow.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "framework/crosspromo/CrossPromoBar.h"
 #include "framework/crosspromo/CrossPromoInfoLoader.h"
@@ -157,6 +158,18 @@ TEST_F(CrossPromo, AnUnreadyCatalogueKeepsTheBarAndTheStoreButtonWaiting) {
     TapUi("CrossPromoStoreButton");
     app.Step(30);
     EXPECT_EQ(Active(), "CharacterSelection");
+}
+
+// The store button records where to come back to; a stored name that is no scene of the build
+// order (a damaged preferences file) still leads home to the menu rather than nowhere.
+TEST_F(CrossPromo, HomeGoesBackToTheRecordedSceneOrElseTheMenu) {
+    ASSERT_TRUE(ReachMenu());
+    EXPECT_EQ(engine::Prefs::GetString(Utilities::_PP_backSceneKey), "CharacterSelection");
+    engine::Prefs::SetString(Utilities::_PP_backSceneKey, "Nowhere");
+    app.Load("QLM_CrossPromoStore");
+    app.Step(3);
+    TapUi("Home");
+    EXPECT_TRUE(Reach("CharacterSelection"));
 }
 
 // Offline, the packaged catalogue shows its tiles with the default icon and a warning each.

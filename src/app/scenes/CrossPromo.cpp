@@ -187,12 +187,12 @@ void AddCrossPromoCorner(Transform* canvas) {
     auto* logo = ui::Fill("Logo", buttonRect->transform());
     ui::Picture(logo, "crosspromo/more_games");
     auto* loading = Spinner("Loading", buttonRect->transform());
-    auto* captionBox = ui::Box("Caption", buttonRect->transform(), {0.5f, 0}, {0, -14}, {200, 40});
+    auto* captionBox = ui::Box("Caption", buttonRect->transform(), {0.5f, 0}, {0, -14}, {170, 40});
     auto* storeButton = buttonRect->gameObject()->AddComponent<CrossPromoStoreButton>();
     storeButton->m_cloudsIMG = clouds;
     storeButton->m_logoGO = logo->gameObject();
     storeButton->m_loadingGO = loading->gameObject();
-    storeButton->m_moreGamesText = ui::Label(captionBox, "More Games", 26, kInk);
+    storeButton->m_moreGamesText = ui::Label(captionBox, "More Games", 24, kInk);
     auto* button = buttonRect->gameObject()->AddComponent<Button>();
     button->targetGraphic = clouds;
     storeButton->m_button = button;
