@@ -61,10 +61,16 @@ protected:
         for (size_t at; (at = config.find(kCdn)) != std::string::npos;)
             config.replace(at, kCdn.size(), server->Url(""));
         server->Route("/remote_config.json", {200, config});
+        InstallImageCache();
         platform::RemoteConfigAnalytics::Set(
             std::make_unique<platform::DesktopRemoteConfigAnalytics>(
                 platform::DesktopRemoteConfigAnalytics::Options{server->Url("/remote_config.json"),
                                                                 app.dataDir()}));
+    }
+    // The real service, which goes out to the network.
+    void InstallImageCache() {
+        platform::ImageCache::Set(std::make_unique<platform::DesktopImageCache>(
+            platform::DesktopImageCache::Options{app.dataDir()}));
     }
     bool AwaitTiles(size_t count) {
         return testing_support::AwaitRealTime(app, [&] {
@@ -172,8 +178,10 @@ TEST_F(CrossPromo, HomeGoesBackToTheRecordedSceneOrElseTheMenu) {
     EXPECT_TRUE(Reach("CharacterSelection"));
 }
 
-// Offline, the packaged catalogue shows its tiles with the default icon and a warning each.
+// Offline, the packaged catalogue shows its tiles with the default icon and a warning each: its
+// pictures' host is one that never resolves.
 TEST_F(CrossPromo, OfflineTheTilesShowTheDefaultIcon) {
+    InstallImageCache();
     ASSERT_TRUE(ReachMenu());
     ASSERT_TRUE(testing_support::AwaitRealTime(app, [&] {
         return app.log().Contains("Game icon not retrieved: " + kCdn +

@@ -72,6 +72,13 @@ def tile():
     return doc(300, 390, [rect(6, 6, 288, 378, 40, "#ffffff", OUT, 8)])
 
 
+def tile_cover():
+    """A tile still waiting for its icon: the white card with a soft star."""
+    return doc(300, 390, [rect(6, 6, 288, 378, 40, "#ffffff", OUT, 8),
+                          poly(star_pts(150, 150, 70, 32), "#e8e2f4", "#c9bfe0", 8),
+                          rect(60, 290, 180, 26, 13, "#e8e2f4")])
+
+
 def shelf():
     """The strip the bar's icons stand on."""
     return doc(470, 120, [rect(5, 12, 460, 100, 40, BLUE[1], OUT, 7),
@@ -87,5 +94,6 @@ def files():
         "crosspromo/spinner": spinner(),
         "crosspromo/clouds": clouds(),
         "crosspromo/tile": tile(),
+        "crosspromo/tile_cover": tile_cover(),
         "crosspromo/shelf": shelf(),
     }

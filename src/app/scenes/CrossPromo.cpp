@@ -75,10 +75,10 @@ GameObject* BuildBarGameBox(Transform* parent) {
 }
 
 // A tile or banner: the game's colour behind its picture, the title in the strip below, and a
-// white cover on top until the picture is in.
+// cover on top until the picture is in (a waiting card, or the default banner).
 template <typename Item>
 GameObject* BuildStoreItem(const char* name, Transform* parent, Vector2 pictureMin, float titleTop,
-                           float titleSize) {
+                           float titleSize, const std::string& coverSprite) {
     auto* rect = ui::Box(name, parent, {0.5f, 1}, {}, {300, 390});
     auto* background = ui::Picture(ui::Fill("Background", rect->transform()), "crosspromo/tile");
     background->preserveAspect = false;
@@ -91,7 +91,7 @@ GameObject* BuildStoreItem(const char* name, Transform* parent, Vector2 pictureM
     titleBox->SetAnchors({0, 0}, {1, titleTop});
     titleBox->SetSizeDelta({0, 0});
     auto* title = ui::Label(titleBox, "", titleSize, Color::white());
-    auto* cover = ui::Picture(ui::Fill("Cover", rect->transform()), "crosspromo/tile");
+    auto* cover = ui::Picture(ui::Fill("Cover", rect->transform()), coverSprite);
     cover->preserveAspect = false;
     auto* button = rect->gameObject()->AddComponent<Button>();
     button->targetGraphic = picture;
@@ -106,12 +106,14 @@ GameObject* BuildStoreItem(const char* name, Transform* parent, Vector2 pictureM
 
 GameObject* BuildStoreGameBox(Transform* parent) {
     return BuildStoreItem<CrossPromoStoreGameBox>(Utilities::_crossPromoStoreGameBoxName, parent,
-                                                  {0.06f, 0.26f}, 0.23f, 22);
+                                                  {0.06f, 0.26f}, 0.23f, 22,
+                                                  "crosspromo/tile_cover");
 }
 
 GameObject* BuildStoreFeatured(Transform* parent) {
-    return BuildStoreItem<CrossPromoStoreFeatured>(Utilities::_crossPromoStoreFeaturedName, parent,
-                                                   {0.03f, 0.22f}, 0.2f, 32);
+    return BuildStoreItem<CrossPromoStoreFeatured>(
+        Utilities::_crossPromoStoreFeaturedName, parent, {0.03f, 0.22f}, 0.2f, 32,
+        std::string("crosspromo/") + Utilities::_DefaultFeaturedName);
 }
 
 RectTransform* HeaderButton(const std::string& name, Transform* header, float side,

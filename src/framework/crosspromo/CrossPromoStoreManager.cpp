@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -46,6 +47,11 @@ void CrossPromoStoreManager::Start() {
 void CrossPromoStoreManager::OnDisable() {
     CrossPromoInfoLoader::OnRawDataRetrieved.Remove(this,
                                                     &CrossPromoStoreManager::InitAssetHandler);
+}
+
+// The back key goes home, as the home button does.
+void CrossPromoStoreManager::Update() {
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) ClickBackButton();
 }
 
 // A window changes shape whenever its user likes: the layout follows.

@@ -52,6 +52,7 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
+    void Update() override;
     void LateUpdate() override;
 
 private:

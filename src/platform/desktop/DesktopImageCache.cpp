@@ -1,5 +1,7 @@
 #include "DesktopImageCache.h"
 
+#include <SDL.h>
+
 #include <cstdint>
 
 #include "JsonLinesFile.h"
@@ -113,7 +115,11 @@ DesktopImageCache::DesktopImageCache(Options options)
     : options_(std::move(options)), folder_(JsonLinesFile::DataFolder(options_.dataFolder)) {
     if (!folder_.empty()) folder_ /= kCacheFolder;
     StartCurl();
-    worker_ = std::thread([this] { Work(); });
+    worker_ = std::thread([this] {
+        Work();
+        // The codec reports errors through SDL, which keeps them per thread; this one is ours.
+        SDL_TLSCleanup();
+    });
 }
 
 DesktopImageCache::~DesktopImageCache() {
