@@ -11,6 +11,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/crosspromo/AdaptingEventSystemDragThreshold.h"
 #include "framework/crosspromo/CrossPromoBar.h"
 #include "framework/crosspromo/CrossPromoInfoLoader.h"
 #include "framework/crosspromo/CrossPromoStoreButton.h"
@@ -18,6 +19,7 @@
 #include "framework/crosspromo/CrossPromoStoreGameBox.h"
 #include "framework/crosspromo/CrossPromoStoreManager.h"
 #include "framework/crosspromo/LocalRotateUI.h"
+#include "framework/crosspromo/SafeAreaResizer.h"
 
 namespace app::scenes {
 
@@ -141,7 +143,10 @@ void BuildCrossPromoStore() {
     auto* root = canvas->transform();
     ui::Picture(ui::Fill("Background", root), "menu/background")->preserveAspect = false;
     auto* safeArea = ui::Fill("SafeArea", root);
-    auto* store = GameObject::Create("CrossPromoStore")->AddComponent<CrossPromoStoreManager>();
+    safeArea->gameObject()->AddComponent<SafeAreaResizer>();
+    auto* storeObject = GameObject::Create("CrossPromoStore");
+    storeObject->AddComponent<AdaptingEventSystemDragThreshold>();
+    auto* store = storeObject->AddComponent<CrossPromoStoreManager>();
     store->m_SafeAreaRT = safeArea;
     store->m_headerSize = kHeaderShare;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/crosspromo/AdaptingEventSystemDragThreshold.h"
 #include "framework/crosspromo/CrossPromoBar.h"
 #include "framework/crosspromo/CrossPromoStoreManager.h"
 
@@ -26,6 +27,15 @@ TEST(CrossPromoLayout, StoreMarginsCapTheContentWidth) {
     EXPECT_NEAR(CrossPromoStoreManager::HorizontalMargin(1000, 0.025f, false), 0.025f, 1e-6);
     EXPECT_NEAR(CrossPromoStoreManager::HorizontalMargin(800, 0.025f, true), 0, 1e-6);
     EXPECT_NEAR(CrossPromoStoreManager::HorizontalMargin(1280, 0.025f, true, 640), 0.25f, 1e-6);
+}
+
+TEST(CrossPromoLayout, TheDragThresholdFollowsTheScreenDensity) {
+    using Quillomar::CrossPromo::AdaptingEventSystemDragThreshold;
+    struct Case {
+        float dpi, pixels;
+    } cases[] = {{420, 34}, {437.5f, 35}, {431.25f, 34}, {100, 8}, {96, 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AdaptingEventSystemDragThreshold::PixelDrag(8, c.dpi, 100), c.pixels) << c.dpi;
 }
 
 }  // namespace
