@@ -2,6 +2,7 @@
 #include "Services.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SortingLayers.h"
+#include "scenes/CrossPromo.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -22,6 +23,7 @@ const std::vector<std::pair<std::string, void (*)()>>& BuildOrder() {
         {"LoadingScene", scenes::BuildLoadingScene},
         {"CharacterSelection", scenes::BuildCharacterSelection},
         {"Game", scenes::BuildGame},
+        {"QLM_CrossPromoStore", scenes::BuildCrossPromoStore},
         {"Empty", scenes::BuildEmpty},
         {"Showcase", scenes::BuildShowcase},
     };
@@ -32,6 +34,7 @@ const std::vector<std::pair<std::string, void (*)()>>& BuildOrder() {
 void RegisterScenes() {
     RegisterSortingLayers();
     RegisterServiceTemplates();
+    scenes::RegisterCrossPromoTemplates();
     engine::SceneManager::ClearRegistry();
     for (const auto& [name, build] : BuildOrder()) engine::SceneManager::Register(name, build);
 }

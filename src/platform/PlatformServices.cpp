@@ -3,6 +3,7 @@
 #include "Attribution.h"
 #include "ConsentInfo.h"
 #include "Device.h"
+#include "ImageCache.h"
 #include "LevelPlay.h"
 #include "Links.h"
 #include "MobileAds.h"
@@ -19,6 +20,7 @@ void UninstallServices() {
     ConsentInfo::Set(nullptr);
     Attribution::Set(nullptr);
     Links::Set(nullptr);
+    ImageCache::Set(nullptr);
     RemoteConfigAnalytics::Set(nullptr);
     Device::Set(nullptr);
 }

@@ -47,7 +47,7 @@ TEST(CommandLine, RejectsUnknownAndMalformedArguments) {
         {{"headless"}, "unknown argument 'headless'"},
         {{"--scene", "Menu"},
          "unknown scene 'Menu'; the scenes are Splash, Loader, LoadingScene, CharacterSelection, "
-         "Game, Empty, Showcase"},
+         "Game, QLM_CrossPromoStore, Empty, Showcase"},
         {{"--window", "63x720"}, "window 63x720 is smaller than the minimum 64x64"},
         {{"--window", "1280x20000"}, "window 1280x20000 is larger than the maximum 16384x16384"},
         {{"--window", "1280by720"}, "malformed value '1280by720' for --window"},
@@ -123,7 +123,8 @@ TEST(CommandLine, AnErrorSaysWhatIsWrongAndWhereHelpIs) {
     EXPECT_EQ(RunDentist("--scene Nowhere", &console), 2);
     EXPECT_EQ(console,
               "dentist: unknown scene 'Nowhere'; the scenes are Splash, Loader, LoadingScene, "
-              "CharacterSelection, Game, Empty, Showcase\n(dentist --help lists the options)\n");
+              "CharacterSelection, Game, QLM_CrossPromoStore, Empty, Showcase\n(dentist --help "
+              "lists the options)\n");
 }
 
 TEST_F(CommandLineRun, HeadlessRunEndsAfterItsSeconds) {

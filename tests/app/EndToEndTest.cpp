@@ -166,7 +166,8 @@ void ExpectChildDirectedRequests(const std::vector<nlohmann::json>& trace) {
 // button and never clicked; the first minute, the whole of the first treatment's start, free of
 // ads.
 TEST_F(EndToEnd, TwoTreatmentsShowABannerEachAndAnInterstitialInTheMenuBetween) {
-    ASSERT_EQ(Autoplay(2, 4), 0) << output;
+    // A seed whose first treatment outlasts the first minute, so that it gets a banner too.
+    ASSERT_EQ(Autoplay(2, 5), 0) << output;
     EXPECT_TRUE(LogLines("ERROR").empty()) << LogLines("ERROR").front();
     auto trace = AdTrace();
     ExpectChildDirectedRequests(trace);
@@ -242,7 +243,7 @@ TEST_F(EndToEnd, TheParentsAreaOpensThePrivacyPolicyAfterTheAgeCheck) {
         script << t << " down " << at << "\n" << t + 0.1 << " up " << at << "\n";
         t += 0.4;
     };
-    tap("85 85");
+    tap("85 635");  // the lock, bottom left
     t += 1;
     auto thisYear = Quillomar::AgeVerification::LocalCalendarYear();
     for (char digit : std::to_string(thisYear - 10)) tap(key(digit));

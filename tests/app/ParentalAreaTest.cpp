@@ -13,9 +13,9 @@
 #include "framework/popups/Popup.h"
 #include "framework/rate/RatePopup.h"
 #include "platform/Device.h"
-#include "platform/JsonLines.h"
 #include "platform/Links.h"
 #include "platform/desktop/DesktopLinks.h"
+#include "support/JsonLines.h"
 
 namespace app_flow {
 namespace {

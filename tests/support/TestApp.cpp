@@ -5,6 +5,7 @@
 #include <atomic>
 #include <string>
 
+#include "SiteImages.h"
 #include "app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -37,6 +38,7 @@ TestApp::TestApp(uint64_t seed) : log_(std::make_shared<engine::MemorySink>()) {
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Prefs::Open(dataDir_);
     platform::InstallServices({dataDir_});
+    platform::ImageCache::Set(std::make_unique<SiteImages>());
     engine::Random::Seed(seed);
     engine::Engine::Get().SetBackend(std::make_unique<engine::HeadlessBackend>());
     app::RegisterScenes();

@@ -1,6 +1,7 @@
 #pragma once
 // Boots the engine headless for a test: a fixed seed, a fresh data folder, this build's platform
-// services on it, the game's scenes, and a log captured in memory. Everything is torn down again
+// services on it (web pictures from the test site, SiteImages, so that no test goes out to the
+// network), the game's scenes, and a log captured in memory. Everything is torn down again
 // when it goes out of scope.
 #include <cstdint>
 #include <filesystem>

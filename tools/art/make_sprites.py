@@ -10,6 +10,7 @@ import re
 import sys
 
 sys.dont_write_bytecode = True  # leave no caches in the source tree
+import crosspromo  # noqa: E402
 import effects  # noqa: E402
 import faces  # noqa: E402
 import instruments  # noqa: E402
@@ -18,7 +19,7 @@ import teeth  # noqa: E402
 import ui  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
-GROUPS = [teeth, faces, mouth, effects, instruments, ui]
+GROUPS = [teeth, faces, mouth, effects, instruments, ui, crosspromo]
 # What the game's loader (nanosvg in SDL2_image) draws; anything else would silently vanish.
 ALLOWED = {"svg", "g", "path", "rect", "circle", "ellipse", "polygon", "polyline", "line"}
 

@@ -1,4 +1,5 @@
 #include "Common.h"
+#include "CrossPromo.h"
 #include "Parental.h"
 #include "Scenes.h"
 #include "Ui.h"
@@ -13,6 +14,7 @@
 #include "framework/localization/LocalizedAudioPrompt.h"
 #include "framework/localization/NativeLanguageName.h"
 #include "framework/localization/SetText.h"
+#include "framework/parental/AgeVerification.h"
 #include "framework/popups/ExitPanel.h"
 #include "framework/popups/MenuButtonsManager.h"
 #include "framework/rate/RatePopup.h"
@@ -192,7 +194,7 @@ void BuildRateInvitation() {
     invitation->notShowAgainButton = never;
     invitation->closeButtons = {close};
     // A grown-up answers: rating leaves for the store, so it waits for the age check.
-    invitation->rateCheck = AgeCheckedStep(invitation->gameObject());
+    invitation->rateCheck = &Quillomar::AgeVerification::Ask;
     for (Button* button : {rate, never, close}) ReportTaps(button, popup->_screenName);
     popup->gameObject()->SetActive(false);
 }
@@ -260,6 +262,7 @@ void BuildCharacterSelection() {
     for (Button* button : {left, right, play, gear}) ReportTaps(button, "menu");
     BuildSettings(gear);
     BuildParentalArea(root);
+    AddCrossPromoCorner(root);
     BuildExitQuestion();
     BuildRateInvitation();
     GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>()->key =

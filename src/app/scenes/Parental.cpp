@@ -194,20 +194,10 @@ void GuardWithAgeCheck(Button* button, std::function<void()> action) {
     guard->onClickAfterAgeVerification.Add(std::move(action));
 }
 
-std::function<void(std::function<void()>)> AgeCheckedStep(GameObject* holder) {
-    Ref<Quillomar::AgeVerificationButton> gate =
-        holder->AddComponent<Quillomar::AgeVerificationButton>();
-    return [gate](std::function<void()> step) {
-        if (!gate) return;
-        gate->onClickAfterAgeVerification.Clear();
-        gate->onClickAfterAgeVerification.Add(std::move(step));
-        gate->OpenAgeVerification();
-    };
-}
-
 void BuildParentalArea(Transform* root) {
-    // Top left: the gear holds the other corner and the banner the bottom band.
-    auto* opener = ui::PictureButton("Parents", root, {0, 1}, {ui::kCornerInset, -ui::kCornerInset},
+    // Bottom left, away from the patients and the arrows: the top corners hold the promotion
+    // and the gear.
+    auto* opener = ui::PictureButton("Parents", root, {0, 0}, {ui::kCornerInset, ui::kCornerInset},
                                      ui::kCornerButtonSize * 0.8f, "ui/parents");
     RectTransform* panel = nullptr;
     Quillomar::Popup* popup = ui::MakePopup("ParentalPopup", {1060, 660}, panel);

@@ -12,8 +12,5 @@ engine::GameObject* BuildAgeVerification(engine::Transform* parent);
 void BuildParentalArea(engine::Transform* root);
 // Puts the age check in front of `button`; `action` runs only after a pass.
 void GuardWithAgeCheck(engine::Button* button, std::function<void()> action);
-// For a component that takes its way out as a step to run (the rating invitation): a gate on
-// `holder` that runs the step it is given only after a pass.
-std::function<void(std::function<void()>)> AgeCheckedStep(engine::GameObject* holder);
 
 }  // namespace app::scenes

@@ -147,6 +147,17 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, const uint32_t
     return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, Bitmap bitmap, float pixelsPerUnit,
+                                           Vector2 pivot) {
+    if (bitmap.width <= 0 || bitmap.height <= 0 ||
+        bitmap.pixels.size() != size_t(bitmap.width) * size_t(bitmap.height))
+        return nullptr;
+    std::shared_ptr<Sprite> sprite(new Sprite(std::move(name), pixelsPerUnit, pivot));
+    sprite->pixelSize_ = {float(bitmap.width), float(bitmap.height)};
+    sprite->bitmap_ = std::move(bitmap);
+    return sprite;
+}
+
 std::optional<Bitmap> Sprite::Rasterize(int width) const {
     if (!isVector()) return bitmap_;
     std::string error;

@@ -33,6 +33,11 @@ public:
                                               float pixelsPerUnit = kDefaultPixelsPerUnit,
                                               Vector2 pivot = {0.5f, 0.5f});
 
+    // Pixels decoded elsewhere (a downloaded picture); none when the bitmap is empty.
+    static std::shared_ptr<Sprite> FromBitmap(std::string name, Bitmap bitmap,
+                                              float pixelsPerUnit = kDefaultPixelsPerUnit,
+                                              Vector2 pivot = {0.5f, 0.5f});
+
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+#include "engine/util/Log.h"
+
 namespace Quillomar {
 
 int32_t AgeVerification::LocalCalendarYear() {
@@ -59,6 +61,19 @@ void AgeVerification::PutChar(int digit) {
         if (shakeAnimator) shakeAnimator->SetTrigger("shake");
         ClearSolution();
     }
+}
+
+void AgeVerification::Ask(std::function<void()> step) {
+    AgeVerification* check = Instance();
+    if (!check || !check->popup()) {
+        // Without the check the way out stays closed.
+        engine::Log::Warning("[AgeVerification.Ask] no age check");
+        return;
+    }
+    check->OnOverAge.Remove(check->asked_);
+    check->asked_ = check->OnOverAge.Add(std::move(step));
+    check->ClearSolution();  // each way out starts from an empty entry
+    check->popup()->Open();
 }
 
 void AgeVerification::Validate() const {

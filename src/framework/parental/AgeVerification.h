@@ -4,6 +4,7 @@
 // once; any other fourth digit shakes the pad and clears it. Subscriptions last one opening:
 // closing the popup, passed or not, drops every subscriber.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -32,6 +33,10 @@ public:
     Popup* popup() const { return _popup.get(); }
     void PutChar(int digit);
 
+    // Opens the check for a way out of the app: `step` runs after a pass of this opening, and a
+    // later Ask replaces a step still waiting. Without the check, nothing runs.
+    static void Ask(std::function<void()> step);
+
     // The calendar year of the device's local date, which the age is counted from.
     static int32_t LocalCalendarYear();
 
@@ -42,6 +47,8 @@ protected:
 private:
     void ClearSolution();
     void DropSubscribers() { OnOverAge.Clear(); }
+
+    engine::EventToken asked_;
 };
 
 }  // namespace Quillomar

@@ -14,14 +14,12 @@ public:
     engine::Ref<engine::Button> button;
     engine::Event<> onClickAfterAgeVerification;
 
-    // What a click does: opens the check for this button's action.
-    void OpenAgeVerification();
-
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
+    void OpenAgeVerification();
     void OnAgeVerified();
 };
 

@@ -1,11 +1,8 @@
 #include "DesktopRemoteConfigAnalytics.h"
 
-#include <curl/curl.h>
-
-#include <cctype>
-#include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "HttpTransport.h"
 #include "engine/core/MainThread.h"
 #include "engine/io/File.h"
 #include "engine/io/Resources.h"
@@ -51,60 +48,14 @@ Fetched Succeeded(std::string text) {
     return f;
 }
 
-struct Download {
-    std::string body;
-    const std::atomic<bool>* cancel;
-    bool tooLarge = false;
-};
-
-size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    auto* d = static_cast<Download*>(user);
-    if (d->body.size() + size * count > kMaxDocumentBytes) {
-        d->tooLarge = true;
-        return 0;  // aborts the transfer
-    }
-    d->body.append(data, size * count);
-    return size * count;
-}
-
-int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Download*>(user)->cancel->load() ? 1 : 0;
-}
-
-// Blocking; runs on a worker thread. The source itself was vetted; redirects go to https alone
-// unless plain http is allowed.
-Fetched HttpGet(const std::string& url, double timeoutSeconds, bool allowHttp,
-                const std::atomic<bool>& cancel) {
-    CURL* curl = curl_easy_init();
-    if (!curl) return Failed("libcurl could not start");
-    Download download{{}, &cancel};
-    long timeoutMs = std::max(1L, long(timeoutSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, allowHttp ? "http,https" : "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    // Refused on its Content-Length before any of the body comes.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxDocumentBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &download);
-    CURLcode code = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
-
-    if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return Failed(TooLarge());
-    if (code != CURLE_OK) return Failed(curl_easy_strerror(code));
-    if (status == 429) return Failed("HTTP 429", FetchFailureReason::Throttled);
-    if (status < 200 || status >= 300) return Failed(engine::Format("HTTP {0}", status));
-    return Succeeded(std::move(download.body));
+// Blocking; runs on a worker thread. The source itself was vetted.
+Fetched Get(const std::string& url, double timeoutSeconds, bool allowHttp,
+            const std::atomic<bool>& cancel) {
+    HttpResult got = HttpGet(url, {timeoutSeconds, kMaxDocumentBytes, allowHttp}, cancel);
+    if (got.tooLarge) return Failed(TooLarge());
+    if (got.status == 429) return Failed("HTTP 429", FetchFailureReason::Throttled);
+    if (!got.ok) return Failed(got.error);
+    return Succeeded(std::move(got.body));
 }
 
 // A file's text when it is a regular file no larger than a document may be: a pipe would block
@@ -129,7 +80,7 @@ Fetched Fetch(const std::string& location, bool url, double timeoutSeconds, bool
               const std::filesystem::path& cachePath, const std::atomic<bool>& cancel) {
     Fetched got;
     if (url) {
-        got = HttpGet(location, timeoutSeconds, allowHttp, cancel);
+        got = Get(location, timeoutSeconds, allowHttp, cancel);
     } else {
         std::string error;
         auto read = ReadDocument(location, error);
@@ -147,58 +98,6 @@ Fetched Fetch(const std::string& location, bool url, double timeoutSeconds, bool
     return got;
 }
 
-// The authority of an absolute URL, without the user and password before an "@".
-std::string_view Authority(std::string_view url) {
-    auto authority = url.substr(url.find("://") + 3);
-    authority = authority.substr(0, authority.find_first_of("/?#"));
-    authority.remove_prefix(authority.rfind('@') + 1);  // none: npos + 1 == 0
-    return authority;
-}
-
-// The host of an absolute URL, without port or brackets, in lower case.
-std::string Host(std::string_view url) {
-    auto authority = Authority(url);
-    auto host = authority.starts_with('[') ? authority.substr(1, authority.find(']') - 1)
-                                           : authority.substr(0, authority.find(':'));
-    std::string lower;
-    for (char c : host) lower += char(std::tolower((unsigned char)c));
-    return lower;
-}
-
-// 127.0.0.0/8 written as four decimal parts.
-bool IsLoopbackIPv4(const std::string& host) {
-    int parts = 0, value = -1;
-    for (char c : host + '.') {
-        if (c == '.') {
-            if (value < 0 || value > 255 || (parts == 0 && value != 127)) return false;
-            ++parts;
-            value = -1;
-        } else if (std::isdigit((unsigned char)c)) {
-            value = std::max(value, 0) * 10 + (c - '0');
-            if (value > 255) return false;
-        } else {
-            return false;
-        }
-    }
-    return parts == 4;
-}
-
-// A source as the log shows it: cut, and without a password.
-std::string Shown(std::string_view source) {
-    std::string shown(source);
-    if (size_t start = shown.find("://"); start != std::string::npos) {
-        start += 3;
-        auto authority = shown.substr(start, shown.find_first_of("/?#", start) - start);
-        if (size_t at = authority.rfind('@'); at != std::string::npos) shown.erase(start, at + 1);
-    }
-    return Log::Cut(shown);
-}
-
-bool IsLoopback(std::string_view url) {
-    std::string host = Host(url);
-    return host == "localhost" || host == "::1" || IsLoopbackIPv4(host);
-}
-
 }  // namespace
 
 DesktopRemoteConfigAnalytics::DesktopRemoteConfigAnalytics(Options options)
@@ -207,9 +106,7 @@ DesktopRemoteConfigAnalytics::DesktopRemoteConfigAnalytics(Options options)
       state_(std::make_shared<State>()),
       cancel_(std::make_shared<std::atomic<bool>>(false)),
       events_(kEventsFile, options_.dataFolder) {
-    // Not thread-safe in older libcurl, so it runs here on the main thread, once.
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    StartCurl();
     LoadCache();
 }
 
@@ -222,8 +119,7 @@ DesktopRemoteConfigAnalytics::Source DesktopRemoteConfigAnalytics::ResolveSource
     const std::string& source, bool allowHttp) {
     std::string scheme = UrlScheme(source).value_or("");
     if (!source.empty() && scheme.empty()) return {Source::Kind::File, source};
-    if (scheme == "https" || (scheme == "http" && (allowHttp || IsLoopback(source))))
-        return {Source::Kind::Url, source};
+    if (IsFetchable(source, allowHttp)) return {Source::Kind::Url, source};
     if (scheme == "http")
         Log::Warning(
             "[RemoteConfig] refusing the source {0}: plain http is fetched only from this machine "

@@ -2,6 +2,7 @@
 #include "DesktopAttribution.h"
 #include "DesktopConsentInfo.h"
 #include "DesktopDevice.h"
+#include "DesktopImageCache.h"
 #include "DesktopLinks.h"
 #include "DesktopRemoteConfigAnalytics.h"
 #include "DesktopStoreReview.h"
@@ -17,6 +18,8 @@ void InstallServices(const ServiceOptions& options) {
         DesktopRemoteConfigAnalytics::Options{options.remoteConfig, options.dataFolder}));
     Attribution::Set(std::make_unique<DesktopAttribution>(options.dataFolder));
     Links::Set(std::make_unique<DesktopLinks>(options.dataFolder));
+    ImageCache::Set(
+        std::make_unique<DesktopImageCache>(DesktopImageCache::Options{options.dataFolder}));
     auto sandbox = SandboxProfile::Load(options.adSandbox.empty() ? SandboxProfile::kDefault
                                                                   : options.adSandbox);
     ConsentInfo::Set(std::make_unique<DesktopConsentInfo>(sandbox, options.dataFolder));

@@ -6,7 +6,7 @@
 #include "AdsRig.h"
 #include "ScriptedNetwork.h"
 #include "engine/io/Prefs.h"
-#include "platform/JsonLines.h"
+#include "support/JsonLines.h"
 
 using namespace Quillomar;
 using ads_test::AdsRig;

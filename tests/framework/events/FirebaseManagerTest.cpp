@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/events/FirebaseManager.h"
-#include "platform/JsonLines.h"
 #include "platform/desktop/DesktopRemoteConfigAnalytics.h"
+#include "support/JsonLines.h"
 #include "support/TestApp.h"
 
 using namespace Quillomar;

@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "framework/foundation/CanvasSetMainCamera.h"
 #include "framework/foundation/HyperLinkPointer.h"
-#include "platform/JsonLines.h"
 #include "platform/desktop/DesktopLinks.h"
+#include "support/JsonLines.h"
 #include "support/PointerDriver.h"
 #include "support/TestApp.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/JsonLines.h"
 #include "platform/desktop/DesktopAttribution.h"
+#include "support/JsonLines.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "platform/JsonLines.h"
 #include "platform/desktop/DesktopLinks.h"
+#include "support/JsonLines.h"
 #include "support/TestApp.h"
 
 namespace {

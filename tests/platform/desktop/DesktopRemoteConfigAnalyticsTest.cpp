@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "LocalHttpServer.h"
-#include "platform/JsonLines.h"
 #include "platform/desktop/DesktopRemoteConfigAnalytics.h"
+#include "support/JsonLines.h"
+#include "support/LocalHttpServer.h"
 #include "support/TestApp.h"
 
 namespace {

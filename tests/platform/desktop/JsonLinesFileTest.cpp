@@ -5,8 +5,8 @@
 
 #include "engine/io/File.h"
 #include "engine/util/Log.h"
-#include "platform/JsonLines.h"
 #include "platform/desktop/JsonLinesFile.h"
+#include "support/JsonLines.h"
 #include "support/ScratchFolder.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "platform/JsonLines.h"
 #include "platform/desktop/SandboxLevelPlay.h"
+#include "support/JsonLines.h"
 #include "support/PointerDriver.h"
 #include "support/TestApp.h"
 

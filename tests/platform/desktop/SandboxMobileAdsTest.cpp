@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
 #include "engine/input/EventSystem.h"
-#include "platform/JsonLines.h"
 #include "platform/desktop/SandboxMobileAds.h"
 #include "platform/desktop/SdkPainter.h"
+#include "support/JsonLines.h"
 #include "support/PointerDriver.h"
 #include "support/TestApp.h"
 

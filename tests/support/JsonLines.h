@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -19,14 +20,18 @@ inline std::vector<nlohmann::json> ReadJsonLines(const std::filesystem::path& fi
     return lines;
 }
 
-// Steps frames until `done`, for work on other threads that needs real time; bounded.
-inline bool AwaitRealTime(TestApp& app, const bool& done, double maxSeconds = 10) {
+// Steps frames until `done()`, for work on other threads that needs real time; bounded.
+inline bool AwaitRealTime(TestApp& app, const std::function<bool()>& done, double maxSeconds = 10) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-    while (!done && std::chrono::steady_clock::now() < end) {
+    while (!done() && std::chrono::steady_clock::now() < end) {
         app.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return done;
+    return done();
+}
+inline bool AwaitRealTime(TestApp& app, const bool& done, double maxSeconds = 10) {
+    return AwaitRealTime(
+        app, [&] { return done; }, maxSeconds);
 }
 
 }  // namespace testing_support

@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -41,6 +41,11 @@ LocalHttpServer::~LocalHttpServer() {
     ::close(listener_);
 }
 
+void LocalHttpServer::Route(const std::string& path, Response response) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = std::move(response);
+}
+
 std::string LocalHttpServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
@@ -68,8 +73,11 @@ void LocalHttpServer::Answer(int client) {
     // "GET /path HTTP/1.1"
     size_t start = request.find(' ') + 1;
     std::string path = request.substr(start, request.find(' ', start) - start);
-    auto route = routes_.find(path);
-    Response response = route != routes_.end() ? route->second : Response{404, "not found"};
+    Response response{404, "not found"};
+    {
+        std::lock_guard lock(mutex_);
+        if (auto route = routes_.find(path); route != routes_.end()) response = route->second;
+    }
     auto answerAt = Clock::now() + std::chrono::duration<double>(response.delaySeconds);
     while (!stop_ && Clock::now() < answerAt)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -4,6 +4,7 @@
 // leave it running.
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -26,12 +27,16 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     std::string Url(const std::string& path) const;
+    // Adds or replaces a route while the server runs (a document that names the server's own
+    // address, for instance).
+    void Route(const std::string& path, Response response);
     int requests() const { return requests_; }
 
 private:
     void Serve(double lifetimeSeconds);
     void Answer(int client);
 
+    std::mutex mutex_;  // guards routes_
     std::map<std::string, Response> routes_;
     int listener_ = -1;
     int port_ = 0;

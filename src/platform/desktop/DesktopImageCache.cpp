@@ -1,0 +1,185 @@
+#include "DesktopImageCache.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "JsonLinesFile.h"
+#include "engine/core/Drivers.h"
+#include "engine/core/MainThread.h"
+#include "engine/io/File.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/util/Format.h"
+#include "engine/util/Log.h"
+
+namespace platform {
+
+namespace {
+
+using engine::Log;
+
+std::string Hex(uint64_t value) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4) text[size_t(i)] = digits[value & 15];
+    return text;
+}
+
+uint64_t Fnv1a(std::string_view text, uint64_t hash) {
+    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ull;
+    return hash;
+}
+
+// The size a PNG declares in its header, before anything is decoded; none for other formats.
+std::optional<std::pair<uint32_t, uint32_t>> PngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(0, 8) != "\x89PNG\r\n\x1a\n") return std::nullopt;
+    auto word = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = v << 8 | uint8_t(bytes[at + i]);
+        return v;
+    };
+    return std::pair{word(16), word(20)};
+}
+
+// What the worker makes of one address; the sprite itself is made on the main thread.
+struct Produced {
+    std::optional<engine::Bitmap> bitmap;
+    std::string error;       // why there is no bitmap
+    std::string cacheError;  // why a good picture could not be kept on disk
+};
+
+Produced Failure(std::string error) {
+    Produced p;
+    p.error = std::move(error);
+    return p;
+}
+
+std::string TooBig(uint32_t width, uint32_t height, int maxSide) {
+    return engine::Format("the picture is {0} by {1}, more than {2} a side", width, height,
+                          maxSide);
+}
+
+// The picture in `bytes`, or why there is none.
+Produced Decode(std::string_view bytes, engine::ImageCodec* codec, int maxSide) {
+    if (!codec) return Failure("no image codec installed");
+    auto size = PngSize(bytes);
+    if (size && (size->first > uint32_t(maxSide) || size->second > uint32_t(maxSide)))
+        return Failure(TooBig(size->first, size->second, maxSide));
+    std::string error;
+    auto bitmap = codec->Decode(bytes, error);
+    if (!bitmap) return Failure("not a picture: " + error);
+    if (bitmap->width > maxSide || bitmap->height > maxSide)
+        return Failure(TooBig(uint32_t(bitmap->width), uint32_t(bitmap->height), maxSide));
+    Produced p;
+    p.bitmap = std::move(bitmap);
+    return p;
+}
+
+// A cache file's bytes when it is a regular file within the cap.
+std::optional<std::string> ReadCached(const std::filesystem::path& path, size_t maxBytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    if (std::filesystem::file_size(path, ec) > maxBytes || ec) return std::nullopt;
+    return engine::File::Read(path, ec);
+}
+
+// One address, on the worker: the disk cache first, then the network.
+Produced Produce(const std::string& url, engine::ImageCodec* codec,
+                 const std::filesystem::path& folder, const DesktopImageCache::Options& options,
+                 const std::atomic<bool>& stop) {
+    auto file =
+        folder.empty() ? std::filesystem::path() : folder / DesktopImageCache::CacheName(url);
+    if (!file.empty()) {
+        if (auto cached = ReadCached(file, options.limits.maxBytes)) {
+            Produced fromDisk = Decode(*cached, codec, options.maxSide);
+            if (fromDisk.bitmap) return fromDisk;
+            std::error_code ec;
+            std::filesystem::remove(file, ec);  // broken: fetched anew below
+        }
+    }
+    if (!IsFetchable(url, options.limits.allowHttp))
+        return Failure("only https addresses are fetched (plain http from this machine)");
+    HttpResult got = HttpGet(url, options.limits, stop);
+    if (!got.ok) return Failure(got.error);
+    Produced result = Decode(got.body, codec, options.maxSide);
+    if (!result.bitmap || file.empty()) return result;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!engine::File::Write(file, got.body, ec)) result.cacheError = ec.message();
+    return result;
+}
+
+}  // namespace
+
+DesktopImageCache::DesktopImageCache(Options options)
+    : options_(std::move(options)), folder_(JsonLinesFile::DataFolder(options_.dataFolder)) {
+    if (!folder_.empty()) folder_ /= kCacheFolder;
+    StartCurl();
+    worker_ = std::thread([this] {
+        Work();
+        // The codec reports errors through SDL, which keeps them per thread; this one is ours.
+        SDL_TLSCleanup();
+    });
+}
+
+DesktopImageCache::~DesktopImageCache() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+std::string DesktopImageCache::CacheName(std::string_view url) {
+    // Two FNV-1a hashes with different starting points: 128 bits, enough that addresses of one
+    // catalogue never share a file.
+    return Hex(Fnv1a(url, 0xcbf29ce484222325ull)) + Hex(Fnv1a(url, 0x84222325cbf29ce4ull)) + ".img";
+}
+
+void DesktopImageCache::Load(std::string_view url, Done done) {
+    if (auto known = answers_->known.find(url); known != answers_->known.end()) {
+        engine::MainThread::Post(
+            [result = known->second, done = std::move(done)] { done(result); });
+        return;
+    }
+    auto& waiting = answers_->waiting[std::string(url)];
+    waiting.push_back(std::move(done));
+    if (waiting.size() > 1) return;  // already on its way
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back({std::string(url), engine::Drivers::Get().images});
+    }
+    wake_.notify_one();
+}
+
+void DesktopImageCache::Work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+            if (stop_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        auto produced =
+            std::make_shared<Produced>(Produce(job.url, job.codec.get(), folder_, options_, stop_));
+        if (stop_) return;
+        engine::MainThread::Post([answers = answers_, url = job.url, produced] {
+            if (!produced->cacheError.empty())
+                Log::Warning("[ImageCache] cannot keep {0} on disk: {1}", Shown(url),
+                             produced->cacheError);
+            Result result{nullptr, produced->error};
+            if (produced->bitmap)
+                result.sprite =
+                    engine::Sprite::FromBitmap(Shown(url), std::move(*produced->bitmap));
+            answers->known[url] = result;
+            auto node = answers->waiting.extract(url);
+            if (node.empty()) return;
+            for (auto& done : node.mapped()) done(result);
+        });
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/desktop/DesktopImageCache.h"
+#include "support/JsonLines.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using platform::DesktopImageCache;
+using platform::ImageCache;
+using testing_support::LocalHttpServer;
+
+std::string Picture(const std::string& name) {
+    std::ifstream in(std::string(DENTIST_ASSETS_DIR) + "/../tools/crosspromo/site/icons/" + name,
+                     std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A PNG header that claims a picture 100000 pixels a side.
+std::string HugePngHeader() {
+    std::string png = Picture("petvet.png");
+    for (size_t at : {16, 20}) {
+        png[at] = 0;
+        png[at + 1] = 1;
+        png[at + 2] = char(0x86);
+        png[at + 3] = char(0xa0);
+    }
+    return png;
+}
+
+class DesktopImageCacheTest : public ::testing::Test {
+protected:
+    std::unique_ptr<DesktopImageCache> Make(size_t maxBytes = 2 << 20, double timeout = 5) {
+        DesktopImageCache::Options options{app.dataDir(), {timeout, maxBytes, false}, 4096};
+        return std::make_unique<DesktopImageCache>(options);
+    }
+    ImageCache::Result Load(ImageCache& cache, const std::string& url) {
+        std::optional<ImageCache::Result> result;
+        cache.Load(url, [&](const ImageCache::Result& r) { result = r; });
+        EXPECT_TRUE(testing_support::AwaitRealTime(app, [&] { return result.has_value(); }))
+            << url << " never answered";
+        return result.value_or(ImageCache::Result{});
+    }
+    std::vector<std::string> CacheFiles() {
+        std::vector<std::string> names;
+        auto folder = app.dataDir() / DesktopImageCache::kCacheFolder;
+        std::error_code ec;
+        for (auto& entry : std::filesystem::directory_iterator(folder, ec))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    testing_support::TestApp app;
+};
+
+TEST_F(DesktopImageCacheTest, APictureComesDecodedAndIsKeptOnDiskUnderAHashedName) {
+    LocalHttpServer server({{"/icons/petvet.png", {200, Picture("petvet.png")}}});
+    auto cache = Make();
+    auto result = Load(*cache, server.Url("/icons/petvet.png"));
+    ASSERT_TRUE(result.sprite) << result.error;
+    EXPECT_EQ(result.sprite->pixelSize(), (engine::Vector2{256, 256}));
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{
+                                DesktopImageCache::CacheName(server.Url("/icons/petvet.png"))});
+    // Asked again in the same run: from memory, no second request.
+    EXPECT_TRUE(Load(*cache, server.Url("/icons/petvet.png")).sprite);
+    EXPECT_EQ(server.requests(), 1);
+}
+
+TEST_F(DesktopImageCacheTest, TheNextStartUsesTheDiskCacheWithTheServerGone) {
+    std::string url;
+    {
+        LocalHttpServer server({{"/icons/toytrain.png", {200, Picture("toytrain.png")}}});
+        url = server.Url("/icons/toytrain.png");
+        ASSERT_TRUE(Load(*Make(), url).sprite);
+    }
+    auto nextRun = Make();
+    auto result = Load(*nextRun, url);
+    EXPECT_TRUE(result.sprite) << result.error;
+}
+
+// Whatever goes wrong, the answer is a failure with its reason; nothing is cached.
+TEST_F(DesktopImageCacheTest, BrokenAnswersFailWithAReason) {
+    LocalHttpServer server({
+        {"/garbage.png", {200, "this is no picture at all"}},
+        {"/big.png", {200, std::string(3000, 'x')}},
+        {"/huge.png", {200, HugePngHeader()}},
+    });
+    auto cache = Make(2048);
+    struct Case {
+        std::string url, reason;
+    } cases[] = {
+        {server.Url("/missing.png"), "HTTP 404"},
+        {server.Url("/garbage.png"), "not a picture"},
+        {server.Url("/big.png"), "larger than 2048 bytes"},
+        {"http://example.com/icon.png", "only https"},
+        {"ftp://127.0.0.1/icon.png", "only https"},
+    };
+    for (const auto& c : cases) {
+        auto result = Load(*cache, c.url);
+        EXPECT_FALSE(result.sprite) << c.url;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.url << ": " << result.error;
+    }
+    auto huge = Load(*Make(), server.Url("/huge.png"));
+    EXPECT_FALSE(huge.sprite);
+    EXPECT_NE(huge.error.find("more than 4096 a side"), std::string::npos) << huge.error;
+    EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(DesktopImageCacheTest, ASlowServerTimesOut) {
+    LocalHttpServer server({{"/slow.png", {200, Picture("petvet.png"), 3}}});
+    auto result = Load(*Make(2 << 20, 0.3), server.Url("/slow.png"));
+    EXPECT_FALSE(result.sprite);
+    EXPECT_NE(result.error.find("imeout"), std::string::npos) << result.error;
+}
+
+// No part of an address becomes a path: climbing segments and a long query still give one file
+// of 32 hex digits inside the cache folder.
+TEST_F(DesktopImageCacheTest, OddAddressesStayInsideTheCacheFolder) {
+    std::string longQuery = "/icon.png?" + std::string(5000, 'q');
+    LocalHttpServer server({
+        {"/../../etc/passwd", {200, Picture("petvet.png")}},
+        {longQuery, {200, Picture("spacepals.png")}},
+    });
+    auto cache = Make();
+    Load(*cache, server.Url("/../../etc/passwd"));
+    EXPECT_TRUE(Load(*cache, server.Url(longQuery)).sprite);
+    for (const auto& name : CacheFiles()) {
+        EXPECT_EQ(name.size(), 36u) << name;
+        EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), 32u) << name;
+    }
+    EXPECT_FALSE(CacheFiles().empty());
+    EXPECT_FALSE(std::filesystem::exists(app.dataDir() / "etc"));
+}
+
+TEST_F(DesktopImageCacheTest, ShuttingDownDuringATransferReturnsPromptly) {
+    LocalHttpServer server({{"/slow.png", {200, Picture("petvet.png"), 5}}});
+    auto cache = Make(2 << 20, 10);
+    bool answered = false;
+    cache->Load(server.Url("/slow.png"), [&](const ImageCache::Result&) { answered = true; });
+    auto start = std::chrono::steady_clock::now();
+    cache.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    app.Step(3);
+    EXPECT_FALSE(answered);
+}
+
+}  // namespace
