@@ -3,14 +3,18 @@
 #include "Attribution.h"
 #include "ConsentInfo.h"
 #include "Device.h"
+#include "Http.h"
 #include "Links.h"
 #include "MobileAds.h"
+#include "NativeWatchdog.h"
 #include "RemoteConfigAnalytics.h"
 
 namespace platform {
 
 // The device goes last: the other services read it.
 void UninstallServices() {
+    NativeWatchdog::Set(nullptr);
+    Http::Set(nullptr);
     MobileAds::Set(nullptr);
     ConsentInfo::Set(nullptr);
     Attribution::Set(nullptr);

@@ -1,6 +1,7 @@
 #include "SdlBackend.h"
 
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "engine/core/Engine.h"
@@ -149,6 +150,7 @@ void SdlBackend::Present() {
 void SdlBackend::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
+    if (Screen::neverSleep() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
 }
 
 void SdlBackend::UpdateView() {
@@ -206,6 +208,8 @@ void SdlBackend::HandleWindow(const SDL_WindowEvent& e) {
 void SdlBackend::HandleKey(const SDL_KeyboardEvent& e) {
     auto key = ToKey(e.keysym.sym);
     if (!key || e.repeat) return;
+    // A desktop has no accelerometer: the D key shakes the device.
+    if (e.type == SDL_KEYDOWN && *key == Key::D) Input::QueueShake();
     if (e.type == SDL_KEYDOWN)
         Input::QueueKeyDown(*key);
     else
@@ -226,12 +230,15 @@ void SdlBackend::HandleMouse(const SDL_Event& e) {
         Input::QueuePointerUp(at);
 }
 
-// Only the first finger down is followed, until it lifts.
+// Only the first finger down is followed, until it lifts; the others are only counted.
 void SdlBackend::HandleFinger(const SDL_TouchFingerEvent& e) {
     if (e.type == SDL_FINGERDOWN && !fingerDown_) {
         fingerDown_ = true;
         finger_ = e.fingerId;
     } else if (!fingerDown_ || e.fingerId != finger_) {
+        if (e.type == SDL_FINGERDOWN) otherFingers_.insert(e.fingerId);
+        if (e.type == SDL_FINGERUP) otherFingers_.erase(e.fingerId);
+        Input::SetOtherTouchCount(int(otherFingers_.size()));
         return;
     }
     int w = 0, h = 0;

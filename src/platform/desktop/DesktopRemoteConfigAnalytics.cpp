@@ -1,11 +1,10 @@
 #include "DesktopRemoteConfigAnalytics.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "Curl.h"
 #include "engine/core/MainThread.h"
 #include "engine/io/File.h"
 #include "engine/io/Resources.h"
@@ -75,18 +74,10 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 // unless plain http is allowed.
 Fetched HttpGet(const std::string& url, double timeoutSeconds, bool allowHttp,
                 const std::atomic<bool>& cancel) {
-    CURL* curl = curl_easy_init();
-    if (!curl) return Failed("libcurl could not start");
+    CurlRequest request = NewCurlRequest(url, timeoutSeconds, allowHttp ? "http,https" : "https");
+    if (!request) return Failed("libcurl could not start");
+    CURL* curl = request.get();
     Download download{{}, &cancel};
-    long timeoutMs = std::max(1L, long(timeoutSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, allowHttp ? "http,https" : "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     // Refused on its Content-Length before any of the body comes.
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxDocumentBytes));
@@ -98,7 +89,6 @@ Fetched HttpGet(const std::string& url, double timeoutSeconds, bool allowHttp,
     CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
 
     if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return Failed(TooLarge());
     if (code != CURLE_OK) return Failed(curl_easy_strerror(code));
@@ -205,18 +195,12 @@ DesktopRemoteConfigAnalytics::DesktopRemoteConfigAnalytics(Options options)
     : options_(std::move(options)),
       source_(ResolveSource(options_.source, options_.allowHttp)),
       state_(std::make_shared<State>()),
-      cancel_(std::make_shared<std::atomic<bool>>(false)),
       events_(kEventsFile, options_.dataFolder) {
-    // Not thread-safe in older libcurl, so it runs here on the main thread, once.
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    InitCurl();
     LoadCache();
 }
 
-DesktopRemoteConfigAnalytics::~DesktopRemoteConfigAnalytics() {
-    cancel_->store(true);
-    for (auto& w : workers_) w.thread.join();
-}
+DesktopRemoteConfigAnalytics::~DesktopRemoteConfigAnalytics() = default;
 
 DesktopRemoteConfigAnalytics::Source DesktopRemoteConfigAnalytics::ResolveSource(
     const std::string& source, bool allowHttp) {
@@ -293,16 +277,7 @@ void DesktopRemoteConfigAnalytics::SetConsent(ConsentType type, ConsentStatus st
               status == ConsentStatus::Granted ? "granted" : "denied");
 }
 
-void DesktopRemoteConfigAnalytics::JoinFinishedWorkers() {
-    std::erase_if(workers_, [](Worker& w) {
-        if (!w.finished->load()) return false;
-        w.thread.join();
-        return true;
-    });
-}
-
 void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) {
-    JoinFinishedWorkers();
     state_->info.lastFetchStatus = LastFetchStatus::Pending;
     if (source_.kind == Source::Kind::Missing) {
         Log::Warning("[RemoteConfig] there is no packaged configuration {0}",
@@ -313,13 +288,12 @@ void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) 
     }
     auto folder = JsonLinesFile::DataFolder(options_.dataFolder);
     auto cachePath = folder.empty() ? std::filesystem::path() : folder / kCacheFile;
-    auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([source = source_, timeout = options_.timeoutSeconds,
-                        allowHttp = options_.allowHttp, cachePath, cancel = cancel_, finished,
-                        state = state_, done = std::move(done)] {
+    workers_.Start([source = source_, timeout = options_.timeoutSeconds,
+                    allowHttp = options_.allowHttp, cachePath, state = state_,
+                    done = std::move(done)](const std::atomic<bool>& cancel) {
         Fetched fetched = Fetch(source.location, source.kind == Source::Kind::Url, timeout,
-                                allowHttp, cachePath, *cancel);
-        if (!cancel->load()) {
+                                allowHttp, cachePath, cancel);
+        if (!cancel.load()) {
             engine::MainThread::Post([fetched, location = source.location, cachePath, state, done] {
                 if (!fetched.cacheError.empty())
                     Log::Warning("[RemoteConfig] cannot write the cache {0}: {1}",
@@ -337,9 +311,7 @@ void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) 
                 done();
             });
         }
-        finished->store(true);
     });
-    workers_.push_back({std::move(thread), finished});
 }
 
 RemoteConfigInfo DesktopRemoteConfigAnalytics::info() const {
