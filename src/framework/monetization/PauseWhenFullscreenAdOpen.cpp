@@ -8,8 +8,7 @@
 namespace Quillomar {
 
 void PauseWhenFullscreenAdOpen::Start() {
-    if (std::find(platforms.begin(), platforms.end(), CurrentPlatform()) == platforms.end())
-        return;
+    if (std::find(platforms.begin(), platforms.end(), CurrentPlatform()) == platforms.end()) return;
     auto* ads = AdsManager::Instance();
     if (!ads) return;
     for (AdFormat format : formats) {
