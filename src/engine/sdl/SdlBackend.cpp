@@ -176,9 +176,9 @@ Vector2 SdlBackend::ToView(Vector2 window) const {
     return Letterbox::WindowToView(window, {float(ww), float(wh)}, {float(ow), float(oh)}, view_);
 }
 
+// Minimising and the system's background notice may both come: the app hears one.
 void SdlBackend::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
+    if (paused == Engine::Get().applicationPaused()) return;
     Engine::Get().SendApplicationPause(paused);
 }
 

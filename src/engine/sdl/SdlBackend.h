@@ -59,7 +59,6 @@ private:
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
     std::set<SDL_FingerID> otherFingers_;
-    bool paused_ = false;
 };
 
 }  // namespace engine
