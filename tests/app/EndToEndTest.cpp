@@ -138,6 +138,10 @@ TEST_F(EndToEnd, AStalledMainThreadIsCaughtOnceAndCounted) {
     EXPECT_EQ(anr[0]["params"][0]["value"], "1");
     auto reports = LogLines("WARN [ANR tracker]: ");
     ASSERT_EQ(reports.size(), 1u);
+    // The whole stall, to the watchdog's 0.1 s look.
+    size_t at = reports[0].find("no frame for ");
+    ASSERT_NE(at, std::string::npos) << reports[0];
+    EXPECT_NEAR(std::stod(reports[0].substr(at + 13)), 6, 0.25) << reports[0];
     EXPECT_NE(reports[0].find("in scene CharacterSelection"), std::string::npos) << reports[0];
     engine::Prefs::Open(dir);
     EXPECT_EQ(engine::Prefs::GetInt("bKqdyq7u5zITYibD"), 1);

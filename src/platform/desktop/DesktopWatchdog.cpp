@@ -14,10 +14,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs on the main thread, once the stall is over.
-void Report(const std::weak_ptr<NativeWatchdog::Callbacks>& callbacks, double seconds) {
+// Runs on the main thread, once the stall is over: it knows the whole length.
+void Report(const std::weak_ptr<NativeWatchdog::Callbacks>& callbacks, Clock::time_point since) {
     auto live = callbacks.lock();
     if (!live || !live->anrDetected) return;
+    double seconds = std::chrono::duration<double>(Clock::now() - since).count();
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
     live->anrDetected(engine::Format("the main thread completed no frame for {0} s in scene {1}",
                                      std::round(seconds * 10) / 10,
@@ -76,7 +77,7 @@ void DesktopWatchdog::Watch(std::weak_ptr<Callbacks> callbacks) {
         double stalled = std::chrono::duration<double>(now - since).count();
         if (reported || stalled < stallSeconds_) continue;
         reported = true;  // once per stall
-        engine::MainThread::Post([callbacks, stalled] { Report(callbacks, stalled); });
+        engine::MainThread::Post([callbacks, since] { Report(callbacks, since); });
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The unresponsive-app watchdog of a desktop: a thread that watches the main loop's heartbeat
 // (the engine's count of completed frames) and, when no frame has completed for `stallSeconds`,
-// reports the stall once to the main thread, with how long it had lasted and the active scene.
+// reports the stall once to the main thread, with how long it lasted and the active scene.
 // Time in the background or with the time frozen (a time scale of 0) is no stall.
 #include <condition_variable>
 #include <memory>
