@@ -145,8 +145,8 @@ engine::Routine Autoplay::Play() {
 
 engine::Routine Autoplay::WaitForScene(std::string name) {
     while (Scene() != name) co_await engine::NextFrame();
-    co_await engine::RealSeconds(
-        0.5);  // a child looks before tapping (an ad may have frozen game time)
+    // Real time: a full-screen ad that came up meanwhile has frozen the game.
+    co_await engine::RealSeconds(0.5);  // a child looks before tapping
 }
 
 engine::Routine Autoplay::Tap(engine::Vector2 at) {

@@ -21,6 +21,9 @@
 #include "framework/events/OnLowMemoryEventSender.h"
 #include "framework/events/SingularManager.h"
 #include "framework/foundation/InitializableSystemInitializationPassCallbacks.h"
+#include "framework/foundation/Multitouch.h"
+#include "framework/foundation/NetworkManager.h"
+#include "framework/foundation/NeverSleepPhone.h"
 #include "framework/foundation/PersistentObject.h"
 #include "framework/foundation/UniqueNamedObject.h"
 #include "framework/foundation/UniqueNamedObjectInstancer.h"
@@ -29,8 +32,10 @@
 #include "framework/monetization/MonetizationSystemAwaiter.h"
 #include "framework/monetization/OnPaidAdFirebaseEventSender.h"
 #include "framework/monetization/OnPaidAdSingularEventSender.h"
+#include "framework/monetization/PauseWhenFullscreenAdOpen.h"
 #include "framework/monetization/RemoteAdsConfigurationSetter.h"
 #include "framework/monetization/SetSingularLimitDataSharing.h"
+#include "framework/monetization/SystemControlQLM.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/RemoteConfigPopupsManager.h"
 #include "framework/rate/RateNativo.h"
@@ -52,6 +57,9 @@ const char* const kSounds[] = {
     "brush",       "scrape",      "drill",      "drill_pickup", "suction",     "filling",
     "balloon_pop", "celebration", "whoosh",     "sparkle",
 };
+
+// Game seconds between two looks at the device's network.
+constexpr float kNetworkCheckSeconds = 5;
 
 // Voice prompts: each key is also the clip's path in every language folder and the code of its
 // words in the text table. The game plays them with LocalizedAudios::Instance()->Play(key).
@@ -175,8 +183,28 @@ GameObject* BuildEventManager(Transform* parent) {
     GameObject* go = ServiceRoot("EventManager", parent);
     go->AddComponent<EventManager>();
     go->AddComponent<OnLowMemoryEventSender>();
-    go->AddComponent<OnANREventSender>();
-    go->AddComponent<NetworkDisconnectionEventSender>();
+    return go;
+}
+
+// How the app lives on the device: the network watch and the unresponsive-app watchdog, each
+// reported to analytics; the screen kept awake; one finger at a time; the game frozen while a
+// fullscreen ad shows, on every platform (a child must not miss the treatment behind it).
+GameObject* BuildAppLife(Transform* parent) {
+    GameObject* go = ServiceRoot("AppLife", parent);
+    auto* disconnection = go->AddComponent<NetworkDisconnectionEventSender>();
+    auto* network = go->AddComponent<NetworkManager>();
+    network->checkSecondsFrequency = kNetworkCheckSeconds;
+    network->OnNetworkDisconnected.Add(disconnection,
+                                       &NetworkDisconnectionEventSender::OnConnectionLost);
+    auto* anr = go->AddComponent<OnANREventSender>();
+    go->AddComponent<SystemControlQLM>()->OnANRDetected.Add(anr, &OnANREventSender::OnANRDetected);
+    go->AddComponent<NeverSleepPhone>();
+    go->AddComponent<Multitouch>()->_multiTouchEnabled = false;
+    auto* pause = go->AddComponent<PauseWhenFullscreenAdOpen>();
+    pause->platforms = {RuntimePlatform::Android, RuntimePlatform::IPhonePlayer,
+                        RuntimePlatform::Desktop};
+    pause->formats = {AdFormat::INTERSTITIAL, AdFormat::REWARDED, AdFormat::REWARDED_INTERSTITIAL,
+                      AdFormat::APP_OPEN};
     return go;
 }
 
@@ -268,11 +296,17 @@ const std::vector<SystemLanguage>& SelectableLanguages() {
 
 const std::vector<std::string>& ServiceTemplates() {
     static const std::vector<std::string> names{
-        "SceneLoader",     "AudioManager",
-        "PopupManager",    "Localization",
-        "FirebaseManager", "EventManager",
-        "SingularManager", "AdsManager",
-        "AgeVerification", "RemoteConfigPopupsManager",
+        "SceneLoader",
+        "AudioManager",
+        "PopupManager",
+        "Localization",
+        "FirebaseManager",
+        "EventManager",
+        "SingularManager",
+        "AdsManager",
+        "AppLife",
+        "AgeVerification",
+        "RemoteConfigPopupsManager",
         "RateNativo",
     };
     return names;
@@ -291,6 +325,7 @@ void RegisterServiceTemplates() {
     Templates::Register("RateNativo", BuildRateNativo);
     Templates::Register("AgeVerification", scenes::BuildAgeVerification);
     RegisterDebugTemplates();
+    Templates::Register("AppLife", BuildAppLife);
 }
 
 void AddServiceInstancer() {

@@ -40,6 +40,11 @@ class Device {
 public:
     virtual ~Device() = default;
     virtual const DeviceFacts& facts() const = 0;
+    // The network the device reaches now (facts().reachability), read afresh on each call.
+    NetworkReachability reachability() const { return facts().reachability; }
+    // Changes the reachability where the device can be told (a desktop playing a phone, a
+    // script, a test); a real phone ignores it.
+    virtual void SetReachability(NetworkReachability) {}
 
     // Raised on the main thread when the system runs low on memory.
     engine::Event<> onLowMemory;

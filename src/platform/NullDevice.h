@@ -7,6 +7,9 @@ namespace platform {
 class NullDevice : public Device {
 public:
     const DeviceFacts& facts() const override { return facts_; }
+    void SetReachability(NetworkReachability reachability) override {
+        facts_.reachability = reachability;
+    }
 
 private:
     DeviceFacts facts_;

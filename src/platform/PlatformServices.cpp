@@ -3,10 +3,12 @@
 #include "Attribution.h"
 #include "ConsentInfo.h"
 #include "Device.h"
+#include "Http.h"
 #include "ImageCache.h"
 #include "LevelPlay.h"
 #include "Links.h"
 #include "MobileAds.h"
+#include "NativeWatchdog.h"
 #include "RemoteConfigAnalytics.h"
 #include "StoreReview.h"
 
@@ -16,6 +18,8 @@ namespace platform {
 void UninstallServices() {
     LevelPlay::Set(nullptr);
     StoreReview::Set(nullptr);
+    NativeWatchdog::Set(nullptr);
+    Http::Set(nullptr);
     MobileAds::Set(nullptr);
     ConsentInfo::Set(nullptr);
     Attribution::Set(nullptr);

@@ -37,10 +37,6 @@ protected:
         engine::Prefs::Close();
         fs::remove_all(dir);
     }
-    int Autoplay(int treatments, int seed, const std::string& options = "") {
-        return Run("--autoplay " + std::to_string(treatments) + " --seed " + std::to_string(seed) +
-                   " " + options);
-    }
     int Run(const std::string& options) {
         std::string command = std::string(DENTIST_EXE) + " --headless --data-dir " + dir.string() +
                               " --log " + (dir / "log.txt").string() + " " + options +
@@ -48,6 +44,10 @@ protected:
         int status = std::system(command.c_str());
         output = Read(dir / "out.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int Autoplay(int treatments, int seed, const std::string& options = "") {
+        return Run("--autoplay " + std::to_string(treatments) + " --seed " + std::to_string(seed) +
+                   " " + options);
     }
     static std::string Read(const fs::path& file) {
         std::ifstream in(file);
@@ -124,6 +124,29 @@ TEST_F(EndToEnd, ThreeTreatmentsFromTheSplashLeaveTheRightTraces) {
     for (const auto& id : chosen) expected[id] = true;
     EXPECT_EQ(nlohmann::json::parse(engine::Prefs::GetString(DataAcces::CHARACTERS_LIST)),
               expected);
+}
+
+// The main thread really hangs for 6 s in the menu: the watchdog reports it once, analytics gets
+// one "ANR" event with the count, and the count is saved.
+TEST_F(EndToEnd, AStalledMainThreadIsCaughtOnceAndCounted) {
+    std::ofstream(dir / "stall.txt") << "4 stall 6\n";
+    ASSERT_EQ(Run("--seed 1 --seconds 7 --script " + (dir / "stall.txt").string()), 0) << output;
+    std::vector<nlohmann::json> anr;
+    std::istringstream events(Read(dir / "analytics.jsonl"));
+    for (std::string line; std::getline(events, line);)
+        if (auto event = nlohmann::json::parse(line); event["name"] == "ANR") anr.push_back(event);
+    ASSERT_EQ(anr.size(), 1u);
+    EXPECT_EQ(anr[0]["params"][0]["name"], "count");
+    EXPECT_EQ(anr[0]["params"][0]["value"], "1");
+    auto reports = LogLines("WARN [ANR tracker]: ");
+    ASSERT_EQ(reports.size(), 1u);
+    // The whole stall, to the watchdog's 0.1 s look.
+    size_t at = reports[0].find("no frame for ");
+    ASSERT_NE(at, std::string::npos) << reports[0];
+    EXPECT_NEAR(std::stod(reports[0].substr(at + 13)), 6, 0.25) << reports[0];
+    EXPECT_NE(reports[0].find("in scene CharacterSelection"), std::string::npos) << reports[0];
+    engine::Prefs::Open(dir);
+    EXPECT_EQ(engine::Prefs::GetInt("bKqdyq7u5zITYibD"), 1);
 }
 
 TEST_F(EndToEnd, OtherSeedsPlayThroughToo) {

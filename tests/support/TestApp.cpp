@@ -14,6 +14,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/util/Random.h"
+#include "framework/foundation/PauseManager.h"
 #include "platform/PlatformServices.h"
 
 namespace testing_support {
@@ -31,6 +32,7 @@ std::filesystem::path FreshFolder() {
 
 TestApp::TestApp(uint64_t seed) : log_(std::make_shared<engine::MemorySink>()) {
     engine::Engine::Get().Reset();
+    Quillomar::PauseManager::Reset();
     engine::Log::ClearSinks();
     engine::Log::AddSink(log_);
     dataDir_ = FreshFolder();
@@ -46,6 +48,7 @@ TestApp::TestApp(uint64_t seed) : log_(std::make_shared<engine::MemorySink>()) {
 
 TestApp::~TestApp() {
     engine::Engine::Get().Reset();
+    Quillomar::PauseManager::Reset();
     platform::UninstallServices();
     engine::Prefs::Close();
     engine::Log::RemoveSink(log_);

@@ -24,6 +24,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
+#include "framework/foundation/Accelerometer.h"
 #include "game/effects/Celebration.h"
 #include "game/effects/Globo.h"
 #include "game/effects/TouchParticleEmiter.h"
@@ -274,6 +275,7 @@ Vector3 BodyPoint(const SpriteRenderer* body, std::string_view anchor) {
 game::Paciente* BuildPatient() {
     GameObject* go = Child("Paciente", nullptr, L::kPatientAt, L::kPatientScale);
     auto* paciente = go->AddComponent<game::Paciente>();
+    paciente->_Accelerometer = go->AddComponent<Quillomar::Accelerometer>();
     for (int i = 0; i < game::PatientArt::kCount; ++i) {
         paciente->_Characters.push_back(Sprite::Load(game::PatientArt::Body(i)));
         paciente->_Eyes.push_back(Sprite::Load(game::PatientArt::Eye(i, true)));

@@ -4,7 +4,6 @@
 #include "app/Services.h"
 #include "framework/scenes/LoadingScreen.h"
 #include "game/menu/GameLoader.h"
-#include "game/menu/LaunchSettings.h"
 
 namespace app::scenes {
 
@@ -15,7 +14,6 @@ void BuildLoader() {
     Canvas* canvas = ui::MakeCanvas("Loader", 0);
     ui::Picture(ui::Fill("Background", canvas->transform()), "ui/loading_background");
     AddServiceInstancer();
-    GameObject::Create("LaunchSettings")->AddComponent<game::LaunchSettings>();
     GameObject::Create("GameLoader")->AddComponent<game::GameLoader>();
 }
 

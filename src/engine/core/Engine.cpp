@@ -69,6 +69,8 @@ void Engine::Frame() {
     world.FlushDestroys();
     SceneManager::ProcessPending();
     audio_->EndFrame();  // mixes the frame's real time when no device does
+    resting_.store(applicationPaused_ || Time::timeScale() == 0, std::memory_order_release);
+    completedFrames_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void Engine::Run(double seconds) {
@@ -76,6 +78,7 @@ void Engine::Run(double seconds) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+    applicationPaused_ = paused;
     World::Get().ForEachEnabled([&](Component* c) { c->OnApplicationPause(paused); });
 }
 void Engine::SendApplicationFocus(bool focused) {
@@ -93,6 +96,7 @@ void Engine::Reset() {
     fixedAccumulator_ = 0;
     targetFrameRate_ = kDefaultTargetFrameRate;
     quitRequested_ = false;
+    applicationPaused_ = false;
     Input::Reset();
     EventSystem::Reset();
     Physics2D::Reset();

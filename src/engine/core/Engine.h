@@ -1,6 +1,8 @@
 #pragma once
 // The main loop, and the one place that drives the subsystems: Frame() calls each by name in the
 // frame order, Reset() clears each by name.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "Backend.h"
@@ -34,13 +36,21 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // Tells every enabled component that the app went to the background (true) or came back.
     void SendApplicationPause(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
     // Destroys every object, forgets the loaded scenes, restarts time, clears every subsystem
     // and unloads the resources nothing uses any more.
     void Reset();
+
+    // Read from any thread, for a watchdog: frames completed since the program started, and
+    // whether at the end of the last one the app was in the background or its time frozen
+    // (a time scale of 0), when a main thread that makes no frames is no fault.
+    uint64_t completedFrames() const { return completedFrames_.load(std::memory_order_acquire); }
+    bool restingOnPurpose() const { return resting_.load(std::memory_order_acquire); }
 
 private:
     Engine();
@@ -53,6 +63,9 @@ private:
     double fixedAccumulator_ = 0;
     int targetFrameRate_ = kDefaultTargetFrameRate;
     bool quitRequested_ = false;
+    bool applicationPaused_ = false;
+    std::atomic<uint64_t> completedFrames_{0};
+    std::atomic<bool> resting_{false};
 };
 
 }  // namespace engine

@@ -17,6 +17,10 @@ public:
     // Hz, of the display's current mode.
     static int refreshRate() { return refreshRate_; }
     static void SetRefreshRate(int hz) { refreshRate_ = hz; }
+    // Whether the display may dim and sleep while the game runs untouched; the window backend
+    // applies it.
+    static bool neverSleep() { return neverSleep_; }
+    static void SetNeverSleep(bool never) { neverSleep_ = never; }
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;
     static constexpr int kDefaultRefreshRate = 60;
@@ -26,6 +30,7 @@ private:
     static inline int height_ = kDefaultHeight;
     static inline float dpi_ = 96;
     static inline int refreshRate_ = kDefaultRefreshRate;
+    static inline bool neverSleep_ = false;
 };
 
 }  // namespace engine

@@ -229,6 +229,8 @@ void World::RunStarts() {
         starting_[i] = nullptr;
         c->started_ = true;
         ListStarted(c);
+        // As on a phone: each component hears once, as it starts, that the app is running.
+        c->OnApplicationPause(false);
         c->Start();
     }
     starting_.clear();

@@ -140,6 +140,7 @@ void EventSystem::Reset() {
     s.raycasters.clear();
     s.gesture = Gesture{};
     dragThreshold = kDefaultDragThreshold;
+    enabled = true;
 }
 
 void EventSystem::AddRaycaster(PointerRaycaster* raycaster) {
@@ -177,6 +178,7 @@ Vector2 EventSystem::WorldToScreen(Vector3 world) {
 }
 
 void EventSystem::PointerDown(Vector2 screen) {
+    if (!enabled) return;
     Gesture& g = S().gesture;
     g = Gesture{};
     g.pressed = true;

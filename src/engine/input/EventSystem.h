@@ -31,6 +31,9 @@ public:
     static constexpr float kDefaultDragThreshold = 10;
     // Pixels; an engine reset restores the default.
     static inline float dragThreshold = kDefaultDragThreshold;
+    // While false a press reaches nothing; a gesture begun before still ends, so nothing stays
+    // held. An engine reset sets it again.
+    static inline bool enabled = true;
 
     // What a press at the screen point would hit, UI first; null for nothing.
     static GameObject* Raycast(Vector2 screen);

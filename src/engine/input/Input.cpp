@@ -29,6 +29,8 @@ struct State {
     Vector2 pointer;
     Vector3 platformAcceleration;
     int shakeFramesLeft = 0;
+    bool multiTouch = false;
+    int otherTouches = 0;
     std::vector<RawEvent> queue;  // keeps its capacity
     std::unique_ptr<InputScript> script;
 
@@ -41,6 +43,8 @@ struct State {
         pointer = {};
         platformAcceleration = {};
         shakeFramesLeft = 0;
+        multiTouch = false;
+        otherTouches = 0;
         queue.clear();
         script.reset();
     }
@@ -130,7 +134,17 @@ Vector3 Input::mousePosition() {
     return S().pointer;
 }
 int Input::touchCount() {
-    return S().pressed ? 1 : 0;
+    const State& s = S();
+    return (s.pressed ? 1 : 0) + (s.multiTouch ? s.otherTouches : 0);
+}
+bool Input::multiTouchEnabled() {
+    return S().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    S().multiTouch = enabled;
+}
+void Input::SetOtherTouchCount(int fingers) {
+    S().otherTouches = std::max(0, fingers);
 }
 
 Vector3 Input::acceleration() {

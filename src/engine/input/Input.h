@@ -29,8 +29,12 @@ public:
     static bool GetMouseButtonUp(int button);
     // Where the pointer was last seen; z is 0.
     static Vector3 mousePosition();
-    // The pointer counts as one touch while it is pressed, mouse or not.
+    // The pointer counts as one touch while it is pressed, mouse or not; with multi-touch on,
+    // the other fingers on the screen count too. Off by default: a small child's palm resting
+    // on the screen is no second touch.
     static int touchCount();
+    static bool multiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
     // In g: what the platform set, and while a shake lasts a strong sideways push that flips
     // direction every frame.
     static Vector3 acceleration();
@@ -43,6 +47,8 @@ public:
     static void QueueKeyUp(Key key);
     // A shake of the device, for kShakeFrames frames.
     static void QueueShake();
+    // Fingers on the screen besides the one that is the pointer.
+    static void SetOtherTouchCount(int fingers);
     // The platform's accelerometer reading, in g; zero on desktop.
     static void SetAcceleration(Vector3 g);
 

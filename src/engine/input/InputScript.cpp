@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <thread>
+#include <utility>
 
 #include "EventSystem.h"
 #include "Input.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/io/File.h"
 #include "engine/util/Format.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 
@@ -16,7 +21,7 @@ namespace {
 
 using Kind = InputScript::Kind;
 
-enum class Args { Point, KeyName, None };
+enum class Args { Point, KeyName, NetworkName, Seconds, None };
 
 struct Verb {
     std::string_view name;
@@ -32,7 +37,20 @@ constexpr Verb kVerbs[] = {
     {"keydown", Kind::KeyDown, Args::KeyName},
     {"keyup", Kind::KeyUp, Args::KeyName},
     {"shake", Kind::Shake, Args::None},
+    {"pause", Kind::Pause, Args::None},
+    {"resume", Kind::Resume, Args::None},
+    {"network", Kind::Network, Args::NetworkName},
+    {"stall", Kind::Stall, Args::Seconds},
 };
+
+constexpr std::pair<std::string_view, InputScript::Network> kNetworks[] = {
+    {"off", InputScript::Network::Off},
+    {"wifi", InputScript::Network::Wifi},
+    {"carrier", InputScript::Network::Carrier},
+};
+
+// Long enough for any watchdog, short enough that a typo cannot hang a test run for good.
+constexpr double kMaxStallSeconds = 60;
 
 std::vector<std::string_view> Tokens(std::string_view line) {
     line = line.substr(0, line.find('#'));
@@ -87,6 +105,23 @@ std::string ParseAction(const std::vector<std::string_view>& t, double previousT
             ++used;
             break;
         }
+        case Args::NetworkName: {
+            if (t.size() < used + 1) return "'network' needs off, wifi or carrier";
+            auto it = std::find_if(std::begin(kNetworks), std::end(kNetworks),
+                                   [&](const auto& n) { return n.first == t[used]; });
+            if (it == std::end(kNetworks)) return Format("unknown network '{0}'", t[used]);
+            a.network = it->second;
+            ++used;
+            break;
+        }
+        case Args::Seconds: {
+            if (t.size() < used + 1) return Format("'{0}' needs a number of seconds", verb->name);
+            if (!ParseNumber(t[used], a.stallSeconds) || a.stallSeconds < 0 ||
+                a.stallSeconds > kMaxStallSeconds)
+                return Format("bad seconds '{0}' (0 to {1})", t[used], kMaxStallSeconds);
+            ++used;
+            break;
+        }
         case Args::None:
             break;
     }
@@ -119,6 +154,21 @@ void Fire(const InputScript::Action& a) {
             return;
         case Kind::Shake:
             Input::QueueShake();
+            return;
+        case Kind::Pause:
+            Engine::Get().SendApplicationFocus(false);
+            Engine::Get().SendApplicationPause(true);
+            return;
+        case Kind::Resume:
+            Engine::Get().SendApplicationPause(false);
+            Engine::Get().SendApplicationFocus(true);
+            return;
+        case Kind::Network:
+            InputScript::onNetwork().Invoke(a.network);
+            return;
+        case Kind::Stall:
+            Log::Info("Script: the main thread stalls for {0} s", a.stallSeconds);
+            std::this_thread::sleep_for(std::chrono::duration<double>(a.stallSeconds));
             return;
     }
 }
@@ -153,6 +203,11 @@ InputScript::ParseResult InputScript::Load(const std::string& path) {
         return {std::nullopt, 0,
                 Format("{0}: cannot read the input script: {1}", path, ec.message())};
     return Parse(*text, path);
+}
+
+Event<InputScript::Network>& InputScript::onNetwork() {
+    static Event<Network> event;
+    return event;
 }
 
 void InputScript::QueueDue(double now) {

@@ -10,6 +10,10 @@
 //   2.5 keydown Space              a key held down ... and released
 //   2.9 keyup Space
 //   3.0 shake                      a shake of the device (Input::QueueShake)
+//   4.0 pause                      the app goes to the background (focus lost, then paused)
+//   5.0 resume                     ... and comes back (resumed, then focused)
+//   6.0 network off|wifi|carrier   the device's network changes (raises onNetwork())
+//   7.0 stall 6                    the main thread sleeps for 6 s of wall time, as a hang would
 //
 // The first number is seconds of real time since start-up; times never go backwards. An event
 // is queued in the Input phase of the first frame whose real time has reached it, and converted
@@ -20,13 +24,15 @@
 #include <vector>
 
 #include "Key.h"
+#include "engine/core/Event.h"
 #include "engine/util/Math.h"
 
 namespace engine {
 
 class InputScript {
 public:
-    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Shake };
+    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Shake, Pause, Resume, Network, Stall };
+    enum class Network { Off, Wifi, Carrier };
 
     struct Action {
         double time = 0;
@@ -34,6 +40,8 @@ public:
         bool world = false;  // point is in world units, else top-left screen pixels
         Vector2 point;
         engine::Key key = engine::Key::Escape;
+        Network network = Network::Off;
+        double stallSeconds = 0;
         int line = 0;
     };
 
@@ -50,6 +58,9 @@ public:
     // Queues the actions due at `now` (seconds of real time) and releases the keys that the
     // previous call pressed.
     void QueueDue(double now);
+
+    // Raised on the main thread by a "network" line; whoever plays the device listens.
+    static Event<Network>& onNetwork();
 
 private:
     std::vector<Action> actions_;

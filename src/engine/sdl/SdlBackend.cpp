@@ -1,6 +1,7 @@
 #include "SdlBackend.h"
 
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "engine/core/Engine.h"
@@ -151,6 +152,7 @@ void SdlBackend::Present() {
 void SdlBackend::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
+    if (Screen::neverSleep() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
 }
 
 void SdlBackend::UpdateView() {
@@ -176,9 +178,9 @@ Vector2 SdlBackend::ToView(Vector2 window) const {
     return Letterbox::WindowToView(window, {float(ww), float(wh)}, {float(ow), float(oh)}, view_);
 }
 
+// Minimising and the system's background notice may both come: the app hears one.
 void SdlBackend::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
+    if (paused == Engine::Get().applicationPaused()) return;
     Engine::Get().SendApplicationPause(paused);
 }
 
@@ -208,6 +210,8 @@ void SdlBackend::HandleWindow(const SDL_WindowEvent& e) {
 void SdlBackend::HandleKey(const SDL_KeyboardEvent& e) {
     auto key = ToKey(e.keysym.sym);
     if (!key || e.repeat) return;
+    // A desktop has no accelerometer: the D key shakes the device.
+    if (e.type == SDL_KEYDOWN && *key == Key::D) Input::QueueShake();
     if (e.type == SDL_KEYDOWN)
         Input::QueueKeyDown(*key);
     else
@@ -228,12 +232,15 @@ void SdlBackend::HandleMouse(const SDL_Event& e) {
         Input::QueuePointerUp(at);
 }
 
-// Only the first finger down is followed, until it lifts.
+// Only the first finger down is followed, until it lifts; the others are only counted.
 void SdlBackend::HandleFinger(const SDL_TouchFingerEvent& e) {
     if (e.type == SDL_FINGERDOWN && !fingerDown_) {
         fingerDown_ = true;
         finger_ = e.fingerId;
     } else if (!fingerDown_ || e.fingerId != finger_) {
+        if (e.type == SDL_FINGERDOWN) otherFingers_.insert(e.fingerId);
+        if (e.type == SDL_FINGERUP) otherFingers_.erase(e.fingerId);
+        Input::SetOtherTouchCount(int(otherFingers_.size()));
         return;
     }
     int w = 0, h = 0;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Backend.h"
@@ -57,7 +58,7 @@ private:
     Uint64 lastCounter_ = 0;
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
-    bool paused_ = false;
+    std::set<SDL_FingerID> otherFingers_;
 };
 
 }  // namespace engine

@@ -46,7 +46,8 @@ struct Vector3 {
     Vector3& operator-=(Vector3 o) { return *this = *this - o; }
     constexpr bool operator==(const Vector3&) const = default;
     constexpr Vector2 xy() const { return {x, y}; }
-    float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z};
     }

@@ -80,6 +80,8 @@ public:
     const std::vector<engine::Ref<AdsNetwork>>& adsNetworks() const { return m_adsNetworks; }
     const NetworkSlots& regionAdsNetworks() const { return m_regionAdsNetworks; }
     int32_t lastStoredTime() const { return m_lastStoredTime; }
+    // Returns to the foreground counted so far (the launch's own resumption is none).
+    int32_t appClosedTimes() const { return m_appClosedTimes; }
 
     // Set-up and control.
     void Initialize(InitMode initMode);

@@ -28,16 +28,15 @@ void Paciente::Init(int CurrentCaracter) {
 
 void Paciente::Start() {
     if (_Ojos) _OjosPosicionInicial = _Ojos->transform()->position().xy();
+    if (_Accelerometer) _Accelerometer->OnShake.Add(this, &Paciente::Dizzy);
+}
+
+void Paciente::OnDestroy() {
+    if (_Accelerometer) _Accelerometer->OnShake.Remove(this, &Paciente::Dizzy);
 }
 
 void Paciente::Update() {
-    if (!_Ojos) return;
-    if (engine::Input::acceleration().magnitude() > kShakeG ||
-        engine::Input::GetKeyDown(engine::Key::D)) {
-        Dizzy();
-        return;
-    }
-    if (dizzyTween.IsPlaying()) return;
+    if (!_Ojos || dizzyTween.IsPlaying()) return;
     engine::Camera* camera = engine::Camera::main();
     if (engine::Input::GetMouseButton(0) && camera) {
         Vector2 finger = camera->ScreenToWorldPoint(engine::Input::mousePosition()).xy();
@@ -55,6 +54,7 @@ void Paciente::MoveEyes(Vector2 target, float duration) {
 }
 
 void Paciente::Dizzy() {
+    if (!_Ojos) return;
     eyesTween.Kill();
     dizzyTween = engine::Tweens::Spiral(_Ojos->transform(), 2, {0, 0, 1},
                                         engine::SpiralMode::ExpandThenContract, 2, 50, 10, false);
@@ -66,6 +66,7 @@ void Paciente::Validate() const {
     Require(_OjoIzquierdo, "_OjoIzquierdo");
     Require(_OjoDerecho, "_OjoDerecho");
     Require(_Boca, "_Boca");
+    Require(_Accelerometer, "_Accelerometer");
     Require(_Characters, "_Characters");
     Require(_Eyes, "_Eyes");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The patient in the game scene: body and eyes by patient id. The eyes follow the finger a
-// little and spin when the device is shaken.
+// little and spin when the device is shaken (its accelerometer's OnShake).
 #include <memory>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/util/Math.h"
+#include "framework/foundation/Accelerometer.h"
 
 namespace game {
 
@@ -19,7 +20,6 @@ class Paciente : public engine::Component {
 public:
     static constexpr float kFollowFactor = 0.1f;
     static constexpr float kMaxEyesOffset = 0.8f;  // world units from the rest position
-    static constexpr float kShakeG = 2;            // acceleration that makes the patient dizzy
 
     // Scene data.
     engine::Ref<engine::SpriteRenderer> _Cuerpo;
@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::SpriteRenderer> _OjoIzquierdo;
     engine::Ref<engine::SpriteRenderer> _OjoDerecho;
     engine::Ref<Boca> _Boca;
+    engine::Ref<Quillomar::Accelerometer> _Accelerometer;
     std::vector<std::shared_ptr<engine::Sprite>> _Characters;  // bodies by id
     std::vector<std::shared_ptr<engine::Sprite>> _Eyes;        // left at 2 id, right at 2 id + 1
     void Validate() const override;
@@ -39,6 +40,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Dizzy();

@@ -8,6 +8,7 @@
 
 #include "JsonProfile.h"
 #include "engine/core/Screen.h"
+#include "engine/input/InputScript.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/util/Log.h"
 #include "platform/Languages.h"
@@ -133,10 +134,21 @@ DesktopDevice::DesktopDevice(const std::string& profile) {
     ReadLocale(facts_);
     if (!profile.empty()) LoadProfile(profile);
     lowMemory_ = engine::SdlBackend::onLowMemory().Add([this] { onLowMemory.Invoke(); });
+    scriptedNetwork_ = engine::InputScript::onNetwork().Add(
+        [this](engine::InputScript::Network network) { PlayNetwork(network); });
 }
 
 DesktopDevice::~DesktopDevice() {
     engine::SdlBackend::onLowMemory().Remove(lowMemory_);
+    engine::InputScript::onNetwork().Remove(scriptedNetwork_);
+}
+
+void DesktopDevice::PlayNetwork(engine::InputScript::Network network) {
+    using Network = engine::InputScript::Network;
+    SetReachability(network == Network::Off ? NetworkReachability::NotReachable
+                    : network == Network::Carrier
+                        ? NetworkReachability::ReachableViaCarrierDataNetwork
+                        : NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 void DesktopDevice::LoadProfile(const std::string& profile) {
@@ -174,6 +186,11 @@ std::set<std::string> DesktopDevice::ApplyProfile(const json& profile, DeviceFac
     if (screen && !applied.count("safeArea"))
         facts.safeArea = {0, 0, float(facts.screenWidth), float(facts.screenHeight)};
     return applied;
+}
+
+void DesktopDevice::SetReachability(NetworkReachability reachability) {
+    engine::Log::Info("[Device] network now {0}", ReachabilityName(reachability));
+    facts_.reachability = reachability;
 }
 
 const DeviceFacts& DesktopDevice::facts() const {

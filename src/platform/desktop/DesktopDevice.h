@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "engine/input/InputScript.h"
 #include "platform/Device.h"
 
 namespace platform {
@@ -24,6 +25,8 @@ public:
     ~DesktopDevice() override;
 
     const DeviceFacts& facts() const override;
+    // The network changes at run time, as a phone's does; a script's "network" lines change it.
+    void SetReachability(NetworkReachability reachability) override;
 
     // Writes the profile's fields over `facts`; a field of the wrong type or an unknown one is
     // logged and skipped. Returns the names of the fields applied.
@@ -31,10 +34,11 @@ public:
 
 private:
     void LoadProfile(const std::string& profile);
+    void PlayNetwork(engine::InputScript::Network network);
 
     mutable DeviceFacts facts_;
     std::set<std::string> fromProfile_;
-    engine::EventToken lowMemory_;
+    engine::EventToken lowMemory_, scriptedNetwork_;
 };
 
 }  // namespace platform

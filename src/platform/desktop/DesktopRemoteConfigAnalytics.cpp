@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Curl.h"
 #include "HttpTransport.h"
 #include "engine/core/MainThread.h"
 #include "engine/io/File.h"
@@ -104,16 +105,12 @@ DesktopRemoteConfigAnalytics::DesktopRemoteConfigAnalytics(Options options)
     : options_(std::move(options)),
       source_(ResolveSource(options_.source, options_.allowHttp)),
       state_(std::make_shared<State>()),
-      cancel_(std::make_shared<std::atomic<bool>>(false)),
       events_(kEventsFile, options_.dataFolder) {
-    StartCurl();
+    InitCurl();
     LoadCache();
 }
 
-DesktopRemoteConfigAnalytics::~DesktopRemoteConfigAnalytics() {
-    cancel_->store(true);
-    for (auto& w : workers_) w.thread.join();
-}
+DesktopRemoteConfigAnalytics::~DesktopRemoteConfigAnalytics() = default;
 
 DesktopRemoteConfigAnalytics::Source DesktopRemoteConfigAnalytics::ResolveSource(
     const std::string& source, bool allowHttp) {
@@ -189,16 +186,7 @@ void DesktopRemoteConfigAnalytics::SetConsent(ConsentType type, ConsentStatus st
               status == ConsentStatus::Granted ? "granted" : "denied");
 }
 
-void DesktopRemoteConfigAnalytics::JoinFinishedWorkers() {
-    std::erase_if(workers_, [](Worker& w) {
-        if (!w.finished->load()) return false;
-        w.thread.join();
-        return true;
-    });
-}
-
 void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) {
-    JoinFinishedWorkers();
     state_->info.lastFetchStatus = LastFetchStatus::Pending;
     if (source_.kind == Source::Kind::Missing) {
         Log::Warning("[RemoteConfig] there is no packaged configuration {0}",
@@ -209,13 +197,12 @@ void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) 
     }
     auto folder = JsonLinesFile::DataFolder(options_.dataFolder);
     auto cachePath = folder.empty() ? std::filesystem::path() : folder / kCacheFile;
-    auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([source = source_, timeout = options_.timeoutSeconds,
-                        allowHttp = options_.allowHttp, cachePath, cancel = cancel_, finished,
-                        state = state_, done = std::move(done)] {
+    workers_.Start([source = source_, timeout = options_.timeoutSeconds,
+                    allowHttp = options_.allowHttp, cachePath, state = state_,
+                    done = std::move(done)](const std::atomic<bool>& cancel) {
         Fetched fetched = Fetch(source.location, source.kind == Source::Kind::Url, timeout,
-                                allowHttp, cachePath, *cancel);
-        if (!cancel->load()) {
+                                allowHttp, cachePath, cancel);
+        if (!cancel.load()) {
             engine::MainThread::Post([fetched, location = source.location, cachePath, state, done] {
                 if (!fetched.cacheError.empty())
                     Log::Warning("[RemoteConfig] cannot write the cache {0}: {1}",
@@ -233,9 +220,7 @@ void DesktopRemoteConfigAnalytics::FetchAndActivate(std::function<void()> done) 
                 done();
             });
         }
-        finished->store(true);
     });
-    workers_.push_back({std::move(thread), finished});
 }
 
 RemoteConfigInfo DesktopRemoteConfigAnalytics::info() const {

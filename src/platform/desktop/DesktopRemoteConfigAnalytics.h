@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "JsonLinesFile.h"
+#include "WorkerThreads.h"
 #include "platform/RemoteConfigAnalytics.h"
 
 namespace platform {
@@ -65,24 +66,18 @@ private:
         Values values;
         RemoteConfigInfo info;
     };
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> finished;
-    };
     struct Source {
         enum class Kind { File, Url, Missing } kind;
         std::string location;
     };
     static Source ResolveSource(const std::string& source, bool allowHttp);
     void LoadCache();
-    void JoinFinishedWorkers();
 
     Options options_;
     Source source_;
     std::shared_ptr<State> state_;
-    std::shared_ptr<std::atomic<bool>> cancel_;
-    std::vector<Worker> workers_;
     JsonLinesFile events_;
+    WorkerThreads workers_;  // last: joined before the rest goes
 };
 
 }  // namespace platform

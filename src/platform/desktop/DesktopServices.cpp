@@ -2,10 +2,12 @@
 #include "DesktopAttribution.h"
 #include "DesktopConsentInfo.h"
 #include "DesktopDevice.h"
+#include "DesktopHttp.h"
 #include "DesktopImageCache.h"
 #include "DesktopLinks.h"
 #include "DesktopRemoteConfigAnalytics.h"
 #include "DesktopStoreReview.h"
+#include "DesktopWatchdog.h"
 #include "SandboxLevelPlay.h"
 #include "SandboxMobileAds.h"
 #include "platform/PlatformServices.h"
@@ -20,6 +22,8 @@ void InstallServices(const ServiceOptions& options) {
     Links::Set(std::make_unique<DesktopLinks>(options.dataFolder));
     ImageCache::Set(
         std::make_unique<DesktopImageCache>(DesktopImageCache::Options{options.dataFolder}));
+    Http::Set(std::make_unique<DesktopHttp>());
+    NativeWatchdog::Set(std::make_unique<DesktopWatchdog>());
     auto sandbox = SandboxProfile::Load(options.adSandbox.empty() ? SandboxProfile::kDefault
                                                                   : options.adSandbox);
     ConsentInfo::Set(std::make_unique<DesktopConsentInfo>(sandbox, options.dataFolder));

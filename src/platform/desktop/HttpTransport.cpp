@@ -6,6 +6,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "Curl.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "platform/UrlScheme.h"
@@ -83,18 +84,11 @@ bool IsLoopbackIPv4(const std::string& host) {
 
 HttpResult HttpGet(const std::string& url, const HttpLimits& limits,
                    const std::atomic<bool>& cancel) {
-    CURL* curl = curl_easy_init();
-    if (!curl) return Failed("libcurl could not start");
+    CurlRequest request =
+        NewCurlRequest(url, limits.timeoutSeconds, limits.allowHttp ? "http,https" : "https");
+    if (!request) return Failed("libcurl could not start");
+    CURL* curl = request.get();
     Download download{{}, limits.maxBytes, &cancel};
-    long timeoutMs = std::max(1L, long(limits.timeoutSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, limits.allowHttp ? "http,https" : "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     // Refused on its Content-Length before any of the body comes.
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
@@ -106,7 +100,6 @@ HttpResult HttpGet(const std::string& url, const HttpLimits& limits,
     CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
 
     if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
         return Failed(engine::Format("the body is larger than {0} bytes", limits.maxBytes), status,
@@ -138,12 +131,6 @@ std::string Shown(std::string_view source) {
         if (size_t at = authority.rfind('@'); at != std::string::npos) shown.erase(start, at + 1);
     }
     return engine::Log::Cut(shown);
-}
-
-void StartCurl() {
-    // Not thread-safe in older libcurl, so it runs on the main thread, once.
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace platform

@@ -37,7 +37,4 @@ bool IsFetchable(std::string_view url, bool allowHttp);
 // An address as the log shows it: cut, and without a password.
 std::string Shown(std::string_view url);
 
-// Starts libcurl once per process; on the main thread, before the first worker uses it.
-void StartCurl();
-
 }  // namespace platform

@@ -47,9 +47,11 @@ TEST_F(Lifecycle, SceneObjectsWakeInHierarchyOrderAfterAllExist) {
                                 "b.OnEnable"}));
     journal.clear();
     app.Step();
-    EXPECT_EQ(journal, (Journal{"a.Start", "a1.Start", "b.Start", "a.Update", "a1.Update",
-                                "b.Update", "a.LateUpdate", "a1.LateUpdate", "b.LateUpdate"}))
-        << "Start runs before the first update of each component; a 1/60 s frame holds no "
+    EXPECT_EQ(journal, (Journal{"a.Resume", "a.Start", "a1.Resume", "a1.Start", "b.Resume",
+                                "b.Start", "a.Update", "a1.Update", "b.Update", "a.LateUpdate",
+                                "a1.LateUpdate", "b.LateUpdate"}))
+        << "Start runs before the first update of each component, told first that the app "
+           "runs, as a phone tells it; a 1/60 s frame holds no "
            "fixed step yet";
 }
 
@@ -65,7 +67,8 @@ TEST_F(Lifecycle, ActivationRunsAwakeOnceAndStartBeforeNextUpdate) {
     EXPECT_TRUE(child->gameObject()->activeSelf());
     parent->gameObject()->SetActive(true);
     app.Step();
-    EXPECT_EQ(Calls(), (Journal{"p.OnEnable", "c.OnEnable", "p.Start", "c.Start"}));
+    EXPECT_EQ(Calls(),
+              (Journal{"p.OnEnable", "c.OnEnable", "p.Resume", "p.Start", "c.Resume", "c.Start"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectsSleepUntilActivated) {
@@ -143,7 +146,8 @@ TEST_F(Lifecycle, ComponentEnabledDuringUpdateIsNotUpdatedThatFrame) {
     EXPECT_EQ(journal.back(), "s.OnEnable");
     journal.clear();
     app.Step();
-    EXPECT_EQ(journal.front(), "s.Start");
+    EXPECT_EQ(journal.front(), "s.Resume");
+    EXPECT_EQ(journal.at(1), "s.Start");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "s.Update"), 1);
 }
 

@@ -28,20 +28,25 @@ TEST(InputScript, ParsesEveryKindOfLine) {
         "2 key escape\n"
         "2.5 keydown Space\n"
         "2.9 keyup Alpha3\n"
-        "3.0 shake",
+        "3.0 shake\n"
+        "4 pause\n"
+        "5 resume\n"
+        "6 network carrier\n"
+        "7 stall 6",
         "replay.txt");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& a = parsed.script->actions();
-    ASSERT_EQ(a.size(), 8u);
+    ASSERT_EQ(a.size(), 12u);
     struct Expected {
         double time;
         Kind kind;
         int line;
     };
-    const Expected expected[] = {{0.5, Kind::Down, 3},  {0.6, Kind::Move, 4},
-                                 {0.7, Kind::Up, 5},    {1.0, Kind::Down, 6},
-                                 {2, Kind::Key, 7},     {2.5, Kind::KeyDown, 8},
-                                 {2.9, Kind::KeyUp, 9}, {3.0, Kind::Shake, 10}};
+    const Expected expected[] = {
+        {0.5, Kind::Down, 3},  {0.6, Kind::Move, 4},   {0.7, Kind::Up, 5},
+        {1.0, Kind::Down, 6},  {2, Kind::Key, 7},      {2.5, Kind::KeyDown, 8},
+        {2.9, Kind::KeyUp, 9}, {3.0, Kind::Shake, 10}, {4, Kind::Pause, 11},
+        {5, Kind::Resume, 12}, {6, Kind::Network, 13}, {7, Kind::Stall, 14}};
     for (size_t i = 0; i < a.size(); ++i) {
         EXPECT_EQ(a[i].time, expected[i].time) << i;
         EXPECT_EQ(a[i].kind, expected[i].kind) << i;
@@ -53,6 +58,8 @@ TEST(InputScript, ParsesEveryKindOfLine) {
     EXPECT_EQ(a[3].point, Vector2(0.5f, -1.2f));
     EXPECT_EQ(a[4].key, Key::Escape);
     EXPECT_EQ(a[6].key, Key::Alpha3);
+    EXPECT_EQ(a[10].network, InputScript::Network::Carrier);
+    EXPECT_EQ(a[11].stallSeconds, 6);
 }
 
 TEST(InputScript, AMalformedLineIsReportedWithItsNumber) {
@@ -75,6 +82,12 @@ TEST(InputScript, AMalformedLineIsReportedWithItsNumber) {
         {"1 shake\n2 keydown Hyper", 2, "unknown key 'Hyper'"},
         {"1 shake now", 1, "unexpected 'now' after the event"},
         {"1 down world 1 2 3", 1, "unexpected '3' after the event"},
+        {"1 network", 1, "'network' needs off, wifi or carrier"},
+        {"1 network 5g", 1, "unknown network '5g'"},
+        {"1 stall", 1, "'stall' needs a number of seconds"},
+        {"1 stall -2", 1, "bad seconds '-2' (0 to 60)"},
+        {"1 stall 600", 1, "bad seconds '600' (0 to 60)"},
+        {"1 pause now", 1, "unexpected 'now' after the event"},
     };
     for (const Case& c : cases) {
         auto parsed = InputScript::Parse(c.text, "replay.txt");

@@ -322,7 +322,6 @@ TEST_F(AdsTest, AppOpenAdsOnEveryNthReturnButNeverAfterAnInternalPause) {
     auto appOpenShows = [&] {
         return std::count(network->shows.begin(), network->shows.end(), AdFormat::APP_OPEN);
     };
-    Leave();  // the resumption right after launch does not count
     Leave();  // return 1
     EXPECT_EQ(appOpenShows(), 0);
     Leave();  // return 2

@@ -1,3 +1,6 @@
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "game/GameScene.h"
 #include "game/menu/DataAcces.h"
 #include "game/session/Paciente.h"
@@ -74,12 +77,15 @@ TEST_F(Patient, AShakeSpinsTheEyesAndTheFingerWaitsForTheLastSpiral) {
     EXPECT_NEAR(Vector2::Distance(Eyes(), Rest() + Vector2{0.3f, 0}), 0, 1e-3);
     pointer.Release();
 
-    // The D key does the same on a desktop.
+    // A script's shake does the same (in a window the D key queues one).
     app.StepSeconds(0.5);
-    pointer.PressKey(engine::Key::D);
+    auto script = engine::InputScript::Parse(
+        std::to_string(engine::Time::realtimeAsDouble()) + " shake", "script");
+    ASSERT_TRUE(script.script) << script.error;
+    engine::Input::PlayScript(std::move(*script.script));
     app.StepSeconds(0.5);
     EXPECT_GT(Offset(), 0.01f);
-    app.StepSeconds(2);
+    app.StepSeconds(3);  // a shake lasts a few frames, each starting the spiral again
     EXPECT_NEAR(Offset(), 0, 1e-3);
 }
 

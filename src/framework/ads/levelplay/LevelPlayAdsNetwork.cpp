@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Time.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/ConsentManager.h"
+#include "framework/foundation/PauseManager.h"
 
 namespace Quillomar {
 
@@ -24,11 +23,6 @@ platform::LevelPlay& Sdk() {
 }
 
 }  // namespace
-
-void LevelPlayAdsNetwork::Awake() {
-    m_prevTimeScale = engine::Time::timeScale();
-    AdsNetwork::Awake();
-}
 
 void LevelPlayAdsNetwork::SetIds() {
     m_appKey = IsIOSBuild() ? m_appKey_iOS : m_appKey_android;
@@ -160,19 +154,17 @@ void LevelPlayAdsNetwork::OnImpressionData(const platform::LevelPlayImpressionDa
 
 // --- Pause around fullscreen ads
 
+// Through the pause manager, which nests: a freeze of its own here would save another's 0 as
+// the time scale to come back to.
 void LevelPlayAdsNetwork::Pause() {
-    // Only the outermost pause acts: a nested one would save the 0 it set as the time scale.
     if (m_pauses++ > 0) return;
-    m_prevTimeScale = engine::Time::timeScale();
-    engine::Time::SetTimeScale(0);
-    engine::Audio::SetPaused(true);
+    PauseManager::Suspend();
     Sdk().OnApplicationPause(true);
 }
 
 void LevelPlayAdsNetwork::Resume() {
     if (m_pauses == 0 || --m_pauses > 0) return;
-    engine::Time::SetTimeScale(m_prevTimeScale);
-    engine::Audio::SetPaused(false);
+    PauseManager::Resume();
     Sdk().OnApplicationPause(false);
 }
 

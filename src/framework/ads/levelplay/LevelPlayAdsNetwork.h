@@ -23,7 +23,6 @@ public:
     platform::LevelPlayBannerSize m_bannerSize = platform::LevelPlayBannerSize::SMART;
 
     const std::string& appKey() const { return m_appKey; }
-    float prevTimeScale() const { return m_prevTimeScale; }
 
     std::string NetworkName() const override { return kNetworkName; }
     bool IsSDKActive() const override { return true; }
@@ -60,7 +59,6 @@ public:
     void Resume();
 
 protected:
-    void Awake() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -81,7 +79,6 @@ private:
 
     std::string m_appKey;
     bool m_isBannerLoaded = false;
-    float m_prevTimeScale = 1;
     int32_t m_pauses = 0;  // pauses not yet resumed
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+// Freezes the game (PauseManager) while a fullscreen ad of the chosen formats is on screen, on
+// the chosen platforms: from its show to its close, or to its failure to show.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "framework/ads/AdFormat.h"
+#include "framework/foundation/RuntimePlatform.h"
+
+namespace Quillomar {
+
+class PauseWhenFullscreenAdOpen : public engine::Component {
+public:
+    // Scene data.
+    std::vector<RuntimePlatform> platforms{RuntimePlatform::IPhonePlayer};
+    std::vector<AdFormat> formats;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Freeze();
+    void Thaw();
+
+    struct Subscription {
+        AdFormat format;
+        engine::EventToken shown, closed, showFailed;
+    };
+    std::vector<Subscription> subscriptions;
+    int frozen = 0;  // this component's Suspend calls not yet resumed
+};
+
+}  // namespace Quillomar
