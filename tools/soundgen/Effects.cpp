@@ -354,12 +354,45 @@ Sound Sparkle() {
     return s;
 }
 
+Sound ToolPick() {
+    // A tool lifted from the tray: a soft upward blip.
+    Sound s = OneShot("tool_pick", 0.12, -23);
+    Add(s,
+        Tone({.fromHz = 420, .toHz = 760, .glide = 0.06, .octave = 0.1}, 0.05,
+             Envelope(0.003, 0.05, 0, 0.05), kRate),
+        0, 1);
+    return s;
+}
+
+Sound ToolBack() {
+    // A tool going back to the tray: the same blip falling, softer and rounder.
+    Sound s = OneShot("tool_back", 0.2, -25);
+    Add(s,
+        Tone({.fromHz = 700, .toHz = 330, .glide = 0.12, .octave = 0.1}, 0.08,
+             Envelope(0.004, 0.09, 0, 0.08), kRate),
+        0, 1);
+    Soften(s, 2500);
+    return s;
+}
+
+Sound StageCheer() {
+    // A stage done: a quick rising run that rings out, brighter than a tooth's chime.
+    Sound s = OneShot("stage_cheer", 0.9, -16);
+    const double run[] = {659, 784, 1047, 1319, 1568};  // E5 G5 C6 E6 G6
+    for (int i = 0; i < 5; ++i) Add(s, Chime(run[i], 0.35 + 0.05 * i, kRate), 0.07 * i, 0.75f);
+    Add(s, Bell(2093, 0.3, kRate), 0.36, 0.25f);
+    AddReverb(s, 0.16, 0.4);
+    FadeEnds(s, 0, 0.2);
+    return s;
+}
+
 }  // namespace
 
 std::vector<Sound> Effects() {
-    return {SplashJingle(), Click(),      Acierto(),     CandyPick(), CandyDrop(),   PliersPull(),
-            NewTooth(),     Brush(),      Scrape(),      Drill(),     DrillPickup(), Suction(),
-            Filling(),      BalloonPop(), Celebration(), Whoosh(),    Sparkle()};
+    return {SplashJingle(), Click(),    Acierto(),  CandyPick(),  CandyDrop(),
+            PliersPull(),   NewTooth(), Brush(),    Scrape(),     Drill(),
+            DrillPickup(),  Suction(),  Filling(),  BalloonPop(), Celebration(),
+            Whoosh(),       Sparkle(),  ToolPick(), ToolBack(),   StageCheer()};
 }
 
 }  // namespace soundgen

@@ -182,8 +182,7 @@ void BuildCharacterSelection() {
         auto* face = ui::Box("Face", panel->transform(), {0.5f, 0.5f}, {}, {kSlotFace, kSlotFace});
         auto* slot = face->gameObject()->AddComponent<game::Character>();
         slot->_CharacterImage = ui::Picture(face, "menu/patient_0_sad");
-        face->gameObject()->AddComponent<Button>()->onClick.Add(
-            slot, &game::Character::CharacterSelected);
+        ui::Clickable(face->gameObject())->onClick.Add(slot, &game::Character::CharacterSelected);
     }
     auto* scroller = list->gameObject()->AddComponent<ScrollSnap>();
     scroller->content = content;
@@ -208,8 +207,10 @@ void BuildCharacterSelection() {
                                    ui::kCornerButtonSize, "ui/settings");
     BuildSettings(gear);
     BuildExitQuestion();
-    GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>()->key =
-        "menu/greeting";
+    auto* greeting =
+        GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>();
+    greeting->key = "menu/greeting";
+    greeting->oncePerLaunch = true;  // a child coming back from a treatment is not greeted again
 }
 
 }  // namespace app::scenes

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/audio/OnClickSound.h"
 
 namespace app::ui {
 
@@ -57,11 +58,17 @@ Text* Label(RectTransform* box, const std::string& text, float size, Color color
     return label;
 }
 
+Button* Clickable(GameObject* go) {
+    auto* button = go->AddComponent<Button>();
+    go->AddComponent<Quillomar::OnClickSound>()->audioName = "click";
+    return button;
+}
+
 Button* PictureButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
                       Vector2 size, const std::string& sprite) {
     auto* box = Box(name, parent, anchor, position, size);
     auto* image = Picture(box, sprite);
-    auto* button = box->gameObject()->AddComponent<Button>();
+    auto* button = Clickable(box->gameObject());
     button->targetGraphic = image;
     return button;
 }

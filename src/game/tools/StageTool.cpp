@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioManager.h"
 #include "game/mouth/Boca.h"
+#include "game/session/StagePrompts.h"
 
 namespace game {
 
@@ -11,11 +12,15 @@ using engine::Vector3;
 
 namespace {
 template <typename Pred>
-bool AnyTooth(Pred pred) {
+Diente* FindTooth(Pred pred) {
     if (Boca* boca = Boca::Instance())
         for (const engine::Ref<Diente>& diente : boca->Dientes())
-            if (diente && pred(*diente)) return true;
-    return false;
+            if (diente && pred(*diente)) return diente.get();
+    return nullptr;
+}
+template <typename Pred>
+bool AnyTooth(Pred pred) {
+    return FindTooth(pred) != nullptr;
 }
 }  // namespace
 
@@ -98,6 +103,16 @@ void StageTool::ReturnToStart() {
     dragTween = engine::Tweens::Move(transform(), Vector3(_startPosition), kReturnDuration);
 }
 
+std::optional<Vector3> StageTool::HintTarget() const {
+    if (Diente* diente = FindTooth([this](Diente& d) { return Needs(d); }))
+        return diente->transform()->position();
+    return std::nullopt;
+}
+
+const char* StageTool::HintPrompt() const {
+    return StagePrompts::PromptOf(stage_);
+}
+
 bool StageTool::AnyDiente(Diente::EstadosDiente estado) {
     return AnyTooth([estado](Diente& d) { return d.EstadoDiente() == estado; });
 }
@@ -108,6 +123,14 @@ bool StageTool::AnyDiente(Diente::EstadosCarie estado) {
 
 void StageTool::StageOver() const {
     if (Dentist* dentist = Dentist::Instance()) dentist->GameStateOver(stage_);
+}
+
+void StageTool::LeaveStage() {
+    ExitAnimation();
+    StageOver();
+    Dentist* dentist = Dentist::Instance();
+    if (dentist && dentist->CurrentGameState() == stage_)
+        StagePrompts::Say(StagePrompts::CurrentPrompt());
 }
 
 void StageTool::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {

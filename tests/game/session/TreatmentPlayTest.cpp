@@ -69,8 +69,11 @@ protected:
             app.StepSeconds(0.1);
             MoveToUntil(PointerFor(tenazas, tips, Cup()), [&] { return tenazas->animating(); });
             RunUntil(idle);
-            TipTo(tenazas, tips, Vector3(pulled->StartPosition()));
-            ASSERT_FALSE(tenazas->dienteAgarrado());
+            // The new tooth snaps in on the way; the tips may go on to a dead neighbour.
+            auto placed = [&] { return pulled->transform()->parent() != tips->transform(); };
+            TipToUntil(tenazas, tips, Vector3(pulled->StartPosition()), placed);
+            ASSERT_TRUE(placed());
+            EXPECT_EQ(pulled->EstadoDiente(), Estado::sano);
             Release();
             Drain();
         }
