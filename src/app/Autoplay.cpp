@@ -187,7 +187,10 @@ engine::Routine Autoplay::Treat() {
             co_await engine::NextFrame();
             continue;
         }
-        if (SuctionIn()) {
+        auto* suction = game::Aspirador::Instance();
+        if (suction && dentist->CurrentGameState() != State::Ending)
+            callsBeforeEnding_ = suction->calls();
+        if (ShouldDrain()) {
             co_await Drain();
             continue;
         }
@@ -317,9 +320,9 @@ engine::Routine Autoplay::Extraction() {
 engine::Routine Autoplay::RubTeeth(game::StageTool* tool, bool (*needs)(Diente*)) {
     co_await Grab(tool->gameObject());
     while (Diente* tooth = FirstTooth(needs)) {
-        while (Usable(tool) && needs(tooth) && !SuctionIn())
+        while (Usable(tool) && needs(tooth) && !ShouldDrain())
             co_await Steer(tool->Tip()->transform(), tooth->transform()->position(), true);
-        if (!Usable(tool) || SuctionIn()) break;
+        if (!Usable(tool) || ShouldDrain()) break;
     }
     co_await Release();
 }
@@ -361,9 +364,13 @@ engine::Routine Autoplay::Drain() {
 }
 
 engine::Routine Autoplay::Celebrate() {
-    while (Scene() == "Game" &&
+    while (Scene() == "Game" && !ShouldDrain() &&
            !(game::Celebration::Instance() && !engine::FindObjectsOfType<game::Globo>().empty()))
         co_await engine::NextFrame();
+    if (ShouldDrain()) {  // the suction tool calls: drain first, then celebrate
+        engine::Log::Info("Autoplay: the suction tool called at the end; draining");
+        co_return;
+    }
     co_await engine::Seconds(1.5);
     for (int popped = 0; popped < 3 && Scene() == "Game"; ++popped) {
         auto balloons = engine::FindObjectsOfType<game::Globo>();
@@ -376,6 +383,14 @@ engine::Routine Autoplay::Celebrate() {
         co_await engine::Seconds(0.5);
     }
     while (Scene() == "Game") co_await engine::NextFrame();
+}
+
+bool Autoplay::ShouldDrain() const {
+    if (!SuctionIn()) return false;
+    if (!lateDrain) return true;
+    Dentist* dentist = Dentist::Instance();
+    return dentist && dentist->CurrentGameState() == State::Ending &&
+           game::Aspirador::Instance()->calls() > callsBeforeEnding_;
 }
 
 std::string Autoplay::ProgressSignature() const {

@@ -80,6 +80,8 @@ const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags{
         {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true; }}},
         {"--verbose", {false, [](Options& o, const std::string&) { return o.verbose = true; }}},
+        {"--late-drain",
+         {false, [](Options& o, const std::string&) { return o.lateDrain = true; }}},
         {"--seed",
          {true,
           [](Options& o, const std::string& v) {
@@ -166,6 +168,7 @@ std::string Usage() {
         "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--verbose]\n"
         "               [--seconds S] [--scene NAME] [--script FILE] [--window WxH]\n"
         "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
+        "               [--late-drain]\n"
         "               [--remote-config FILE|URL] [--ad-sandbox FILE]\n"
         "  --headless       no window; a virtual clock runs as fast as it can\n"
         "  --seed N         fix the random generator\n"
@@ -193,6 +196,8 @@ std::string Usage() {
         "  --screenshot FILE@SECONDS\n"
         "                   save the frame at SECONDS as a PNG; may be repeated\n"
         "  --autoplay N     play N treatments by themselves, then quit\n"
+        "  --late-drain     the autoplay leaves the water alone until the end, when the\n"
+        "                   suction tool calls for it, as a child who never noticed it\n"
         "In a window a mouse press is a finger and Escape is the back key.\n";
     return engine::Format(text, SceneList(), kMinWindow, kPublisher, kGameName);
 }

@@ -17,6 +17,7 @@ struct Options {
     std::string scene;       // empty: the first scene of the build order
     std::string scriptFile;  // empty: no input replayed
     int autoplay = 0;        // treatments to play by themselves; 0: none
+    bool lateDrain = false;  // the autoplay leaves the water until the suction tool calls
     int windowWidth = 1280, windowHeight = 720;
     std::string deviceProfile;  // empty: this machine's facts
     std::string remoteConfig;   // file or http(s) URL; empty: the packaged configuration

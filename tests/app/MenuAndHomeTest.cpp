@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFlow.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Ref.h"
 #include "game/menu/CharacterSelection.h"
 #include "game/menu/DataAcces.h"
@@ -65,12 +66,27 @@ TEST_F(MenuAndHome, ArrowsFollowTheCentredPanelAndPlayLaunchesItsPatient) {
     EXPECT_FALSE(app.log().Contains("CHARACTER SELECTED")) << "play sends no choice of its own";
 }
 
-TEST_F(MenuAndHome, HomeLeavesTheTreatmentUnfinishedAndTheMenuStartsAnother) {
+// The back key in a treatment does what the home button does, so it never leaves the app.
+struct WayHome {
+    const char* name;
+    bool backKey;  // else the home button
+};
+
+void PrintTo(const WayHome& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class MenuAndHomeWays : public MenuAndHome, public ::testing::WithParamInterface<WayHome> {};
+
+TEST_P(MenuAndHomeWays, LeavesTheTreatmentUnfinishedAndTheMenuStartsAnother) {
     ASSERT_TRUE(ReachMenu());
     ASSERT_TRUE(StartTreatment());
     int patient = DataAcces::GetCurrentCharacter();
     loaded.clear();
-    TapUi("Home");
+    if (GetParam().backKey)
+        pointer.PressKey(engine::Key::Escape);
+    else
+        TapUi("Home");
     ASSERT_TRUE(Reach("CharacterSelection"));
     EXPECT_EQ(loaded, (std::vector<std::string>{"CharacterSelection"})) << "no loading scene";
     EXPECT_FALSE(DataAcces::IsCharacterDone(patient));
@@ -78,6 +94,27 @@ TEST_F(MenuAndHome, HomeLeavesTheTreatmentUnfinishedAndTheMenuStartsAnother) {
 
     app.Step(2);
     ASSERT_TRUE(StartTreatment()) << "the scene loader lets the game through again";
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuAndHome, MenuAndHomeWays,
+                         ::testing::Values(WayHome{"HomeButton", false}, WayHome{"BackKey", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuAndHome, TheGreetingPlaysOnTheFirstMenuVisitOfALaunchOnly) {
+    auto greetings = [] {
+        int n = 0;
+        for (const engine::PlayRecord& r : engine::Audio::played())
+            n += r.clip.ends_with("menu/greeting");
+        return n;
+    };
+    ASSERT_TRUE(ReachMenu());
+    app.StepSeconds(1);
+    EXPECT_EQ(greetings(), 1);
+    ASSERT_TRUE(StartTreatment());
+    TapUi("Home");
+    ASSERT_TRUE(Reach("CharacterSelection"));
+    app.StepSeconds(2);
+    EXPECT_EQ(greetings(), 1) << "a child back from a treatment is not greeted again";
 }
 
 TEST_F(MenuAndHome, RestartIsRefusedForAGameTheSceneLoaderBrought) {

@@ -60,6 +60,7 @@ void Aspirador::SlideIn() {
 }
 
 void Aspirador::Call() {
+    ++calls_;
     wiggleTween.Kill();
     transform()->SetRotation(0);
     wiggleTween =

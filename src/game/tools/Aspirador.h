@@ -54,6 +54,8 @@ public:
 
     // A shake in place and the voice prompt: what to do with this tool.
     void Call();
+    // Calls so far.
+    int calls() const { return calls_; }
 
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
@@ -80,6 +82,7 @@ private:
     engine::Tween markerTween;
     // Real time (Time::realtimeAsDouble) after which the clip may play again.
     double _ClipEndPlay = 0;
+    int calls_ = 0;
 };
 
 }  // namespace game

@@ -66,5 +66,31 @@ TEST_F(StageToolTest, RisesFollowsReturnsAndSinksAway) {
     EXPECT_TRUE(empastador->gameObject()->activeSelf());
 }
 
+// Picking a tool up answers at once, and letting it go away from every tooth is never silent:
+// it goes back to its place with a soft sound. The suction tool does the same.
+TEST_F(StageToolTest, PickingUpAndLettingGoAwayFromAnyToothSoundsAndSendsTheToolBack) {
+    Build({{.at = {0, 2.2f}, .carie = EstadoCarie::carie}});
+    ASSERT_TRUE(RunUntilStage(Stage::Cavities));
+    app.StepSeconds(0.3);
+    const Vector3 rest = fresa->transform()->position();
+    Grab(fresa);
+    MoveTo({-5, -1});  // nowhere near the tooth
+    EXPECT_EQ(Played("audio/tool_pick"), 1);
+    EXPECT_EQ(Played("audio/tool_back"), 0);
+    Release();
+    EXPECT_EQ(Played("audio/tool_back"), 1);
+    app.StepSeconds(game::StageTool::kReturnDuration + 0.05f);
+    EXPECT_EQ(fresa->transform()->position(), rest);
+    EXPECT_EQ(teeth[0]->EstadoCarie(), EstadoCarie::carie);
+
+    boca->FillWater(1, true);
+    app.StepSeconds(game::Aspirador::kSlideDuration + 0.05f);
+    Grab(aspirador);
+    MoveTo({-5, -1});
+    Release();
+    EXPECT_EQ(Played("audio/tool_pick"), 2);
+    EXPECT_EQ(Played("audio/tool_back"), 2);
+}
+
 }  // namespace
 }  // namespace game_test
