@@ -168,7 +168,7 @@ def loading_tooth(full):
     w, h = 300, 300
     tooth = tooth_outline(150, 150, 2.5)
     if not full:
-        return doc(w, h, [smooth(tooth, "#ddd6e8", OUT, 10)])
+        return doc(w, h, [smooth(tooth, "#c4bcd4", OUT, 10)])
     return doc(w, h, [smooth(tooth, "#ffffff", OUT, 10),
                       smooth(transform(tooth_outline(0, 0, 1.9), dx=138, dy=138), "#eef8ff"),
                       ellipse(104, 84, 26, 13, "#ffffff", rot=-25),

@@ -3,6 +3,8 @@
 #include "Ui.h"
 #include "app/Services.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Toggle.h"
@@ -37,7 +39,12 @@ constexpr Vector2 kArrowSize{124, 124};
 constexpr float kLanguageRowHeight = kArrowSize.y;
 // A popup's two columns, either side of its centre.
 constexpr float kColumn = 130;
-constexpr Vector2 kAnswerSize{160, 160};
+// The exit question: staying is the big friendly button in the middle, where a child's finger
+// goes; leaving is a small grey door off to the side.
+constexpr Vector2 kStaySize{210, 210};
+constexpr Vector2 kLeaveSize{110, 110};
+constexpr float kPopupFrom = 0.8f, kPopupTo = 0.9f;
+constexpr float kPopupOpenSeconds = 0.2f, kPopupCloseSeconds = 0.15f;
 constexpr float kLanguagePage = 460;
 
 // A label that shows its text code's text in the current language.
@@ -45,6 +52,36 @@ void LocalizedLabel(RectTransform* box, const std::string& textCode, const std::
                     float size, Color color) {
     ui::Label(box, english, size, color);
     box->gameObject()->AddComponent<Quillomar::SetText>()->textCode = textCode;
+}
+
+// A popup grows in from a little smaller and fades in, and shrinks a little and fades out; it
+// takes no taps while it goes.
+void PopupMotion(Quillomar::Popup* popup, RectTransform* panel) {
+    GameObject* shown = popup->gameObject();
+    auto* group = shown->AddComponent<CanvasGroup>();
+    Transform* box = panel->transform();
+    auto fade = [group](float alpha, float duration) {
+        return Tween::To(
+            group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, alpha,
+            duration);
+    };
+    popup->OnOpenAnimation.Add([shown, group, box, fade] {
+        Tween::KillAll(group);
+        Tween::KillAll(box->gameObject());
+        shown->SetActive(true);
+        group->alpha = 0;
+        group->blocksRaycasts = true;
+        box->SetLocalScale({kPopupFrom, kPopupFrom, 1});
+        fade(1, kPopupOpenSeconds);
+        Tweens::Scale(box, 1, kPopupOpenSeconds).SetEase(Ease::OutBack);
+    });
+    popup->OnCloseAnimation.Add([shown, group, box, fade] {
+        Tween::KillAll(group);
+        Tween::KillAll(box->gameObject());
+        group->blocksRaycasts = false;
+        fade(0, kPopupCloseSeconds).OnComplete([shown] { shown->SetActive(false); });
+        Tweens::Scale(box, kPopupTo, kPopupCloseSeconds).SetEase(Ease::InQuad);
+    });
 }
 
 // A popup on its own canvas: the dimmed stack puts it above the screen when it opens.
@@ -55,9 +92,7 @@ Quillomar::Popup* MakePopup(const std::string& name, Vector2 size, RectTransform
     popup->_raycaster = canvas->GetComponent<GraphicRaycaster>();
     panel = ui::Box("Panel", canvas->transform(), {0.5f, 0.5f}, {}, size);
     ui::Picture(panel, "ui/panel")->preserveAspect = false;
-    GameObject* shown = canvas->gameObject();
-    popup->OnOpenAnimation.Add([shown] { shown->SetActive(true); });
-    popup->OnCloseAnimation.Add([shown] { shown->SetActive(false); });
+    PopupMotion(popup, panel);
     return popup;
 }
 
@@ -141,12 +176,12 @@ void BuildExitQuestion() {
     RectTransform* panel = nullptr;
     Quillomar::Popup* popup = MakePopup("ExitPopup", {760, 480}, panel);
     popup->_screenName = "exit_question";
-    LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, 70}, {640, 160}),
-                   "menu/exit_question", "Do you want to leave the game?", 44, kInk);
-    auto* yes = ui::PictureButton("Yes", panel->transform(), {0.5f, 0.5f}, {-kColumn, -110},
-                                  kAnswerSize, "ui/yes");
-    auto* no = ui::PictureButton("No", panel->transform(), {0.5f, 0.5f}, {kColumn, -110},
-                                 kAnswerSize, "ui/no");
+    LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, 92}, {600, 100}),
+                   "menu/exit_question", "Do you want to leave the game?", 36, kInk);
+    auto* no =
+        ui::PictureButton("No", panel->transform(), {0.5f, 0.5f}, {0, -100}, kStaySize, "ui/play");
+    auto* yes =
+        ui::PictureButton("Yes", panel->transform(), {1, 0}, {-90, 90}, kLeaveSize, "ui/leave");
     auto* exit = GameObject::Create("ExitPanel")->AddComponent<Quillomar::ExitPanel>();
     exit->_popup = popup;
     exit->exitButton = yes;
@@ -180,6 +215,7 @@ void BuildCharacterSelection() {
             ui::Box("Frame", panel->transform(), {0.5f, 0.5f}, {}, {kSlotFrame, kSlotFrame}),
             "ui/slot_frame");
         auto* face = ui::Box("Face", panel->transform(), {0.5f, 0.5f}, {}, {kSlotFace, kSlotFace});
+        Wobble(face->transform(), 0.03f, 0.9f, float(i) / kSlots);
         auto* slot = face->gameObject()->AddComponent<game::Character>();
         slot->_CharacterImage = ui::Picture(face, "menu/patient_0_sad");
         ui::Clickable(face->gameObject())->onClick.Add(slot, &game::Character::CharacterSelected);
