@@ -369,6 +369,7 @@ engine::Routine Autoplay::Celebrate() {
         co_await engine::NextFrame();
     if (ShouldDrain()) {  // the suction tool calls: drain first, then celebrate
         engine::Log::Info("Autoplay: the suction tool called at the end; draining");
+        co_await engine::Seconds(1.5);  // the child watches the hint before reaching
         co_return;
     }
     co_await engine::Seconds(1.5);

@@ -505,7 +505,7 @@ void BuildStageCheer(game::Dentist* dentist, game::PatientMood* mood) {
     Vector3 mouth = dentist->_Boca ? dentist->_Boca->transform()->position() : Vector3{};
     cheer->_Burst = Emitter(
         "StageCheer", nullptr,
-        {.sprite = "star", .count = 24, .size = 0.7f, .speed = 6, .lifetime = 0.9f, .order = 60});
+        {.sprite = "star", .count = 30, .size = 1.3f, .speed = 7, .lifetime = 1.1f, .order = 60});
     cheer->_Burst->transform()->SetPosition(mouth);
     cheer->_Burst->radius = 1.5f;
     cheer->_CheerClip = Clip("stage_cheer");
@@ -521,7 +521,7 @@ void BuildIdleHint() {
         Draw(Child("Ghost", guide->transform()), Sprite::Load(Art("tool_brush")), "Foreground", 70);
     Vector2 fingertip = game::ToolArt::TipPivot(Art("hand"));
     hint->_Hand =
-        Draw(Child("Hand", guide->transform(), {}, 1.1f), "hand", "Foreground", 71, fingertip);
+        Draw(Child("Hand", guide->transform(), {}, 1.4f), "hand", "Foreground", 71, fingertip);
 }
 
 void BuildCameras(game::Dentist* dentist) {

@@ -30,7 +30,7 @@ struct GameLayout {
     static constexpr float kSuctionScale = 0.75f;
     // The mark that the water is too high, between the mouth and the suction tool.
     static constexpr engine::Vector3 kWaterMarkAt{5.3f, 1.9f};
-    static constexpr float kWaterMarkScale = 0.9f;
+    static constexpr float kWaterMarkScale = 1.3f;
 };
 
 // The tray the Dentist brings in at the start; sets `_Bandeja`.

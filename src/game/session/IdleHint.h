@@ -28,7 +28,7 @@ public:
     static constexpr float kGuideDelay = 0.7f;   // after the bounce begins
     static constexpr float kGuideDuration = 1.4f;
     static constexpr float kGuideLinger = 0.4f;
-    static constexpr float kGhostAlpha = 0.5f;
+    static constexpr float kGhostAlpha = 0.65f;
 
     // Scene data: the guide's root, which moves; the copy of the tool drawn under it (its
     // sprite and scale are the tool's, given when a hint shows); the hand, under it too.
