@@ -4,6 +4,8 @@
 #include "AppFlow.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "framework/audio/OnClickSound.h"
 #include "game/menu/CharacterSelection.h"
 #include "game/menu/DataAcces.h"
 #include "game/session/Dentist.h"
@@ -99,6 +101,39 @@ TEST_P(MenuAndHomeWays, LeavesTheTreatmentUnfinishedAndTheMenuStartsAnother) {
 INSTANTIATE_TEST_SUITE_P(MenuAndHome, MenuAndHomeWays,
                          ::testing::Values(WayHome{"HomeButton", false}, WayHome{"BackKey", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every touch answers: each button on the menu, its popups and the treatment clicks.
+TEST_F(MenuAndHome, EveryButtonClicks) {
+    auto clicks = [] {
+        int n = 0;
+        for (const engine::PlayRecord& r : engine::Audio::played()) n += r.clip == "audio/click";
+        return n;
+    };
+    auto everyButtonHasItsClick = [](const char* where) {
+        auto buttons = engine::FindObjectsOfType<engine::Button>();
+        EXPECT_FALSE(buttons.empty()) << where;
+        for (engine::Button* button : buttons)
+            EXPECT_NE(button->GetComponent<Quillomar::OnClickSound>(), nullptr)
+                << where << ": " << button->gameObject()->name();
+    };
+    ASSERT_TRUE(ReachMenu());
+    everyButtonHasItsClick("menu");
+    TapUi("Settings");
+    app.StepSeconds(0.3);
+    EXPECT_EQ(clicks(), 1);
+    everyButtonHasItsClick("settings");
+    pointer.PressKey(engine::Key::Escape);
+    app.StepSeconds(0.3);
+    pointer.PressKey(engine::Key::Escape);
+    app.StepSeconds(0.3);
+    everyButtonHasItsClick("exit question");
+    pointer.PressKey(engine::Key::Escape);
+    app.StepSeconds(0.3);
+    ASSERT_TRUE(StartTreatment());
+    everyButtonHasItsClick("treatment");
+    TapUi("Home");
+    EXPECT_GT(clicks(), 2);
+}
 
 TEST_F(MenuAndHome, TheGreetingPlaysOnTheFirstMenuVisitOfALaunchOnly) {
     auto greetings = [] {
