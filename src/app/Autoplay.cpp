@@ -20,6 +20,7 @@
 #include "game/mouth/Diente.h"
 #include "game/mouth/Gominola.h"
 #include "game/session/Dentist.h"
+#include "game/session/StageCheer.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/Cepillo.h"
 #include "game/tools/Empastador.h"
@@ -224,7 +225,8 @@ void Autoplay::MovePointer(Vector3 world) {
 }
 
 engine::Routine Autoplay::Grab(GameObject* tool) {
-    co_await engine::Seconds(0.4);  // let the tool finish coming in
+    // Let the tool finish coming in, after the cheer of the stage before.
+    co_await engine::Seconds(0.4 + game::StageCheer::kPause);
     pointer_ = tool->transform()->position();
     engine::Input::QueuePointerDown(engine::EventSystem::WorldToScreen(pointer_));
     pressed_ = true;

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioManager.h"
 #include "game/mouth/Boca.h"
+#include "game/session/StageCheer.h"
 #include "game/session/StagePrompts.h"
 
 namespace game {
@@ -66,9 +67,10 @@ void StageTool::GameStateChange(Dentist::GameState gameState) {
 
 void StageTool::IntroAnimation() {
     if (usesInteractable_) interactable = true;
-    engine::Tweens::MoveY(transform(), -kEntryDrop, kEntryDuration).From(true).OnComplete([this] {
-        _startPosition = transform()->position().xy();
-    });
+    engine::Tweens::MoveY(transform(), -kEntryDrop, kEntryDuration)
+        .From(true)
+        .SetDelay(StageCheer::PauseBeforeTool())
+        .OnComplete([this] { _startPosition = transform()->position().xy(); });
 }
 
 void StageTool::ExitAnimation() {
