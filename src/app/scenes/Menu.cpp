@@ -14,6 +14,7 @@
 #include "framework/localization/NativeLanguageName.h"
 #include "framework/localization/SetText.h"
 #include "framework/popups/ExitPanel.h"
+#include "game/effects/ScreenSparkle.h"
 #include "game/menu/CharacterSelection.h"
 #include "game/menu/Settings.h"
 #include "game/session/PatientArt.h"
@@ -46,6 +47,8 @@ constexpr Vector2 kLeaveSize{110, 110};
 constexpr float kPopupFrom = 0.8f, kPopupTo = 0.9f;
 constexpr float kPopupOpenSeconds = 0.2f, kPopupCloseSeconds = 0.15f;
 constexpr float kLanguagePage = 460;
+constexpr int kSparks = 7;
+constexpr int kSparkleOrder = 5000;  // above the popups' 1000
 
 // A label that shows its text code's text in the current language.
 void LocalizedLabel(RectTransform* box, const std::string& textCode, const std::string& english,
@@ -189,6 +192,23 @@ void BuildExitQuestion() {
     popup->gameObject()->SetActive(false);
 }
 
+// Above the menu and its popups, taking no taps: every touch sparkles.
+void BuildScreenSparkle() {
+    auto* go = GameObject::Create("TouchSparkle");
+    RectTransform::Of(go);
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->sortingOrder = kSparkleOrder;
+    canvas->referenceResolution = ui::kReference;
+    canvas->matchWidthOrHeight = 0.5f;
+    auto* sparkle = go->AddComponent<game::ScreenSparkle>();
+    for (int i = 0; i < kSparks; ++i) {
+        auto* box = ui::Box("Spark" + std::to_string(i), go->transform(), {0, 0}, {}, {70, 70});
+        auto* image = ui::Picture(box, "game/sparkle");
+        image->raycastTarget = false;
+        sparkle->_Sparks.push_back(image);
+    }
+}
+
 }  // namespace
 
 void BuildCharacterSelection() {
@@ -243,6 +263,7 @@ void BuildCharacterSelection() {
                                    ui::kCornerButtonSize, "ui/settings");
     BuildSettings(gear);
     BuildExitQuestion();
+    BuildScreenSparkle();
     auto* greeting =
         GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>();
     greeting->key = "menu/greeting";
