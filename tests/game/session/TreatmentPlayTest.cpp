@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "game/ToolScene.h"
+#include "game/session/StageCheer.h"
 
 namespace game_test {
 namespace {
@@ -114,7 +116,7 @@ TEST_F(TreatmentPlay, EveryStageOfARandomMouthIsPlayedToTheEnd) {
     ASSERT_TRUE(FirstWith(EstadoCarie::carie));
     auto begin = [&](Stage stage) {
         bool reached = RunUntilStage(stage);
-        app.StepSeconds(0.3);
+        app.StepSeconds(game::StageCheer::kPause + game::StageTool::kEntryDuration);
         return reached;
     };
 
@@ -144,6 +146,10 @@ TEST_F(TreatmentPlay, EveryStageOfARandomMouthIsPlayedToTheEnd) {
         EXPECT_EQ(LogCount(std::string("GameState Over: ") + stage), 1u) << stage;
     EXPECT_EQ(LogCount("GameState Over: Wash"), 2u);  // the brush's half, then the hook's
     EXPECT_FALSE(aspirador->isIn);
+    int newTooth = 0;
+    for (const engine::PlayRecord& r : engine::Audio::played())
+        newTooth += r.clip.ends_with("stage/new_tooth");
+    EXPECT_GT(newTooth, 0) << "each new tooth in the pliers asks to be put in";
 }
 
 }  // namespace
