@@ -92,5 +92,29 @@ TEST_F(StageToolTest, PickingUpAndLettingGoAwayFromAnyToothSoundsAndSendsTheTool
     EXPECT_EQ(Played("audio/tool_back"), 2);
 }
 
+// A child's finger is not precise: a tip that passes beside a tooth, a few millimetres off its
+// edge, still works on it; well beyond a fingertip it does not.
+TEST_F(StageToolTest, ATipThatPassesNearAToothTreatsIt) {
+    struct Case {
+        float offEdge;  // world units beside the tooth's drawing (a unit is about 7 mm)
+        bool treats;
+    };
+    for (Case c : {Case{0.35f, true}, Case{1.2f, false}}) {
+        SCOPED_TRACE(c.offEdge);
+        Build({{.at = {0, 2.2f}, .estado = Estado::sucio}});
+        ASSERT_TRUE(RunUntilStage(Stage::Wash));
+        app.StepSeconds(0.3);
+        game::Diente* tooth = teeth[0];
+        engine::Shape2D box = tooth->_Trigger->worldShape();
+        float halfWidth = box.halfSize.x;
+        Grab(cepillo);
+        Vector3 beside = tooth->transform()->position() + Vector3{halfWidth + c.offEdge, 0};
+        TipTo(cepillo, cepillo->_InteractionArea.get(), beside);
+        app.StepSeconds(2);  // the dirt fades over about 50 steps of contact
+        EXPECT_EQ(tooth->EstadoDiente() != Estado::sucio, c.treats);
+        Release();
+    }
+}
+
 }  // namespace
 }  // namespace game_test
