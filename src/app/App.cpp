@@ -124,7 +124,9 @@ int App::Run() {
     if (options_.autoplay > 0) {
         auto* player = engine::GameObject::Create("Autoplay");
         engine::DontDestroyOnLoad(player);
-        player->AddComponent<Autoplay>()->treatments = options_.autoplay;
+        auto* autoplay = player->AddComponent<Autoplay>();
+        autoplay->treatments = options_.autoplay;
+        autoplay->lateDrain = options_.lateDrain;
     }
     engine::Ref<Monkey> monkey;
     if (options_.monkey > 0) {

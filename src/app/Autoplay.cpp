@@ -22,6 +22,7 @@
 #include "game/mouth/Diente.h"
 #include "game/mouth/Gominola.h"
 #include "game/session/Dentist.h"
+#include "game/session/StageCheer.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/Cepillo.h"
 #include "game/tools/Empastador.h"
@@ -230,7 +231,10 @@ engine::Routine Autoplay::Treat() {
         }
         // An enlarged banner takes every press until collapsed.
         co_await AnswerSdkScreens();
-        if (SuctionIn()) {
+        auto* suction = game::Aspirador::Instance();
+        if (suction && dentist->CurrentGameState() != State::Ending)
+            callsBeforeEnding_ = suction->calls();
+        if (ShouldDrain()) {
             co_await Drain();
             continue;
         }
@@ -264,7 +268,8 @@ void Autoplay::MovePointer(Vector3 world) {
 }
 
 engine::Routine Autoplay::Grab(GameObject* tool) {
-    co_await engine::Seconds(0.4);  // let the tool finish coming in
+    // Let the tool finish coming in, after the cheer of the stage before.
+    co_await engine::Seconds(0.4 + game::StageCheer::kPause);
     pointer_ = tool->transform()->position();
     engine::Input::QueuePointerDown(engine::EventSystem::WorldToScreen(pointer_));
     pressed_ = true;
@@ -360,9 +365,9 @@ engine::Routine Autoplay::Extraction() {
 engine::Routine Autoplay::RubTeeth(game::StageTool* tool, bool (*needs)(Diente*)) {
     co_await Grab(tool->gameObject());
     while (Diente* tooth = FirstTooth(needs)) {
-        while (Usable(tool) && needs(tooth) && !SuctionIn())
+        while (Usable(tool) && needs(tooth) && !ShouldDrain())
             co_await Steer(tool->Tip()->transform(), tooth->transform()->position(), true);
-        if (!Usable(tool) || SuctionIn()) break;
+        if (!Usable(tool) || ShouldDrain()) break;
     }
     co_await Release();
 }
@@ -404,9 +409,14 @@ engine::Routine Autoplay::Drain() {
 }
 
 engine::Routine Autoplay::Celebrate() {
-    while (Scene() == "Game" &&
+    while (Scene() == "Game" && !ShouldDrain() &&
            !(game::Celebration::Instance() && !engine::FindObjectsOfType<game::Globo>().empty()))
         co_await engine::NextFrame();
+    if (ShouldDrain()) {  // the suction tool calls: drain first, then celebrate
+        engine::Log::Info("Autoplay: the suction tool called at the end; draining");
+        co_await engine::Seconds(1.5);  // the child watches the hint before reaching
+        co_return;
+    }
     co_await engine::Seconds(1.5);
     for (int popped = 0; popped < 3 && Scene() == "Game"; ++popped) {
         auto balloons = engine::FindObjectsOfType<game::Globo>();
@@ -419,6 +429,14 @@ engine::Routine Autoplay::Celebrate() {
         co_await engine::Seconds(0.5);
     }
     while (Scene() == "Game") co_await engine::NextFrame();
+}
+
+bool Autoplay::ShouldDrain() const {
+    if (!SuctionIn()) return false;
+    if (!lateDrain) return true;
+    Dentist* dentist = Dentist::Instance();
+    return dentist && dentist->CurrentGameState() == State::Ending &&
+           game::Aspirador::Instance()->calls() > callsBeforeEnding_;
 }
 
 void Autoplay::WatchProgress() {

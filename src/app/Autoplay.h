@@ -26,6 +26,9 @@ public:
 
     // Treatments to play before quitting.
     int treatments = 1;
+    // As a child who never notices the suction tool: the water is left alone until the last
+    // stage is done and the tool has called for it (its wiggle and prompt).
+    bool lateDrain = false;
     // 0 while running or after success; non-zero after a failure.
     static inline int exitStatus = 0;
 
@@ -59,6 +62,8 @@ private:
     engine::Routine Rubbing(game::Dentist::GameState stage);
     engine::Routine RubTeeth(game::StageTool* tool, bool (*needs)(game::Diente*));
 
+    // The suction tool is in and this player would use it now.
+    bool ShouldDrain() const;
     void WatchProgress();
     void Fail(const std::string& why);
 
@@ -67,6 +72,7 @@ private:
     int played_ = 0;
     ProgressWatch progress_;
     int64_t framesAtStart_ = 0;
+    int callsBeforeEnding_ = -1;  // the suction tool's calls when the ending began
 };
 
 }  // namespace app

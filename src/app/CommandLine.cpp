@@ -81,6 +81,8 @@ const std::map<std::string, Flag>& Flags() {
         {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true; }}},
         {"--verbose", {false, [](Options& o, const std::string&) { return o.verbose = true; }}},
         {"--debug", {false, [](Options& o, const std::string&) { return o.debug = true; }}},
+        {"--late-drain",
+         {false, [](Options& o, const std::string&) { return o.lateDrain = true; }}},
         {"--seed",
          {true,
           [](Options& o, const std::string& v) {
@@ -173,8 +175,8 @@ std::string Usage() {
         "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--verbose]\n"
         "               [--seconds S] [--scene NAME] [--script FILE] [--window WxH]\n"
         "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
-        "               [--monkey SECONDS] [--remote-config FILE|URL] [--ad-sandbox FILE]\n"
-        "               [--debug]\n"
+        "               [--monkey SECONDS] [--late-drain] [--remote-config FILE|URL]\n"
+        "               [--ad-sandbox FILE] [--debug]\n"
         "  --headless       no window; a virtual clock runs as fast as it can\n"
         "  --seed N         fix the random generator\n"
         "  --data-dir DIR   where progress and the log are kept (default: the user's data\n"
@@ -204,6 +206,8 @@ std::string Usage() {
         "  --screenshot FILE@SECONDS\n"
         "                   save the frame at SECONDS as a PNG; may be repeated\n"
         "  --autoplay N     play N treatments by themselves, then quit\n"
+        "  --late-drain     the autoplay leaves the water alone until the end, when the\n"
+        "                   suction tool calls for it, as a child who never noticed it\n"
         "  --monkey SECONDS tap, press and drag at random as a small child would for\n"
         "                   SECONDS, then print what was reached (also monkey_report.json\n"
         "                   in the data folder); fails on an address opened without the\n"

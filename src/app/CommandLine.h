@@ -19,6 +19,7 @@ struct Options {
     int autoplay = 0;        // treatments to play by themselves; 0: none
     double monkey = 0;       // seconds of random play as a small child; 0: none
     bool debug = false;      // the debug overlay open from the start
+    bool lateDrain = false;  // the autoplay leaves the water until the suction tool calls
     int windowWidth = 1280, windowHeight = 720;
     std::string deviceProfile;  // empty: this machine's facts
     std::string remoteConfig;   // file or http(s) URL; empty: the packaged configuration

@@ -64,8 +64,9 @@ constexpr float kNetworkCheckSeconds = 5;
 // Voice prompts: each key is also the clip's path in every language folder and the code of its
 // words in the text table. The game plays them with LocalizedAudios::Instance()->Play(key).
 const char* const kVoicePrompts[] = {
-    "menu/greeting", "stage/candies", "stage/pull", "stage/brush",
-    "stage/pieces",  "stage/drill",   "stage/fill", "stage/well_done",
+    "menu/greeting", "stage/candies",   "stage/pull",  "stage/brush",
+    "stage/pieces",  "stage/drill",     "stage/fill",  "stage/well_done",
+    "stage/scrape",  "stage/new_tooth", "stage/drain",
 };
 
 GameObject* ServiceRoot(const std::string& name, Transform* parent) {
@@ -121,7 +122,7 @@ GameObject* BuildPopupManager(Transform* parent) {
     Canvas* background = ui::MakeCanvas("PopupBackground", 999, go->transform());
     auto* dim = ui::Fill("Dim", background->transform());
     ui::Tint(dim, Color(0.1f, 0.05f, 0.2f, 0.55f));
-    auto* tap = dim->gameObject()->AddComponent<Button>();
+    auto* tap = ui::Clickable(dim->gameObject());
     auto* manager = go->AddComponent<PopupManager>();
     manager->popupBackgroundCanvas = background;
     manager->popupBackgroundRaycaster = background->GetComponent<GraphicRaycaster>();

@@ -149,6 +149,16 @@ TEST_F(EndToEnd, AStalledMainThreadIsCaughtOnceAndCounted) {
     EXPECT_EQ(engine::Prefs::GetInt("bKqdyq7u5zITYibD"), 1);
 }
 
+// A child who never notices the suction tool: the last stage ends with the mouth full of water,
+// and the tool's own call at the end is what shows the way out.
+TEST_F(EndToEnd, APlayerWhoDrainsOnlyWhenCalledStillFinishes) {
+    ASSERT_EQ(Autoplay(1, 4, "--late-drain"), 0) << output;
+    EXPECT_NE(output.find("Autoplay: 1 treatments"), std::string::npos) << output;
+    EXPECT_EQ(LogLines("INFO Autoplay: the suction tool called at the end").size(), 1u)
+        << "this mouth leaves the water high at the end";
+    EXPECT_TRUE(LogLines("ERROR").empty());
+}
+
 TEST_F(EndToEnd, OtherSeedsPlayThroughToo) {
     for (int seed : {21, 22, 23}) {
         EXPECT_EQ(Autoplay(1, seed), 0) << "seed " << seed << ": " << output;

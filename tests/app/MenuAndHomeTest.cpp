@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "AppFlow.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "framework/audio/OnClickSound.h"
 #include "game/menu/CharacterSelection.h"
 #include "game/menu/DataAcces.h"
 #include "game/session/Dentist.h"
@@ -65,12 +68,27 @@ TEST_F(MenuAndHome, ArrowsFollowTheCentredPanelAndPlayLaunchesItsPatient) {
     EXPECT_FALSE(app.log().Contains("CHARACTER SELECTED")) << "play sends no choice of its own";
 }
 
-TEST_F(MenuAndHome, HomeLeavesTheTreatmentUnfinishedAndTheMenuStartsAnother) {
+// The back key in a treatment does what the home button does, so it never leaves the app.
+struct WayHome {
+    const char* name;
+    bool backKey;  // else the home button
+};
+
+void PrintTo(const WayHome& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class MenuAndHomeWays : public MenuAndHome, public ::testing::WithParamInterface<WayHome> {};
+
+TEST_P(MenuAndHomeWays, LeavesTheTreatmentUnfinishedAndTheMenuStartsAnother) {
     ASSERT_TRUE(ReachMenu());
     ASSERT_TRUE(StartTreatment());
     int patient = DataAcces::GetCurrentCharacter();
     loaded.clear();
-    TapUi("Home");
+    if (GetParam().backKey)
+        pointer.PressKey(engine::Key::Escape);
+    else
+        TapUi("Home");
     ASSERT_TRUE(Reach("CharacterSelection"));
     EXPECT_EQ(loaded, (std::vector<std::string>{"CharacterSelection"})) << "no loading scene";
     EXPECT_FALSE(DataAcces::IsCharacterDone(patient));
@@ -78,6 +96,60 @@ TEST_F(MenuAndHome, HomeLeavesTheTreatmentUnfinishedAndTheMenuStartsAnother) {
 
     app.Step(2);
     ASSERT_TRUE(StartTreatment()) << "the scene loader lets the game through again";
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuAndHome, MenuAndHomeWays,
+                         ::testing::Values(WayHome{"HomeButton", false}, WayHome{"BackKey", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every touch answers: each button on the menu, its popups and the treatment clicks.
+TEST_F(MenuAndHome, EveryButtonClicks) {
+    auto clicks = [] {
+        int n = 0;
+        for (const engine::PlayRecord& r : engine::Audio::played()) n += r.clip == "audio/click";
+        return n;
+    };
+    auto everyButtonHasItsClick = [](const char* where) {
+        auto buttons = engine::FindObjectsOfType<engine::Button>();
+        EXPECT_FALSE(buttons.empty()) << where;
+        for (engine::Button* button : buttons)
+            EXPECT_NE(button->GetComponent<Quillomar::OnClickSound>(), nullptr)
+                << where << ": " << button->gameObject()->name();
+    };
+    ASSERT_TRUE(ReachMenu());
+    everyButtonHasItsClick("menu");
+    TapUi("Settings");
+    app.StepSeconds(0.3);
+    EXPECT_EQ(clicks(), 1);
+    everyButtonHasItsClick("settings");
+    pointer.PressKey(engine::Key::Escape);
+    app.StepSeconds(0.3);
+    pointer.PressKey(engine::Key::Escape);
+    app.StepSeconds(0.3);
+    everyButtonHasItsClick("exit question");
+    pointer.PressKey(engine::Key::Escape);
+    app.StepSeconds(0.3);
+    ASSERT_TRUE(StartTreatment());
+    everyButtonHasItsClick("treatment");
+    TapUi("Home");
+    EXPECT_GT(clicks(), 2);
+}
+
+TEST_F(MenuAndHome, TheGreetingPlaysOnTheFirstMenuVisitOfALaunchOnly) {
+    auto greetings = [] {
+        int n = 0;
+        for (const engine::PlayRecord& r : engine::Audio::played())
+            n += r.clip.ends_with("menu/greeting");
+        return n;
+    };
+    ASSERT_TRUE(ReachMenu());
+    app.StepSeconds(1);
+    EXPECT_EQ(greetings(), 1);
+    ASSERT_TRUE(StartTreatment());
+    TapUi("Home");
+    ASSERT_TRUE(Reach("CharacterSelection"));
+    app.StepSeconds(2);
+    EXPECT_EQ(greetings(), 1) << "a child back from a treatment is not greeted again";
 }
 
 TEST_F(MenuAndHome, RestartIsRefusedForAGameTheSceneLoaderBrought) {

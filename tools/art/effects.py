@@ -1,6 +1,6 @@
 """Celebration and effect sprites: balloons, sparkles, stars, foam bubbles, confetti."""
-from svg import (OUT, circle, cut_side, doc, ellipse, path, poly, sample, smooth, sparkle_pts,
-                 star_pts, transform)
+from svg import (OUT, circle, cut_side, doc, ellipse, path, poly, rect, sample, smooth,
+                 sparkle_pts, star_pts, transform)
 
 BALLOONS = [("#ff4d5e", "#d9324a"), ("#ffd23a", "#e9ad12"), ("#4aa8ff", "#2a84e0"),
             ("#5fd35a", "#3aae3c"), ("#a66cf2", "#8247d8")]
@@ -50,8 +50,28 @@ def confetti():
                         poly(piece, "none", OUT, 2)])
 
 
+def hand():
+    """The hint's pointing hand; its fingertip is the top left corner's point."""
+    palm = [(30, 40), (30, 8), (36, 2), (44, 8), (44, 36), (52, 32), (60, 36), (62, 42),
+            (70, 40), (78, 46), (86, 46), (92, 54), (92, 84), (80, 110), (44, 110), (24, 84),
+            (12, 66), (14, 58), (22, 58)]
+    return doc(104, 116, [smooth(palm, "#ffe0c8", OUT, 5),
+                          ellipse(37, 12, 5, 4, "#ffffff", fill_opacity=0.8),
+                          rect(40, 100, 44, 14, 5, "#4fb0ff", OUT, 4)],
+               notes="tip: 37,4")
+
+
+def water_high():
+    """A pulsing mark beside the mouth while its water is too high: a wave and a down arrow."""
+    arrow = [(30, 8), (58, 8), (58, 46), (76, 46), (44, 80), (12, 46), (30, 46)]
+    return doc(88, 120, [poly(arrow, "#ff8a3a", OUT, 6),
+                         path("M6,100 Q20,88 34,100 T62,100 T90,100", stroke=OUT, sw=12),
+                         path("M6,100 Q20,88 34,100 T62,100 T90,100", stroke="#4fb0ff", sw=6)])
+
+
 def files():
     out = {f"game/balloon_{i}": balloon(*c) for i, c in enumerate(BALLOONS)}
     out.update({"game/sparkle": sparkle(), "game/star": star(), "game/bubble": bubble(),
-                "game/confetti": confetti()})
+                "game/confetti": confetti(), "game/hand": hand(),
+                "game/water_high": water_high()})
     return out

@@ -88,6 +88,12 @@ def check_icon():
     return icon_line([(16, 52), (40, 76), (86, 26)], 20)
 
 
+def door_icon():
+    """An open door with an arrow going out: leaving."""
+    return [rect(14, 10, 44, 80, 6, "none", OUT, 16), rect(14, 10, 44, 80, 6, "none", "#ffffff", 8)] + \
+        icon_line([(46, 50), (90, 50)], 12) + icon_line([(74, 34), (90, 50), (74, 66)], 12)
+
+
 def speaker_icon(on):
     body = icon_shape([(8, 36), (28, 36), (52, 14), (52, 86), (28, 64), (8, 64)])
     if not on:
@@ -217,6 +223,19 @@ def progress_fill():
     return doc(w, h, [rect(17, 17, w - 34, h - 34, 23, GREEN[0]),
                       rect(17, 47, w - 34, 16, 8, GREEN[1], fill_opacity=0.6),
                       rect(36, 24, w - 72, 10, 5, GREEN[2])])
+
+
+def loading_tooth(full):
+    """The loader's progress picture: a grey tooth, and the shining one that fills it."""
+    w, h = 300, 300
+    tooth = tooth_outline(150, 150, 2.5)
+    if not full:
+        return doc(w, h, [smooth(tooth, "#c4bcd4", OUT, 10)])
+    return doc(w, h, [smooth(tooth, "#ffffff", OUT, 10),
+                      smooth(transform(tooth_outline(0, 0, 1.9), dx=138, dy=138), "#eef8ff"),
+                      ellipse(104, 84, 26, 13, "#ffffff", rot=-25),
+                      smooth(sparkle_pts(222, 70, 30, 0.34), "#ffd23a", OUT, 5),
+                      smooth(tooth, "none", OUT, 10)])
 
 
 # ---- backgrounds ------------------------------------------------------------------------
@@ -378,6 +397,9 @@ def files():
         "ui/rate": round_button(200, GREEN, star_icon()),
         "ui/star": star(),
         "menu/rate_invite": rate_invite(),
+        "ui/leave": round_button(120, GREY, door_icon()),
+        "ui/loading_tooth": loading_tooth(False),
+        "ui/loading_tooth_full": loading_tooth(True),
         "ui/sound_on": toggle(speaker_icon(True), True),
         "ui/sound_off": toggle(speaker_icon(False), False),
         "ui/music_on": toggle(note_icon(), True),

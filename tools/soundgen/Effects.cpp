@@ -76,14 +76,18 @@ double Swell(double t, double perSecond) {
     return 0.5 - 0.5 * std::cos(kTau * perSecond * t);
 }
 
+// One gliding tone alone in its clip: the interface's blips.
+Sound Blip(const char* name, double seconds, double loudness, const ToneShape& shape, double gate,
+           const Envelope& envelope) {
+    Sound s = OneShot(name, seconds, loudness);
+    Add(s, Tone(shape, gate, envelope, kRate), 0, 1);
+    return s;
+}
+
 Sound Click() {
     // A bubble: a sine whose pitch rises as it fades.
-    Sound s = OneShot("click", 0.08, -21);
-    Add(s,
-        Tone({.fromHz = 520, .toHz = 1150, .glide = 0.035, .octave = 0.15}, 0.03,
-             Envelope(0.0015, 0.022, 0, 0.04), kRate),
-        0, 1);
-    return s;
+    return Blip("click", 0.08, -21, {.fromHz = 520, .toHz = 1150, .glide = 0.035, .octave = 0.15},
+                0.03, Envelope(0.0015, 0.022, 0, 0.04));
 }
 
 Sound Acierto() {
@@ -354,12 +358,39 @@ Sound Sparkle() {
     return s;
 }
 
+Sound ToolPick() {
+    // A tool lifted from the tray: a soft upward blip.
+    return Blip("tool_pick", 0.12, -23, {.fromHz = 420, .toHz = 760, .glide = 0.06, .octave = 0.1},
+                0.05, Envelope(0.003, 0.05, 0, 0.05));
+}
+
+Sound ToolBack() {
+    // A tool going back to the tray: the same blip falling, softer and rounder.
+    Sound s =
+        Blip("tool_back", 0.2, -25, {.fromHz = 700, .toHz = 330, .glide = 0.12, .octave = 0.1},
+             0.08, Envelope(0.004, 0.09, 0, 0.08));
+    Soften(s, 2500);
+    return s;
+}
+
+Sound StageCheer() {
+    // A stage done: a quick rising run that rings out, brighter than a tooth's chime.
+    Sound s = OneShot("stage_cheer", 0.9, -16);
+    const double run[] = {659, 784, 1047, 1319, 1568};  // E5 G5 C6 E6 G6
+    for (int i = 0; i < 5; ++i) Add(s, Chime(run[i], 0.35 + 0.05 * i, kRate), 0.07 * i, 0.75f);
+    Add(s, Bell(2093, 0.3, kRate), 0.36, 0.25f);
+    AddReverb(s, 0.16, 0.4);
+    FadeEnds(s, 0, 0.2);
+    return s;
+}
+
 }  // namespace
 
 std::vector<Sound> Effects() {
-    return {SplashJingle(), Click(),      Acierto(),     CandyPick(), CandyDrop(),   PliersPull(),
-            NewTooth(),     Brush(),      Scrape(),      Drill(),     DrillPickup(), Suction(),
-            Filling(),      BalloonPop(), Celebration(), Whoosh(),    Sparkle()};
+    return {SplashJingle(), Click(),    Acierto(),  CandyPick(),  CandyDrop(),
+            PliersPull(),   NewTooth(), Brush(),    Scrape(),     Drill(),
+            DrillPickup(),  Suction(),  Filling(),  BalloonPop(), Celebration(),
+            Whoosh(),       Sparkle(),  ToolPick(), ToolBack(),   StageCheer()};
 }
 
 }  // namespace soundgen

@@ -12,7 +12,8 @@ out="$root/assets/audio/LocalizedAudios"
 build="$root/build/voice"
 keys=("$@")
 [ ${#keys[@]} -eq 0 ] && keys=(menu/greeting stage/candies stage/pull stage/brush stage/pieces
-                              stage/drill stage/fill stage/well_done)
+                              stage/drill stage/fill stage/well_done stage/scrape stage/new_tooth
+                              stage/drain)
 
 # espeak-ng voice for each language column; +f3 is a warm female variant.
 declare -A voices=(

@@ -66,7 +66,7 @@ GameObject* BuildBarGameBox(Transform* parent) {
     auto* icon = iconBox->gameObject()->AddComponent<Image>();
     icon->SetSprite(Utilities::GetDefaultIcon());
     icon->preserveAspect = true;
-    auto* button = rect->gameObject()->AddComponent<Button>();
+    auto* button = ui::Clickable(rect->gameObject());
     button->targetGraphic = frame;
     auto* box = rect->gameObject()->AddComponent<CrossPromoBarGameBox>();
     box->m_canvas = canvas;
@@ -95,7 +95,7 @@ GameObject* BuildStoreItem(const char* name, Transform* parent, Vector2 pictureM
     auto* title = ui::Label(titleBox, "", titleSize, Color::white());
     auto* cover = ui::Picture(ui::Fill("Cover", rect->transform()), coverSprite);
     cover->preserveAspect = false;
-    auto* button = rect->gameObject()->AddComponent<Button>();
+    auto* button = ui::Clickable(rect->gameObject());
     button->targetGraphic = picture;
     auto* item = rect->gameObject()->AddComponent<Item>();
     item->m_gameIcon = picture;
@@ -200,7 +200,7 @@ void AddCrossPromoCorner(Transform* canvas) {
     storeButton->m_logoGO = logo->gameObject();
     storeButton->m_loadingGO = loading->gameObject();
     storeButton->m_moreGamesText = ui::Label(captionBox, "More Games", 24, kInk);
-    auto* button = buttonRect->gameObject()->AddComponent<Button>();
+    auto* button = ui::Clickable(buttonRect->gameObject());
     button->targetGraphic = clouds;
     storeButton->m_button = button;
 

@@ -37,8 +37,11 @@
 #include "game/session/BannerBand.h"
 #include "game/session/Dentist.h"
 #include "game/session/HomeBtn.h"
+#include "game/session/IdleHint.h"
 #include "game/session/Paciente.h"
 #include "game/session/PatientArt.h"
+#include "game/session/PatientMood.h"
+#include "game/session/StageCheer.h"
 #include "game/session/StagePrompts.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/Cepillo.h"
@@ -49,6 +52,7 @@
 #include "game/tools/PinzasGominolas.h"
 #include "game/tools/Tenazas.h"
 #include "game/tools/ToolArt.h"
+#include "game/tools/ToolSounds.h"
 #include "game/tools/Vaso.h"
 
 namespace app::scenes {
@@ -295,6 +299,9 @@ game::Paciente* BuildPatient() {
     paciente->_OjoDerecho = Picture("OjoDerecho", ojos->transform(), paciente->_Eyes[2 * id + 1],
                                     "Background", 1, right - between);
     paciente->_Boca = BuildMouth(go->transform(), BodyPoint(paciente->_Cuerpo.get(), "mouth"));
+    auto* mood = go->AddComponent<game::PatientMood>();
+    mood->_Body = paciente->_Cuerpo->gameObject();
+    mood->_Eyes = ojos;
     return paciente;
 }
 
@@ -328,6 +335,9 @@ RiggedTool ToolObject(const std::string& name, Vector3 at, float scale, const st
         go->transform()->SetPosition(at + Vector3(shift));
     }
     GameObject* tip = game::ToolArt::Rig(drawn);
+    auto* sounds = go->AddComponent<game::ToolSounds>();
+    sounds->_GrabClip = Clip("tool_pick");
+    sounds->_ReleaseClip = Clip("tool_back");
     go->SetActive(active);
     return {tip, drawn};
 }
@@ -355,8 +365,9 @@ const TrayTool kTrayTools[] = {
      [](game::Dentist& dentist, const RiggedTool& t) {
          auto* tool = t.Add<game::Tenazas>();
          tool->_GrapArea = t.tip;
-         // The finger holds the handles, this far below the jaws in world units.
-         tool->_DragArea = Child("DragArea", t.art->transform(), {0, -2.55f});
+         // The finger holds the pliers this far below the jaws in world units: the tooth they
+         // carry shows just above a fingertip, where the child sees where it goes.
+         tool->_DragArea = Child("DragArea", t.art->transform(), {0, -1.5f});
          tool->_SpriteRenderer = t.art;
          tool->_CloseSprite = tool->_OpenSprite = t.art->sprite();
          tool->_RemoveClip = Clip("pliers_pull");
@@ -479,15 +490,40 @@ void BuildCelebration() {
     shown->SetActive(false);
 }
 
+// Big enough to see around a child's finger: about two fingertips across at a phone's size.
 void BuildTouchSparkle() {
     auto* touch = Child("TouchParticles", nullptr)->AddComponent<game::TouchParticleEmiter>();
     touch->_ParticleSystem = Emitter("Sparkle", touch->transform(),
                                      {.sprite = "sparkle",
-                                      .count = 6,
-                                      .size = 0.35f,
-                                      .speed = 2.5f,
-                                      .lifetime = 0.4f,
+                                      .count = 8,
+                                      .size = 0.9f,
+                                      .speed = 3.5f,
+                                      .lifetime = 0.5f,
                                       .order = 100});
+}
+
+void BuildStageCheer(game::Dentist* dentist, game::PatientMood* mood) {
+    auto* cheer = dentist->gameObject()->AddComponent<game::StageCheer>();
+    Vector3 mouth = dentist->_Boca ? dentist->_Boca->transform()->position() : Vector3{};
+    cheer->_Burst = Emitter(
+        "StageCheer", nullptr,
+        {.sprite = "star", .count = 30, .size = 1.3f, .speed = 7, .lifetime = 1.1f, .order = 60});
+    cheer->_Burst->transform()->SetPosition(mouth);
+    cheer->_Burst->radius = 1.5f;
+    cheer->_CheerClip = Clip("stage_cheer");
+    cheer->_Mood = mood;
+}
+
+// The guide of the idle hint: a see-through copy of a tool, and the hand that drags it.
+void BuildIdleHint() {
+    auto* hint = GameObject::Create("IdleHint")->AddComponent<game::IdleHint>();
+    GameObject* guide = Child("Guide", hint->transform());
+    hint->_Guide = guide;
+    hint->_Ghost =
+        Draw(Child("Ghost", guide->transform()), Sprite::Load(Art("tool_brush")), "Foreground", 70);
+    Vector2 fingertip = game::ToolArt::TipPivot(Art("hand"));
+    hint->_Hand =
+        Draw(Child("Hand", guide->transform(), {}, 1.4f), "hand", "Foreground", 71, fingertip);
 }
 
 void BuildCameras(game::Dentist* dentist) {
@@ -536,6 +572,9 @@ game::Aspirador* BuildSuction() {
     suction->_clipInteraccion = Clip("suction");
     suction->_InteractionParticles =
         Emitter("Drops", rigged.tip->transform(), {.sprite = "bubble", .count = 4, .size = 0.2f});
+    auto* mark = Picture("TooHighMarker", nullptr, "water_high", "Foreground", 30, L::kWaterMarkAt);
+    mark->transform()->SetLocalScale({L::kWaterMarkScale, L::kWaterMarkScale, 1});
+    suction->_TooHighMarker = mark->gameObject();
     return suction;
 }
 
@@ -603,6 +642,8 @@ void BuildGame() {
     dentist->_ThemeClip = Clip("game_music");
     dentist->_Paciente = BuildPatient();
     dentist->_Boca = dentist->_Paciente->_Boca;
+    BuildStageCheer(dentist, dentist->_Paciente->GetComponent<game::PatientMood>());
+    BuildIdleHint();
     BuildStageTools(dentist, BuildTray(dentist)->transform());
     BuildSuction();
     BuildCup();

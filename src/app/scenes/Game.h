@@ -28,6 +28,9 @@ struct GameLayout {
     static constexpr engine::Vector3 kCupAt{-7.0f, -0.6f};
     static constexpr engine::Vector3 kSuctionAt{7.0f, 0.6f};
     static constexpr float kSuctionScale = 0.75f;
+    // The mark that the water is too high, between the mouth and the suction tool.
+    static constexpr engine::Vector3 kWaterMarkAt{5.3f, 1.9f};
+    static constexpr float kWaterMarkScale = 1.3f;
 };
 
 // The tray the Dentist brings in at the start; sets `_Bandeja`.

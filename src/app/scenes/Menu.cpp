@@ -5,6 +5,8 @@
 #include "Ui.h"
 #include "app/Services.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Toggle.h"
@@ -18,6 +20,7 @@
 #include "framework/popups/ExitPanel.h"
 #include "framework/popups/MenuButtonsManager.h"
 #include "framework/rate/RatePopup.h"
+#include "game/effects/ScreenSparkle.h"
 #include "game/menu/CharacterSelection.h"
 #include "game/menu/Settings.h"
 #include "game/session/PatientArt.h"
@@ -43,9 +46,15 @@ constexpr Vector2 kArrowSize{124, 124};
 constexpr float kLanguageRowHeight = kArrowSize.y;
 // A popup's two columns, either side of its centre.
 constexpr float kColumn = 130;
+// The exit question: staying is the big friendly button in the middle, where a child's finger
+// goes; leaving is a small grey door off to the side.
 constexpr Vector2 kAnswerSize{160, 160};
+constexpr Vector2 kStaySize{210, 210};
+constexpr Vector2 kLeaveSize{110, 110};
 constexpr float kLanguagePage = 460;
 constexpr Vector2 kRateSize{180, 180};
+constexpr int kSparks = 7;
+constexpr int kSparkleOrder = 5000;  // above the popups' 1000
 
 // Reports every tap of `button` as "button_tap" with its name (its object's unless given) and
 // its screen.
@@ -141,12 +150,12 @@ void BuildExitQuestion() {
     RectTransform* panel = nullptr;
     Quillomar::Popup* popup = ui::MakePopup("ExitPopup", {760, 480}, panel);
     popup->_screenName = "exit_question";
-    ui::LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, 70}, {640, 160}),
-                       "menu/exit_question", "Do you want to leave the game?", 44, kInk);
-    auto* yes = ui::PictureButton("Yes", panel->transform(), {0.5f, 0.5f}, {-kColumn, -110},
-                                  kAnswerSize, "ui/yes");
-    auto* no = ui::PictureButton("No", panel->transform(), {0.5f, 0.5f}, {kColumn, -110},
-                                 kAnswerSize, "ui/no");
+    ui::LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, 92}, {600, 100}),
+                       "menu/exit_question", "Do you want to leave the game?", 36, kInk);
+    auto* no =
+        ui::PictureButton("No", panel->transform(), {0.5f, 0.5f}, {0, -100}, kStaySize, "ui/play");
+    auto* yes =
+        ui::PictureButton("Yes", panel->transform(), {1, 0}, {-90, 90}, kLeaveSize, "ui/leave");
     auto* exit = GameObject::Create("ExitPanel")->AddComponent<Quillomar::ExitPanel>();
     exit->_popup = popup;
     // Leaving takes a grown-up: a small child tapping at random must not close the game.
@@ -199,6 +208,23 @@ void BuildRateInvitation() {
     popup->gameObject()->SetActive(false);
 }
 
+// Above the menu and its popups, taking no taps: every touch sparkles.
+void BuildScreenSparkle() {
+    auto* go = GameObject::Create("TouchSparkle");
+    RectTransform::Of(go);
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->sortingOrder = kSparkleOrder;
+    canvas->referenceResolution = ui::kReference;
+    canvas->matchWidthOrHeight = 0.5f;
+    auto* sparkle = go->AddComponent<game::ScreenSparkle>();
+    for (int i = 0; i < kSparks; ++i) {
+        auto* box = ui::Box("Spark" + std::to_string(i), go->transform(), {0, 0}, {}, {70, 70});
+        auto* image = ui::Picture(box, "game/sparkle");
+        image->raycastTarget = false;
+        sparkle->_Sparks.push_back(image);
+    }
+}
+
 }  // namespace
 
 void BuildCharacterSelection() {
@@ -225,9 +251,10 @@ void BuildCharacterSelection() {
             ui::Box("Frame", panel->transform(), {0.5f, 0.5f}, {}, {kSlotFrame, kSlotFrame}),
             "ui/slot_frame");
         auto* face = ui::Box("Face", panel->transform(), {0.5f, 0.5f}, {}, {kSlotFace, kSlotFace});
+        Wobble(face->transform(), 0.03f, 0.9f, float(i) / kSlots);
         auto* slot = face->gameObject()->AddComponent<game::Character>();
         slot->_CharacterImage = ui::Picture(face, "menu/patient_0_sad");
-        auto* tap = face->gameObject()->AddComponent<Button>();
+        auto* tap = ui::Clickable(face->gameObject());
         tap->onClick.Add(slot, &game::Character::CharacterSelected);
         ReportTaps(tap, "menu", "patient_slot");
     }
@@ -265,8 +292,11 @@ void BuildCharacterSelection() {
     AddCrossPromoCorner(root);
     BuildExitQuestion();
     BuildRateInvitation();
-    GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>()->key =
-        "menu/greeting";
+    BuildScreenSparkle();
+    auto* greeting =
+        GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>();
+    greeting->key = "menu/greeting";
+    greeting->oncePerLaunch = true;  // a child coming back from a treatment is not greeted again
 }
 
 }  // namespace app::scenes

@@ -1,7 +1,11 @@
 #include "Ui.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/audio/OnClickSound.h"
 #include "framework/localization/SetText.h"
 
 namespace app::ui {
@@ -58,11 +62,17 @@ Text* Label(RectTransform* box, const std::string& text, float size, Color color
     return label;
 }
 
+Button* Clickable(GameObject* go) {
+    auto* button = go->AddComponent<Button>();
+    go->AddComponent<Quillomar::OnClickSound>()->audioName = "click";
+    return button;
+}
+
 Button* PictureButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
                       Vector2 size, const std::string& sprite) {
     auto* box = Box(name, parent, anchor, position, size);
     auto* image = Picture(box, sprite);
-    auto* button = box->gameObject()->AddComponent<Button>();
+    auto* button = Clickable(box->gameObject());
     button->targetGraphic = image;
     return button;
 }
@@ -74,6 +84,43 @@ Text* LocalizedLabel(RectTransform* box, const std::string& textCode, const std:
     return label;
 }
 
+namespace {
+
+constexpr float kPopupFrom = 0.8f, kPopupTo = 0.9f;
+constexpr float kPopupOpenSeconds = 0.2f, kPopupCloseSeconds = 0.15f;
+
+// A popup grows in from a little smaller and fades in, and shrinks a little and fades out; it
+// takes no taps while it goes.
+void PopupMotion(Quillomar::Popup* popup, RectTransform* panel) {
+    GameObject* shown = popup->gameObject();
+    auto* group = shown->AddComponent<CanvasGroup>();
+    Transform* box = panel->transform();
+    auto fade = [group](float alpha, float duration) {
+        return Tween::To(
+            group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, alpha,
+            duration);
+    };
+    popup->OnOpenAnimation.Add([shown, group, box, fade] {
+        Tween::KillAll(group);
+        Tween::KillAll(box->gameObject());
+        shown->SetActive(true);
+        group->alpha = 0;
+        group->blocksRaycasts = true;
+        box->SetLocalScale({kPopupFrom, kPopupFrom, 1});
+        fade(1, kPopupOpenSeconds);
+        Tweens::Scale(box, 1, kPopupOpenSeconds).SetEase(Ease::OutBack);
+    });
+    popup->OnCloseAnimation.Add([shown, group, box, fade] {
+        Tween::KillAll(group);
+        Tween::KillAll(box->gameObject());
+        group->blocksRaycasts = false;
+        fade(0, kPopupCloseSeconds).OnComplete([shown] { shown->SetActive(false); });
+        Tweens::Scale(box, kPopupTo, kPopupCloseSeconds).SetEase(Ease::InQuad);
+    });
+}
+
+}  // namespace
+
 Quillomar::Popup* MakePopup(const std::string& name, Vector2 size, RectTransform*& panel,
                             Transform* parent) {
     Canvas* canvas = MakeCanvas(name, 1000, parent);
@@ -82,10 +129,8 @@ Quillomar::Popup* MakePopup(const std::string& name, Vector2 size, RectTransform
     popup->_raycaster = canvas->GetComponent<GraphicRaycaster>();
     panel = Box("Panel", canvas->transform(), {0.5f, 0.5f}, {}, size);
     Picture(panel, "ui/panel")->preserveAspect = false;
-    GameObject* shown = canvas->gameObject();
-    popup->OnOpenAnimation.Add([shown] { shown->SetActive(true); });
-    popup->OnCloseAnimation.Add([shown] { shown->SetActive(false); });
-    shown->SetActive(false);
+    PopupMotion(popup, panel);
+    canvas->gameObject()->SetActive(false);
     return popup;
 }
 

@@ -33,6 +33,8 @@ engine::Image* Tint(engine::RectTransform* box, engine::Color color);
 engine::Text* Label(engine::RectTransform* box, const std::string& text, float size,
                     engine::Color color = engine::Color::Hex(0x3a2a4a),
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// Makes the object a button that clicks when tapped, as every button of the game does.
+engine::Button* Clickable(engine::GameObject* go);
 // A picture that reacts to taps.
 engine::Button* PictureButton(const std::string& name, engine::Transform* parent,
                               engine::Vector2 anchor, engine::Vector2 position,

@@ -9,7 +9,7 @@ void LocalizedAudioPrompt::Start() {
     Invoke(
         [this] {
             if (auto* audios = LocalizedAudios::Instance())
-                audios->Play(key);
+                oncePerLaunch ? audios->PlayOnce(key) : audios->Play(key);
             else
                 engine::Log::Warning("[LocalizedAudioPrompt] no LocalizedAudios for \"{0}\"", key);
         },

@@ -1,6 +1,6 @@
 #pragma once
 // Plays one voice prompt of LocalizedAudios a moment after its object starts: a scene's
-// greeting.
+// greeting, on every visit or only on the first of a launch.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -12,6 +12,7 @@ public:
     // Scene data.
     std::string key;
     float delay = 0.5f;  // seconds of game time
+    bool oncePerLaunch = false;
 
 protected:
     void Start() override;

@@ -76,6 +76,10 @@ bool LocalizedAudios::Play(const std::string& key) {
     return true;
 }
 
+bool LocalizedAudios::PlayOnce(const std::string& key) {
+    return playedOnce_.insert(key).second && Play(key);
+}
+
 void LocalizedAudios::Stop() {
     if (_voiceSource) _voiceSource->Stop();
     RestoreMusic();

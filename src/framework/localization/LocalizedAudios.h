@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "SystemLanguage.h"
@@ -40,6 +41,9 @@ public:
     Clip Get(const std::string& key) const;
     // Plays the key's clip in place of any prompt still playing; false when there is none.
     bool Play(const std::string& key);
+    // The same, only the first time the key is asked for through it in the life of this service
+    // (it lives for the whole launch); false afterwards.
+    bool PlayOnce(const std::string& key);
     void Stop();
     bool IsPlaying() const;
 
@@ -58,6 +62,8 @@ private:
     std::string MusicParameter() const;
     void DuckMusic();
     void RestoreMusic();
+
+    std::unordered_set<std::string> playedOnce_;
 
     std::unordered_map<std::string, Clip> _localizedAudiosDictionary;
     bool _ducked = false;

@@ -221,6 +221,15 @@ void Dentist::GameStateOver(GameState gameStateToOver) {
     SetCurrentGameState(GameState(int32_t(gameStateToOver) + 1));
 }
 
+std::vector<StageTool*> Dentist::CurrentTools() const {
+    std::vector<StageTool*> tools;
+    if (const ToolStage* row = ToolStageOf(_currentGameState))
+        for (ToolField field : row->tools)
+            if (StageTool* tool = field.read ? field.read(*this) : nullptr)
+                if (tool->gameObject()->activeInHierarchy()) tools.push_back(tool);
+    return tools;
+}
+
 void Dentist::RestartGame() {
     auto* loader = Quillomar::SceneLoader::Instance();
     engine::Scene* active = engine::SceneManager::GetActiveScene();

@@ -4,6 +4,7 @@
 // the mouth already meets its goal, and ends with the celebration and the way back to the menu.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/camera/CameraBrain.h"
@@ -24,6 +25,7 @@ class Fresa;
 class Empastador;
 class Pinzas;
 class PinzasGominolas;
+class StageTool;
 
 class Dentist : public Quillomar::Singleton<Dentist> {
 public:
@@ -71,6 +73,8 @@ public:
     // through before this returns). Wash moves on only once neither dirt nor tartar remain. A
     // report for a stage other than the current one is ignored.
     void GameStateOver(GameState gameStateToOver);
+    // The current stage's tools that are on (both halves of Wash), in the stage's order.
+    std::vector<StageTool*> CurrentTools() const;
     // Reloads the active scene through the scene loader.
     void RestartGame();
 

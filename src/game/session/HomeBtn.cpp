@@ -1,8 +1,17 @@
 #include "HomeBtn.h"
 
+#include "Dentist.h"
 #include "engine/core/SceneManager.h"
 
 namespace game {
+
+void HomeBtn::OnEnable() {
+    Dentist::OnGoBackButtonPressed.Add(this, &HomeBtn::GoHome);
+}
+
+void HomeBtn::OnDisable() {
+    Dentist::OnGoBackButtonPressed.Remove(this, &HomeBtn::GoHome);
+}
 
 void HomeBtn::GoHome() {
     engine::SceneManager::LoadSceneAsync("CharacterSelection");

@@ -1,6 +1,7 @@
 #include "StagePrompts.h"
 
 #include "framework/localization/LocalizedAudios.h"
+#include "game/tools/StageTool.h"
 
 namespace game {
 
@@ -25,6 +26,19 @@ const char* StagePrompts::PromptOf(Dentist::GameState state) {
     }
 }
 
+const char* StagePrompts::CurrentPrompt() {
+    Dentist* dentist = Dentist::Instance();
+    if (!dentist) return "";
+    for (StageTool* tool : dentist->CurrentTools())
+        if (tool->HintTarget()) return tool->HintPrompt();
+    return PromptOf(dentist->CurrentGameState());
+}
+
+void StagePrompts::Say(const char* key) {
+    auto* voice = Quillomar::LocalizedAudios::Instance();
+    if (voice && key && *key) voice->Play(key);
+}
+
 void StagePrompts::OnEnable() {
     if (Dentist* dentist = Dentist::Instance())
         dentist->OnGameStateChange.Add(this, &StagePrompts::GameStateChange);
@@ -39,8 +53,7 @@ void StagePrompts::GameStateChange(Dentist::GameState state) {
     // The session's own handler runs first: a skipped stage has already moved on.
     Dentist* dentist = Dentist::Instance();
     if (!dentist || dentist->CurrentGameState() != state) return;
-    auto* voice = Quillomar::LocalizedAudios::Instance();
-    if (voice && *PromptOf(state)) voice->Play(PromptOf(state));
+    Say(CurrentPrompt());
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// Guides a child who cannot read: when a stage begins (not when it is skipped), its voice prompt
-// plays in the current language.
+// Guides a child who cannot read: when a stage begins (not when it is skipped), the voice prompt
+// of its first tool with work to do plays in the current language (the scraper has its own, not
+// the brush's).
 #include "Dentist.h"
 
 namespace game {
@@ -9,6 +10,11 @@ class StagePrompts : public engine::Component {
 public:
     // The prompt of each stage, by stage number; empty for none.
     static const char* PromptOf(Dentist::GameState state);
+    // The prompt for what to do now: that of the current stage's first tool with work left, else
+    // the stage's own. Empty outside the stages.
+    static const char* CurrentPrompt();
+    // Plays a prompt through LocalizedAudios, when there is one; nothing for an empty key.
+    static void Say(const char* key);
 
 protected:
     void OnEnable() override;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/mouth/Boca.h"
+#include "game/session/StagePrompts.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ engine::Routine Aspirador::PlaceOffScreen() {
     co_await engine::NextFrame();
     _startPosition = transform()->position().xy();
     transform()->SetPosition({_startPosition.x + kOffScreen, _startPosition.y, 0});
+    ShowMarker(false);
 }
 
 void Aspirador::WaterFilled() {
@@ -51,12 +53,37 @@ void Aspirador::WaterFilled() {
 void Aspirador::SlideIn() {
     if (isIn) return;
     isIn = true;
-    engine::Tweens::MoveX(transform(), _startPosition.x, kSlideDuration);
+    engine::Tweens::MoveX(transform(), _startPosition.x, kSlideDuration).OnComplete([this] {
+        if (isIn) Call();
+    });
+    ShowMarker(true);
+}
+
+void Aspirador::Call() {
+    ++calls_;
+    wiggleTween.Kill();
+    transform()->SetRotation(0);
+    wiggleTween =
+        engine::Tweens::ShakeRotation(transform(), kWiggleDuration, {0, 0, kWiggleDegrees}, 8, 0);
+    StagePrompts::Say(kPrompt);
+}
+
+void Aspirador::ShowMarker(bool shown) {
+    if (!_TooHighMarker) return;
+    engine::Transform* mark = _TooHighMarker->transform();
+    markerTween.Kill();
+    mark->SetLocalScale({1, 1, 1});
+    _TooHighMarker->SetActive(shown);
+    if (shown)
+        markerTween = engine::Tweens::Scale(mark, kMarkerPulse, kMarkerBeat)
+                          .SetEase(engine::Ease::InOutSine)
+                          .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void Aspirador::SlideOut() {
     if (!isIn) return;
     isIn = false;
+    ShowMarker(false);
     engine::Tweens::MoveX(transform(), _startPosition.x + kOffScreen, kSlideDuration);
 }
 
@@ -66,6 +93,8 @@ void Aspirador::Follow(Vector3 target) {
 }
 
 void Aspirador::OnBeginDrag(engine::PointerEventData& e) {
+    wiggleTween.Kill();
+    transform()->SetRotation(0);
     dragTween.Kill();
     Follow(e.worldPosition);
 }
@@ -98,6 +127,7 @@ void Aspirador::Validate() const {
     Require(_clipInteraccion, "_clipInteraccion");
     Require(_InteractionArea, "_InteractionArea");
     Require(_InteractionParticles, "_InteractionParticles");
+    Require(_TooHighMarker, "_TooHighMarker");
 }
 
 }  // namespace game

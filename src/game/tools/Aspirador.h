@@ -1,7 +1,9 @@
 #pragma once
 // The suction tool. Not a stage tool: it is on from the scene start, waits off screen at the
 // right, slides in whenever the mouth's water goes above 0.7 and drains it while it touches the
-// mouth; released at a level of 0.4 or less it slides away again. The ending waits while isIn.
+// mouth; released at a level of 0.4 or less it slides away again. The ending waits while isIn, so
+// the way out must be plain to a child: on arrival it wiggles and says "drain the water", and
+// while it is in, a mark beside the mouth pulses to show the water is too high.
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -27,11 +29,17 @@ public:
     static constexpr float kComeInLevel = 0.7f;  // slides in above this level
     static constexpr float kLeaveLevel = 0.4f;   // leaves when released at or below it
     static constexpr float kDrainPerStep = 0.005f;
+    static constexpr const char* kPrompt = "stage/drain";
+    static constexpr float kWiggleDuration = 0.6f;
+    static constexpr float kWiggleDegrees = 14;
+    static constexpr float kMarkerPulse = 1.25f;  // the mark's largest scale, from 1
+    static constexpr float kMarkerBeat = 0.45f;   // seconds from small to large
 
     // Scene data.
     std::shared_ptr<engine::AudioClip> _clipInteraccion;
     engine::Ref<engine::GameObject> _InteractionArea;
     engine::Ref<engine::ParticleEmitter> _InteractionParticles;
+    engine::Ref<engine::GameObject> _TooHighMarker;  // shown, pulsing, while the tool is in
     void Validate() const override;
 
     // On screen or sliding in.
@@ -43,6 +51,11 @@ public:
     void WaterFilled();
     // Subscribed to the stage changes; the suction ignores them.
     void GameStateChange(Dentist::GameState gameState) {}
+
+    // A shake in place and the voice prompt: what to do with this tool.
+    void Call();
+    // Calls so far.
+    int calls() const { return calls_; }
 
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
@@ -61,11 +74,15 @@ private:
     void SlideOut();
     void Follow(engine::Vector3 target);
     void OnTipStay(engine::Collider2D* other);
+    void ShowMarker(bool shown);
 
     engine::Vector2 _startPosition;
     engine::Tween dragTween;
+    engine::Tween wiggleTween;
+    engine::Tween markerTween;
     // Real time (Time::realtimeAsDouble) after which the clip may play again.
     double _ClipEndPlay = 0;
+    int calls_ = 0;
 };
 
 }  // namespace game

@@ -32,10 +32,8 @@ void Cepillo::OnTipStay(engine::Collider2D* other) {
     if (_InteractionParticles && !_InteractionParticles->isPlaying()) _InteractionParticles->Play();
     diente->LimpiarDiente();
     if (diente->EstadoDiente() == Diente::EstadosDiente::sano &&
-        !AnyDiente(Diente::EstadosDiente::sucio)) {
-        ExitAnimation();
-        StageOver();
-    }
+        !AnyDiente(Diente::EstadosDiente::sucio))
+        LeaveStage();
 }
 
 void Cepillo::Validate() const {

@@ -34,6 +34,9 @@ public:
 
 protected:
     engine::GameObject* Tip() const override { return _InteractionArea.get(); }
+    bool Needs(Diente& diente) const override {
+        return diente.EstadoDiente() == Diente::EstadosDiente::sucio;
+    }
     void OnTipStay(engine::Collider2D* other) override;
     void Start() override;
 };

@@ -30,6 +30,9 @@ public:
 
 protected:
     engine::GameObject* Tip() const override { return _InteractionArea.get(); }
+    bool Needs(Diente& diente) const override {
+        return diente.EstadoCarie() == Diente::EstadosCarie::esperandoEmpaste;
+    }
     void OnTipStay(engine::Collider2D* other) override;
 };
 

@@ -28,10 +28,8 @@ void Gancho::OnTipStay(engine::Collider2D* other) {
     if (Boca* boca = Boca::Instance()) boca->FillWater(kWaterPerStep, false);
     diente->QuitarSarro();
     if (diente->EstadoDiente() == Diente::EstadosDiente::sano &&
-        !AnyDiente(Diente::EstadosDiente::sarro)) {
-        ExitAnimation();
-        StageOver();
-    }
+        !AnyDiente(Diente::EstadosDiente::sarro))
+        LeaveStage();
 }
 
 void Gancho::Validate() const {

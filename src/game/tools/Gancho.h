@@ -27,8 +27,13 @@ public:
 
     Gancho();
 
+    const char* HintPrompt() const override { return "stage/scrape"; }
+
 protected:
     engine::GameObject* Tip() const override { return _InteractionArea.get(); }
+    bool Needs(Diente& diente) const override {
+        return diente.EstadoDiente() == Diente::EstadosDiente::sarro;
+    }
     void OnTipStay(engine::Collider2D* other) override;
     void Start() override;
 

@@ -42,6 +42,8 @@ public:
 
 protected:
     engine::GameObject* Tip() const override { return _GrapArea.get(); }
+    // The broken tooth whose piece the tweezers hold.
+    bool Needs(Diente& diente) const override { return &diente == _dienteAgarrado.get(); }
     void OnTipEnter(engine::Collider2D* other) override;
     void Start() override;
 

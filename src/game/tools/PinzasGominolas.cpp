@@ -39,6 +39,18 @@ void PinzasGominolas::OnDrag(engine::PointerEventData& e) {
         DejarGominolaEnVaso();
 }
 
+std::optional<engine::Vector3> PinzasGominolas::HintTarget() const {
+    if (_estaGominolaAgarrada) {
+        if (Vaso* vaso = Vaso::Instance()) return vaso->transform()->position();
+        return std::nullopt;
+    }
+    if (Boca* boca = Boca::Instance())
+        for (const engine::Ref<Gominola>& candy : boca->Gominolas())
+            if (candy && !candy->Dropped() && candy->gameObject()->activeInHierarchy())
+                return candy->transform()->position();
+    return std::nullopt;
+}
+
 void PinzasGominolas::DejarGominolaEnVaso() {
     Gominola* gominola = _gominolaAgarrada.get();
     _gominolaAgarrada.Reset();

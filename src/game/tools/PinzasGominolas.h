@@ -33,6 +33,9 @@ public:
     void ExitAnimation() override;
     void OnDrag(engine::PointerEventData& e) override;
 
+    // A held candy goes to the cup, else the tips go to the next candy on a tooth.
+    std::optional<engine::Vector3> HintTarget() const override;
+
     // The candy in the tips; null while none is held (also while one flies to the cup).
     Gominola* gominolaAgarrada() const { return _gominolaAgarrada.get(); }
     // A candy is held or still on its way into the cup.

@@ -4,6 +4,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioManager.h"
 #include "game/mouth/Boca.h"
+#include "game/session/StageCheer.h"
+#include "game/session/StagePrompts.h"
 
 namespace game {
 
@@ -11,11 +13,15 @@ using engine::Vector3;
 
 namespace {
 template <typename Pred>
-bool AnyTooth(Pred pred) {
+Diente* FindTooth(Pred pred) {
     if (Boca* boca = Boca::Instance())
         for (const engine::Ref<Diente>& diente : boca->Dientes())
-            if (diente && pred(*diente)) return true;
-    return false;
+            if (diente && pred(*diente)) return diente.get();
+    return nullptr;
+}
+template <typename Pred>
+bool AnyTooth(Pred pred) {
+    return FindTooth(pred) != nullptr;
 }
 }  // namespace
 
@@ -61,9 +67,10 @@ void StageTool::GameStateChange(Dentist::GameState gameState) {
 
 void StageTool::IntroAnimation() {
     if (usesInteractable_) interactable = true;
-    engine::Tweens::MoveY(transform(), -kEntryDrop, kEntryDuration).From(true).OnComplete([this] {
-        _startPosition = transform()->position().xy();
-    });
+    engine::Tweens::MoveY(transform(), -kEntryDrop, kEntryDuration)
+        .From(true)
+        .SetDelay(StageCheer::PauseBeforeTool())
+        .OnComplete([this] { _startPosition = transform()->position().xy(); });
 }
 
 void StageTool::ExitAnimation() {
@@ -98,6 +105,16 @@ void StageTool::ReturnToStart() {
     dragTween = engine::Tweens::Move(transform(), Vector3(_startPosition), kReturnDuration);
 }
 
+std::optional<Vector3> StageTool::HintTarget() const {
+    if (Diente* diente = FindTooth([this](Diente& d) { return Needs(d); }))
+        return diente->transform()->position();
+    return std::nullopt;
+}
+
+const char* StageTool::HintPrompt() const {
+    return StagePrompts::PromptOf(stage_);
+}
+
 bool StageTool::AnyDiente(Diente::EstadosDiente estado) {
     return AnyTooth([estado](Diente& d) { return d.EstadoDiente() == estado; });
 }
@@ -108,6 +125,14 @@ bool StageTool::AnyDiente(Diente::EstadosCarie estado) {
 
 void StageTool::StageOver() const {
     if (Dentist* dentist = Dentist::Instance()) dentist->GameStateOver(stage_);
+}
+
+void StageTool::LeaveStage() {
+    ExitAnimation();
+    StageOver();
+    Dentist* dentist = Dentist::Instance();
+    if (dentist && dentist->CurrentGameState() == stage_)
+        StagePrompts::Say(StagePrompts::CurrentPrompt());
 }
 
 void StageTool::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {

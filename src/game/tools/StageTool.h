@@ -7,6 +7,7 @@
 // Contacts come from the tool's tip (ToolContact): OnTipEnter once when a contact begins,
 // OnTipStay in every physics step of the contact, the first included.
 #include <memory>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
@@ -41,6 +42,12 @@ public:
     // The tool's working tip, whose contacts reach OnTipEnter and OnTipStay.
     virtual engine::GameObject* Tip() const = 0;
 
+    // For the idle hint: where the tip should go next (the first tooth the tool Needs, unless a
+    // tool knows better); none when the tool has nothing left to do.
+    virtual std::optional<engine::Vector3> HintTarget() const;
+    // The voice prompt that says what to do with the tool now: its stage's, unless it has its own.
+    virtual const char* HintPrompt() const;
+
     // Subscribed to Dentist::OnGameStateChange while the tool is enabled.
     void GameStateChange(Dentist::GameState gameState);
     virtual void IntroAnimation();
@@ -59,6 +66,8 @@ protected:
     StageTool(Dentist::GameState stage, engine::Event<>* grapped, engine::Event<>* dropped,
               bool usesInteractable = false);
 
+    // A tooth this tool still has work on.
+    virtual bool Needs(Diente& diente) const { return false; }
     virtual void OnTipEnter(engine::Collider2D* other) {}
     virtual void OnTipStay(engine::Collider2D* other) {}
 
@@ -80,6 +89,9 @@ protected:
     static bool AnyDiente(Diente::EstadosCarie estado);
     // Reports the tool's stage as finished to the Dentist.
     void StageOver() const;
+    // The tool's own share of a stage is done: it leaves and reports; when the stage goes on
+    // with another tool, that tool's prompt plays.
+    void LeaveStage();
 
     engine::Vector2 _startPosition;
     engine::Tween dragTween;

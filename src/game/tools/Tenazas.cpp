@@ -3,6 +3,7 @@
 #include "Vaso.h"
 #include "engine/tween/Tweens.h"
 #include "game/mouth/Boca.h"
+#include "game/session/StagePrompts.h"
 
 namespace game {
 
@@ -119,6 +120,21 @@ void Tenazas::OnTipEnter(engine::Collider2D* other) {
     SetEstaDienteAgarrado(true);
 }
 
+std::optional<Vector3> Tenazas::HintTarget() const {
+    if (_Animating) return std::nullopt;
+    if (!_dienteAgarrado) return StageTool::HintTarget();
+    if (_dienteAgarrado->EstadoDiente() == Diente::EstadosDiente::sano)
+        return Vector3(_dienteAgarrado->StartPosition());
+    if (Vaso* vaso = Vaso::Instance()) return vaso->transform()->position();
+    return std::nullopt;
+}
+
+const char* Tenazas::HintPrompt() const {
+    bool newTooth =
+        _dienteAgarrado && _dienteAgarrado->EstadoDiente() == Diente::EstadosDiente::sano;
+    return newTooth ? "stage/new_tooth" : "stage/pull";
+}
+
 void Tenazas::CheckDejarDienteEnVaso() {
     Vaso* vaso = Vaso::Instance();
     if (!_dienteAgarrado || !vaso ||
@@ -165,6 +181,7 @@ void Tenazas::IntercambiarDiente() {
     tooth->SetPosition(tips->position());
     tooth->SetRotation(transform()->rotation());
     _dienteAgarrado->Init(Diente::EstadosDiente::sano, Diente::EstadosCarie::sano);
+    StagePrompts::Say(HintPrompt());
 }
 
 void Tenazas::CheckColocarDiente() {

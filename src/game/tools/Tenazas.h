@@ -41,8 +41,8 @@ public:
     static constexpr float kDiveDepth = 7;
     static constexpr float kDiveDuration = 0.61f;
     static constexpr float kComeBackDuration = 0.2f;
-    // The placing.
-    static constexpr float kGapReach = 0.5f;
+    // The placing: a new tooth within about a fingertip (8 mm on a phone) of its gap snaps in.
+    static constexpr float kGapReach = 1.2f;
     static constexpr float kPlaceDuration = 0.2f;
 
     static inline engine::Event<> TenezaGrapped;
@@ -75,6 +75,10 @@ public:
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
 
+    // A held dead tooth goes to the cup, a held new one to its gap, else the next dead tooth.
+    std::optional<engine::Vector3> HintTarget() const override;
+    const char* HintPrompt() const override;
+
     // The quadrant's first tilt (absolute), pull distance (world Y) and added twist.
     struct Pull {
         float tilt, distance, twist;
@@ -83,6 +87,9 @@ public:
 
 protected:
     engine::GameObject* Tip() const override { return _GrapArea.get(); }
+    bool Needs(Diente& diente) const override {
+        return diente.EstadoDiente() == Diente::EstadosDiente::muerto;
+    }
     void OnTipEnter(engine::Collider2D* other) override;
     void Start() override;
     void OnDestroy() override;

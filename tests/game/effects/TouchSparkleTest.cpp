@@ -1,8 +1,12 @@
-// The sparkle under the finger in the game scene.
+// The sparkle under the finger: in the game scene's world, and above the menu's interface.
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "game/GameScene.h"
+#include "game/effects/ScreenSparkle.h"
 #include "game/effects/TouchParticleEmiter.h"
+#include "support/PointerDriver.h"
+#include "support/TestApp.h"
 
 namespace game_tests {
 namespace {
@@ -36,6 +40,31 @@ TEST_F(TouchSparkle, EachPressSparklesWhereTheFingerTouchesAndNothingElseMovesIt
         pointer.Release();
         ExpectAt(at);
     }
+}
+
+TEST(MenuSparkle, ATapOnTheMenuSparklesAroundTheFingerAboveEverything) {
+    testing_support::TestApp app;
+    testing_support::PointerDriver pointer;
+    app.Load("CharacterSelection");
+    app.Step(3);
+    auto sparkles = engine::FindObjectsOfType<game::ScreenSparkle>();
+    ASSERT_EQ(sparkles.size(), 1u);
+    const auto& sparks = sparkles[0]->_Sparks;
+    for (const auto& spark : sparks) EXPECT_FALSE(spark->gameObject()->activeSelf());
+    engine::Vector2 at{200, 150};
+    pointer.PressScreen(at);
+    app.StepSeconds(game::ScreenSparkle::kSeconds / 2);
+    for (const auto& spark : sparks) {
+        ASSERT_TRUE(spark->gameObject()->activeSelf());
+        engine::Vector2 centre =
+            engine::RectTransform::Of(spark->gameObject())->ScreenRect().center();
+        float away = (centre - at).magnitude();
+        EXPECT_GT(away, 5) << "flying out";
+        EXPECT_LT(away, 200) << "around the finger";
+    }
+    pointer.Release();
+    app.StepSeconds(game::ScreenSparkle::kSeconds);
+    for (const auto& spark : sparks) EXPECT_FALSE(spark->gameObject()->activeSelf());
 }
 
 }  // namespace

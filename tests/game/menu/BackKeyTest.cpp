@@ -48,7 +48,7 @@ TEST_F(BackKey, ClosingTheSettingsLeavesNoPopupSoTheBackKeyAsksToLeave) {
     EXPECT_EQ(PopupManager::Instance()->openPopupCount(), 1);
 
     Tap(settings->transform()->Find("Panel")->Find("Close")->gameObject());
-    app.Step();
+    app.StepSeconds(0.2);  // it fades away
     EXPECT_FALSE(settings->activeSelf());
     EXPECT_EQ(PopupManager::Instance()->openPopupCount(), 0);
 

@@ -22,24 +22,34 @@ bool Has(const std::vector<std::string>& names, const std::string& fragment) {
     return false;
 }
 
-TEST(StagePrompts, OnlyStagesThatRunAreAnnounced) {
+// The real game with one tooth in `estado` and everything else healthy, two seconds on.
+std::vector<std::string> PromptsWithOnly(game::Diente::EstadosDiente estado) {
     testing_support::TestApp app(3);
     app.Load("Game");
     app.Step();
-    // Nothing but dirt: every other stage is skipped.
     auto* mouth = game::Boca::Instance();
     for (auto& candy : mouth->Gominolas()) candy->SetDropped(true);
     for (auto& tooth : mouth->Dientes())
         tooth->Init(game::Diente::EstadosDiente::sano, game::Diente::EstadosCarie::sano);
-    mouth->Dientes().front()->Init(game::Diente::EstadosDiente::sucio,
-                                   game::Diente::EstadosCarie::sano);
+    mouth->Dientes().front()->Init(estado, game::Diente::EstadosCarie::sano);
     engine::Audio::ClearPlayed();
     app.StepSeconds(2);
-    ASSERT_EQ(game::Dentist::Instance()->CurrentGameState(), game::Dentist::GameState::Wash);
-    auto played = Played();
+    EXPECT_EQ(game::Dentist::Instance()->CurrentGameState(), game::Dentist::GameState::Wash);
+    return Played();
+}
+
+TEST(StagePrompts, OnlyStagesThatRunAreAnnounced) {
+    // Nothing but dirt: every other stage is skipped.
+    auto played = PromptsWithOnly(game::Diente::EstadosDiente::sucio);
     EXPECT_TRUE(Has(played, "stage/brush"));
     EXPECT_FALSE(Has(played, "stage/candies")) << "skipped within the tray's call";
     EXPECT_FALSE(Has(played, "stage/pull"));
+}
+
+TEST(StagePrompts, TheScraperHasItsOwnPrompt) {
+    auto played = PromptsWithOnly(game::Diente::EstadosDiente::sarro);
+    EXPECT_TRUE(Has(played, "stage/scrape"));
+    EXPECT_FALSE(Has(played, "stage/brush")) << "the brush has nothing to do";
 }
 
 }  // namespace

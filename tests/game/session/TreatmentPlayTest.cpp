@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "game/ToolScene.h"
+#include "game/session/StageCheer.h"
 
 namespace game_test {
 namespace {
@@ -69,8 +71,11 @@ protected:
             app.StepSeconds(0.1);
             MoveToUntil(PointerFor(tenazas, tips, Cup()), [&] { return tenazas->animating(); });
             RunUntil(idle);
-            TipTo(tenazas, tips, Vector3(pulled->StartPosition()));
-            ASSERT_FALSE(tenazas->dienteAgarrado());
+            // The new tooth snaps in on the way; the tips may go on to a dead neighbour.
+            auto placed = [&] { return pulled->transform()->parent() != tips->transform(); };
+            TipToUntil(tenazas, tips, Vector3(pulled->StartPosition()), placed);
+            ASSERT_TRUE(placed());
+            EXPECT_EQ(pulled->EstadoDiente(), Estado::sano);
             Release();
             Drain();
         }
@@ -111,7 +116,7 @@ TEST_F(TreatmentPlay, EveryStageOfARandomMouthIsPlayedToTheEnd) {
     ASSERT_TRUE(FirstWith(EstadoCarie::carie));
     auto begin = [&](Stage stage) {
         bool reached = RunUntilStage(stage);
-        app.StepSeconds(0.3);
+        app.StepSeconds(game::StageCheer::kPause + game::StageTool::kEntryDuration);
         return reached;
     };
 
@@ -141,6 +146,10 @@ TEST_F(TreatmentPlay, EveryStageOfARandomMouthIsPlayedToTheEnd) {
         EXPECT_EQ(LogCount(std::string("GameState Over: ") + stage), 1u) << stage;
     EXPECT_EQ(LogCount("GameState Over: Wash"), 2u);  // the brush's half, then the hook's
     EXPECT_FALSE(aspirador->isIn);
+    int newTooth = 0;
+    for (const engine::PlayRecord& r : engine::Audio::played())
+        newTooth += r.clip.ends_with("stage/new_tooth");
+    EXPECT_GT(newTooth, 0) << "each new tooth in the pliers asks to be put in";
 }
 
 }  // namespace

@@ -263,6 +263,37 @@ TEST_F(ExtractionStageTest, AGrabDuringTheDropDoesNotMoveThePliers) {
     }
 }
 
+// A new tooth brought within about a fingertip (a unit, 7 mm on a phone) of its gap snaps in;
+// well beyond that it stays held.
+TEST_F(ExtractionStageTest, ANewToothSnapsInWithinAFingertipOfItsGap) {
+    struct Case {
+        float off;
+        bool snaps;
+    };
+    for (Case c : {Case{0, true}, Case{1.0f, true}, Case{1.6f, false}}) {
+        const float off = c.off;
+        SCOPED_TRACE(off);
+        Build({{.at = {-0.8f, kUpper}, .estado = Estado::muerto}});
+        game::Diente* tooth = teeth[0];
+        const int clicks = Played("audio/new_tooth");
+        ASSERT_TRUE(RunUntilStage(Stage::Tongs));
+        app.StepSeconds(0.3);
+        Grab(tenazas);
+        ASSERT_TRUE(StartPull(tooth));
+        ASSERT_TRUE(RunUntil([&] { return !Animating(); }));
+        app.StepSeconds(game::Tenazas::kStraightenDuration);
+        ASSERT_TRUE(StartDrop());
+        ASSERT_TRUE(RunUntil([&] { return !Animating(); }));
+        // Straight at the gap from below, stopping `off` short of it.
+        Vector3 gap(tooth->StartPosition());
+        MoveTo(PointerFor(tenazas, tips(), gap + Vector3{0, -off - 1.5f}));
+        MoveTo(PointerFor(tenazas, tips(), gap + Vector3{0, -off}));
+        EXPECT_EQ(tenazas->dienteAgarrado() == nullptr, c.snaps);
+        EXPECT_EQ(Played("audio/new_tooth") > clicks, c.snaps);
+        Release();
+    }
+}
+
 TEST_F(ExtractionStageTest, SevenPullsFromAnEmptyMouthBringTheSuctionIn) {
     std::vector<ToothSetup> setups;
     for (float x : {-2.4f, -0.8f, 0.8f, 2.4f})

@@ -66,5 +66,55 @@ TEST_F(StageToolTest, RisesFollowsReturnsAndSinksAway) {
     EXPECT_TRUE(empastador->gameObject()->activeSelf());
 }
 
+// Picking a tool up answers at once, and letting it go away from every tooth is never silent:
+// it goes back to its place with a soft sound. The suction tool does the same.
+TEST_F(StageToolTest, PickingUpAndLettingGoAwayFromAnyToothSoundsAndSendsTheToolBack) {
+    Build({{.at = {0, 2.2f}, .carie = EstadoCarie::carie}});
+    ASSERT_TRUE(RunUntilStage(Stage::Cavities));
+    app.StepSeconds(0.3);
+    const Vector3 rest = fresa->transform()->position();
+    Grab(fresa);
+    MoveTo({-5, -1});  // nowhere near the tooth
+    EXPECT_EQ(Played("audio/tool_pick"), 1);
+    EXPECT_EQ(Played("audio/tool_back"), 0);
+    Release();
+    EXPECT_EQ(Played("audio/tool_back"), 1);
+    app.StepSeconds(game::StageTool::kReturnDuration + 0.05f);
+    EXPECT_EQ(fresa->transform()->position(), rest);
+    EXPECT_EQ(teeth[0]->EstadoCarie(), EstadoCarie::carie);
+
+    boca->FillWater(1, true);
+    app.StepSeconds(game::Aspirador::kSlideDuration + 0.05f);
+    Grab(aspirador);
+    MoveTo({-5, -1});
+    Release();
+    EXPECT_EQ(Played("audio/tool_pick"), 2);
+    EXPECT_EQ(Played("audio/tool_back"), 2);
+}
+
+// A child's finger is not precise: a tip that passes beside a tooth, a few millimetres off its
+// edge, still works on it; well beyond a fingertip it does not.
+TEST_F(StageToolTest, ATipThatPassesNearAToothTreatsIt) {
+    struct Case {
+        float offEdge;  // world units beside the tooth's drawing (a unit is about 7 mm)
+        bool treats;
+    };
+    for (Case c : {Case{0.35f, true}, Case{1.2f, false}}) {
+        SCOPED_TRACE(c.offEdge);
+        Build({{.at = {0, 2.2f}, .estado = Estado::sucio}});
+        ASSERT_TRUE(RunUntilStage(Stage::Wash));
+        app.StepSeconds(0.3);
+        game::Diente* tooth = teeth[0];
+        engine::Shape2D box = tooth->_Trigger->worldShape();
+        float halfWidth = box.halfSize.x;
+        Grab(cepillo);
+        Vector3 beside = tooth->transform()->position() + Vector3{halfWidth + c.offEdge, 0};
+        TipTo(cepillo, cepillo->_InteractionArea.get(), beside);
+        app.StepSeconds(2);  // the dirt fades over about 50 steps of contact
+        EXPECT_EQ(tooth->EstadoDiente() != Estado::sucio, c.treats);
+        Release();
+    }
+}
+
 }  // namespace
 }  // namespace game_test

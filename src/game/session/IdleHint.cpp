@@ -1,0 +1,107 @@
+#include "IdleHint.h"
+
+#include "StagePrompts.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "game/mouth/Boca.h"
+#include "game/tools/Aspirador.h"
+#include "game/tools/StageTool.h"
+
+namespace game {
+
+using engine::Vector3;
+
+void IdleHint::Start() {
+    if (_Guide) _Guide->SetActive(false);
+}
+
+void IdleHint::Update() {
+    Dentist* dentist = Dentist::Instance();
+    Dentist::GameState state = dentist ? dentist->CurrentGameState() : Dentist::GameState::Intro;
+    if (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0) ||
+        state != seenState_) {
+        seenState_ = state;
+        idle_ = 0;
+        if (showing_) Stop();
+        return;
+    }
+    idle_ += engine::Time::deltaTime();
+    if (idle_ < kIdleSeconds) return;
+    idle_ = kIdleSeconds - kRepeatSeconds;
+    if (std::optional<Subject> subject = Find()) Show(*subject);
+}
+
+std::optional<IdleHint::Subject> IdleHint::Find() const {
+    // The water first: the end of the treatment waits for it.
+    Aspirador* suction = Aspirador::Instance();
+    Boca* boca = Boca::Instance();
+    if (suction && suction->isIn && boca && suction->_InteractionArea)
+        return Subject{suction->gameObject(), suction->GetComponent<engine::SpriteRenderer>(),
+                       suction->_InteractionArea->transform()->position(),
+                       boca->transform()->position(), Aspirador::kPrompt};
+    Dentist* dentist = Dentist::Instance();
+    if (!dentist) return std::nullopt;
+    for (StageTool* tool : dentist->CurrentTools()) {
+        std::optional<Vector3> target = tool->HintTarget();
+        if (!target || !tool->Tip()) continue;
+        return Subject{tool->gameObject(), tool->GetComponent<engine::SpriteRenderer>(),
+                       tool->Tip()->transform()->position(), *target, tool->HintPrompt()};
+    }
+    return std::nullopt;
+}
+
+void IdleHint::Show(const Subject& subject) {
+    Stop();
+    showing_ = true;
+    ++hintsShown_;
+    engine::Transform* tool = subject.tool->transform();
+    if (Aspirador* suction = subject.tool->GetComponent<Aspirador>()) {
+        suction->Call();
+    } else {
+        StagePrompts::Say(subject.prompt);
+        bounced_ = subject.tool;
+        bouncedScale_ = tool->localScale();
+        bounce_ = engine::Tweens::Scale(tool, bouncedScale_ * kBounceScale, kBounceBeat)
+                      .SetEase(engine::Ease::OutQuad)
+                      .SetLoops(4, engine::LoopType::Yoyo);
+    }
+    if (!_Guide || !_Ghost || !subject.art) return;
+    // The copy starts on the tool and ends with its tip on the target.
+    Vector3 from = tool->position();
+    Vector3 to = subject.target - (subject.tip - from);
+    _Guide->transform()->SetPosition({from.x, from.y, 0});
+    _Ghost->SetSprite(subject.art->sprite());
+    _Ghost->transform()->SetLocalScale(tool->lossyScale());
+    _Ghost->SetColor({1, 1, 1, kGhostAlpha});
+    if (_Hand) {
+        // The hand holds the copy where a finger holds the tool: the middle of its drawing.
+        engine::Vector2 grip = subject.art->bounds().center() - from.xy();
+        _Hand->transform()->SetLocalPosition({grip.x, grip.y, 0});
+    }
+    engine::GameObject* guide = _Guide.get();
+    guide_ = engine::Sequence::Create(gameObject())
+                 .AppendInterval(kGuideDelay)
+                 .AppendCallback([guide] { guide->SetActive(true); })
+                 .Append(engine::Tweens::Move(guide->transform(), {to.x, to.y, 0}, kGuideDuration)
+                             .SetEase(engine::Ease::InOutSine))
+                 .AppendInterval(kGuideLinger)
+                 .AppendCallback([this] { Stop(); });
+}
+
+void IdleHint::Stop() {
+    showing_ = false;
+    guide_.Kill();
+    bounce_.Kill();
+    if (bounced_) bounced_->transform()->SetLocalScale(bouncedScale_);
+    bounced_.Reset();
+    if (_Guide) _Guide->SetActive(false);
+}
+
+void IdleHint::Validate() const {
+    Require(_Guide, "_Guide");
+    Require(_Ghost, "_Ghost");
+    Require(_Hand, "_Hand");
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+// Shows a child who has stopped what to do next. After kIdleSeconds without a touch or a new
+// stage, the tool to use says its prompt and bounces where it rests (the suction tool wiggles),
+// then a hand drags a see-through copy of it along the way to the next thing to treat. It comes
+// again every kRepeatSeconds while the child stays idle, and stops the moment the screen is
+// touched.
+//
+// Five seconds: a voice prompt lasts about two, and a three-year-old who has not started within
+// the next three usually has not understood; sooner would talk over a child who is looking.
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/util/Math.h"
+#include "game/session/Dentist.h"
+
+namespace game {
+
+class IdleHint : public engine::Component {
+public:
+    static constexpr float kIdleSeconds = 5;
+    static constexpr float kRepeatSeconds = 8;  // from one hint to the next
+    static constexpr float kBounceScale = 1.2f;
+    static constexpr float kBounceBeat = 0.15f;  // two bounces, up and down each
+    static constexpr float kGuideDelay = 0.7f;   // after the bounce begins
+    static constexpr float kGuideDuration = 1.4f;
+    static constexpr float kGuideLinger = 0.4f;
+    static constexpr float kGhostAlpha = 0.65f;
+
+    // Scene data: the guide's root, which moves; the copy of the tool drawn under it (its
+    // sprite and scale are the tool's, given when a hint shows); the hand, under it too.
+    engine::Ref<engine::GameObject> _Guide;
+    engine::Ref<engine::SpriteRenderer> _Ghost;
+    engine::Ref<engine::SpriteRenderer> _Hand;
+    void Validate() const override;
+
+    // A hint is under way (from the bounce to the guide's end).
+    bool showing() const { return showing_; }
+    int hintsShown() const { return hintsShown_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    struct Subject {
+        engine::GameObject* tool;
+        engine::SpriteRenderer* art;
+        engine::Vector3 tip;     // the tool's working point, world
+        engine::Vector3 target;  // where it should go
+        const char* prompt;
+    };
+    std::optional<Subject> Find() const;
+    void Show(const Subject& subject);
+    void Stop();
+
+    float idle_ = 0;
+    Dentist::GameState seenState_ = Dentist::GameState::Intro;
+    bool showing_ = false;
+    int hintsShown_ = 0;
+    engine::Ref<engine::GameObject> bounced_;
+    engine::Vector3 bouncedScale_{1, 1, 1};
+    engine::Tween bounce_;
+    engine::Sequence guide_;
+};
+
+}  // namespace game
