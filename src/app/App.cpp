@@ -18,7 +18,6 @@
 #include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Renderer.h"
-#include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlDrivers.h"
 #include "engine/util/Log.h"
@@ -86,11 +85,10 @@ bool App::StartBackend() {
     auto& engine = engine::Engine::Get();
     if (options_.headless) {
         // The game view a window of that size would show, for screenshots.
-        engine::Rect view = engine::Letterbox::Fit(options_.windowWidth, options_.windowHeight);
-        engine::Screen::Set(int(view.width), int(view.height));
+        engine::Screen::Set(options_.windowWidth, options_.windowHeight);
         engine.SetBackend(std::make_unique<engine::HeadlessBackend>());
-        engine::Log::Info("dentist: headless, game view {0}x{1}", int(view.width),
-                          int(view.height));
+        engine::Log::Info("dentist: headless, game view {0}x{1}", options_.windowWidth,
+                          options_.windowHeight);
         return true;
     }
     auto window = engine::SdlBackend::Create({options_.windowWidth, options_.windowHeight});

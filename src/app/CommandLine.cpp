@@ -182,7 +182,7 @@ std::string Usage() {
         "                   TIME down|move|up X Y (screen pixels, top-left origin),\n"
         "                   TIME down|move|up world X Y, TIME key NAME, TIME shake\n"
         "  --window WxH     window size in pixels (default 1280x720, at least {1}x{1});\n"
-        "                   the game view keeps 16:9 inside it, headless too\n"
+        "                   the game view fills it at any shape, headless too\n"
         "  --device FILE    device facts from a JSON profile (e.g. config/devices/phone)\n"
         "  --remote-config FILE|URL\n"
         "                   remote configuration from a JSON file or an http(s) URL\n"
