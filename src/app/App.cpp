@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include "Autoplay.h"
 #include "ConsoleSink.h"
 #include "SaveFolder.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -99,6 +102,26 @@ bool App::StartBackend() {
     return true;
 }
 
+namespace {
+float Dbfs(float level) {
+    return std::round(200 * std::log10(std::max(level, 1e-5f))) / 10;
+}
+void ReportLevel(const std::string& what, const engine::LevelMeter& meter) {
+    engine::Log::Info(
+        "dentist: mix {0}: RMS {1} dBFS, peak {2} dBFS, over {3} s sounding", what,
+        Dbfs(meter.rms()), Dbfs(meter.peak),
+        std::round(double(meter.frames) / engine::Audio::outputFrequency() * 10) / 10);
+}
+}  // namespace
+
+void App::ReportMix() {
+    for (const engine::GroupLevel& level : engine::Audio::groupLevels())
+        ReportLevel(level.group.empty() ? "(no group)" : level.group, level.meter);
+    ReportLevel("output", engine::Audio::outputLevel());
+    engine::Log::Info("dentist: mix: {0} samples beyond full scale before the limiter",
+                      engine::Audio::oversBeforeLimiter());
+}
+
 App::~App() {
     engine::Engine::Get().Reset();
     engine::Engine::Get().SetBackend(nullptr);
@@ -126,6 +149,7 @@ int App::Run() {
     if (first.empty()) first = SceneNames().front();
     if (!engine::SceneManager::LoadSceneNow(first)) return 2;
     engine.Run(options_.seconds);
+    if (options_.mixReport) ReportMix();
     engine.SendApplicationQuit();
     engine::Prefs::Save();
     return engine::Renderer::FailedScreenshots() > 0 ? 1 : Autoplay::exitStatus;

@@ -22,6 +22,8 @@ private:
     void StartLog(const std::filesystem::path& saveFolder);
     // Installs the window, or the headless backend; false when no window can be opened.
     bool StartBackend();
+    // The levels of the mix so far, in the log.
+    void ReportMix();
 
     Options options_;
     bool backendStarted_ = false;

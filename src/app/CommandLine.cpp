@@ -80,6 +80,8 @@ const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags{
         {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true; }}},
         {"--verbose", {false, [](Options& o, const std::string&) { return o.verbose = true; }}},
+        {"--mix-report",
+         {false, [](Options& o, const std::string&) { return o.mixReport = true; }}},
         {"--seed",
          {true,
           [](Options& o, const std::string& v) {
@@ -164,6 +166,7 @@ std::string Usage() {
     // {0}: the scenes, {1}: the smallest window side, {2}/{3}: the save folder's names.
     constexpr const char* text =
         "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--verbose]\n"
+        "               [--mix-report]\n"
         "               [--seconds S] [--scene NAME] [--script FILE] [--window WxH]\n"
         "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
         "               [--remote-config FILE|URL] [--ad-sandbox FILE]\n"
@@ -175,6 +178,8 @@ std::string Usage() {
         "                   folder, started afresh each run)\n"
         "  --verbose        show every log line on the console, not only the few that\n"
         "                   matter to a player\n"
+        "  --mix-report     at the end, print each sound group's RMS and peak level in\n"
+        "                   dBFS and the samples the output limiter kept from clipping\n"
         "  --seconds S      quit after S seconds\n"
         "  --scene NAME     start in the scene NAME, one of:\n"
         "                   {0}\n"
