@@ -24,6 +24,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
+#include "framework/audio/MuteAudioSource.h"
 #include "game/effects/Celebration.h"
 #include "game/effects/Globo.h"
 #include "game/effects/TouchParticleEmiter.h"
@@ -48,6 +49,7 @@
 #include "game/tools/PinzasGominolas.h"
 #include "game/tools/Tenazas.h"
 #include "game/tools/ToolArt.h"
+#include "game/tools/ToolRest.h"
 #include "game/tools/Vaso.h"
 
 namespace app::scenes {
@@ -92,6 +94,11 @@ const ToothKind kQuadrant[] = {
 };
 
 constexpr int kCandyLooks = 4;
+
+// The balloons' colours, so the confetti match them.
+const std::vector<Color> kConfettiTints = {Color::Hex(0xff4d5e), Color::Hex(0xffd23a),
+                                           Color::Hex(0x4aa8ff), Color::Hex(0x5fd35a),
+                                           Color::Hex(0xa66cf2)};
 
 std::string Art(const std::string& name) {
     return "sprites/game/" + name;
@@ -169,7 +176,7 @@ game::Carie* BuildCavity(Transform* tooth, bool upper) {
     // The filling lies under the hole and shows as the hole fades.
     Picture("Filling", go->transform(), "filling", "DienteBase", 3)
         ->transform()
-        ->SetLocalScale({0.7f, 0.7f, 1});
+        ->SetLocalScale({0.8f, 0.8f, 1});
     carie->_cavidadRenderer = Picture("Hole", go->transform(), "hole_0", "DienteBase", 4);
     carie->_carieRenderer = Picture("Decay", go->transform(), "decay_0", "DienteBase", 5);
     for (int i = 0; i < kCavityLooks; ++i) {
@@ -282,6 +289,11 @@ game::Paciente* BuildPatient() {
     int id = std::clamp(game::DataAcces::GetCurrentCharacter(), 0, game::PatientArt::kCount - 1);
     paciente->_Cuerpo =
         Picture("Cuerpo", go->transform(), paciente->_Characters[id], "Background", 0);
+    // The shirt goes on below the body's frame, for screens taller than the play.
+    auto torso =
+        Sprite::Load(game::PatientArt::Torso(id), Sprite::kDefaultPixelsPerUnit, {0.5f, 1});
+    if (auto& body = paciente->_Cuerpo->sprite())
+        Picture("Torso", go->transform(), torso, "Background", -1, {0, -body->size().y / 2});
     // The eyes sit where the body's art marks them; their parent moves them together.
     Vector3 left = BodyPoint(paciente->_Cuerpo.get(), "eye_left");
     Vector3 right = BodyPoint(paciente->_Cuerpo.get(), "eye_right");
@@ -309,7 +321,13 @@ struct RiggedTool {
     Tool* Add() const {
         return art->gameObject()->template AddComponent<Tool>();
     }
-    AudioSource* OwnSource() const { return art->gameObject()->AddComponent<AudioSource>(); }
+    // A sound of the tool's own, an effect that the effects switch silences.
+    AudioSource* OwnSource() const {
+        auto* source = art->gameObject()->AddComponent<AudioSource>();
+        art->gameObject()->AddComponent<Quillomar::MuteAudioSource>()->_channelType =
+            Quillomar::AudioChannelType::SFX;
+        return source;
+    }
 };
 
 // A tool's object at its rest position `at`, drawn and rigged. Art drawn around its tip rather
@@ -410,11 +428,16 @@ const TrayTool kTrayTools[] = {
 };
 
 // Where a tool rests above the tray's slot `slot`, in the world.
-Vector3 RestAbove(Transform* tray, const char* slot) {
+// The centre of a slot of the tray's art, in the tray's space.
+Vector3 SlotPoint(Transform* tray, const char* slot) {
     auto* art = tray->gameObject()->GetComponent<SpriteRenderer>();
     std::optional<Vector3> local;
     if (art && art->sprite()) local = ArtAnchors::Local(*art->sprite(), slot);
-    return tray->TransformPoint(local.value_or(Vector3{})) + Vector3{0, L::kToolAboveTray};
+    return local.value_or(Vector3{});
+}
+
+Vector3 RestAbove(Transform* tray, const char* slot) {
+    return tray->TransformPoint(SlotPoint(tray, slot)) + Vector3{0, L::kToolAboveTray};
 }
 
 // A point the cup's art names, in the cup's space.
@@ -438,6 +461,7 @@ Template BalloonTemplate() {
         globo->_ParticleSystem =
             Emitter("Pop", go->transform(),
                     {.sprite = "confetti", .count = 16, .size = 0.3f, .speed = 4, .order = 51});
+        globo->_ParticleSystem->tints = kConfettiTints;
         globo->_ExplotionClip = Clip("balloon_pop");
         globo->_Speed = 2.5f;
         return go;
@@ -449,15 +473,15 @@ void BuildCelebration() {
     auto* celebration = go->AddComponent<game::Celebration>();
     GameObject* shown = Child("CelebrationObject", go->transform());
     celebration->_CelebrationObject = shown;
-    // The happy patient beside the healed mouth, where the cup was.
-    // Its image is the patient's own, given when the celebration starts.
-    auto* happy =
-        Child("HappyPatient", shown->transform(), {-6.4f, 0.4f})->AddComponent<SpriteRenderer>();
-    happy->SetSortingLayerName("Foreground");
-    happy->SetSortingOrder(40);
+    // The patient itself laughs: its laughing eyes go over its own, in the body's frame; the
+    // image is the patient's, given when the celebration starts.
+    auto* happy = Child("HappyPatient", shown->transform(), L::kPatientAt, L::kPatientScale)
+                      ->AddComponent<SpriteRenderer>();
+    happy->SetSortingLayerName("Background");
+    happy->SetSortingOrder(2);
     celebration->_CharacterImage = happy;
     for (int id = 0; id < game::PatientArt::kCount; ++id)
-        celebration->CharactersImages.push_back(Sprite::Load(game::PatientArt::Portrait(id, true)));
+        celebration->CharactersImages.push_back(Sprite::Load(game::PatientArt::HappyFace(id)));
     auto* confetti = Emitter("Confetti", shown->transform(),
                              {.sprite = "confetti",
                               .count = 40,
@@ -472,6 +496,7 @@ void BuildCelebration() {
     confetti->looping = true;
     confetti->playOnAwake = true;
     confetti->gravity = {0, -3};
+    confetti->tints = kConfettiTints;
     celebration->_CelebrationClip = Clip("celebration");
     celebration->_Globo = BalloonTemplate();
     shown->SetActive(false);
@@ -521,9 +546,18 @@ GameObject* BuildTray(game::Dentist* dentist) {
 }
 
 void BuildStageTools(game::Dentist* dentist, Transform* tray) {
-    for (const TrayTool& row : kTrayTools)
-        row.wire(*dentist, ToolObject(row.name, RestAbove(tray, row.slot), L::kToolScale, row.art,
-                                      false, row.pivotAtTip));
+    for (const TrayTool& row : kTrayTools) {
+        RiggedTool tool = ToolObject(row.name, RestAbove(tray, row.slot), L::kToolScale, row.art,
+                                     false, row.pivotAtTip);
+        row.wire(*dentist, tool);
+        // Its small picture stands in the slot, behind the tray's front, while it is away.
+        auto* rest = Child(std::string(row.name) + "Rest", tray, SlotPoint(tray, row.slot));
+        auto* restful = rest->AddComponent<game::ToolRest>();
+        restful->_Tool = tool.art->gameObject();
+        restful->_Picture =
+            Draw(Child("Picture", rest->transform(), {0, L::kRestAboveSlot}, L::kRestScale),
+                 row.art, "Foreground", -1);
+    }
 }
 
 game::Aspirador* BuildSuction() {

@@ -25,6 +25,9 @@ struct GameLayout {
     static constexpr float kTrayScale = 0.9f;
     static constexpr float kToolScale = 0.62f;
     static constexpr float kToolAboveTray = 0.5f;  // above the centre of its slot
+    // A waiting tool's picture in its slot, in the tray's space: its lower part behind the front.
+    static constexpr float kRestScale = 0.45f;
+    static constexpr float kRestAboveSlot = 1.25f;
     static constexpr engine::Vector3 kCupAt{-7.0f, -0.6f};
     static constexpr engine::Vector3 kSuctionAt{7.0f, 0.6f};
     static constexpr float kSuctionScale = 0.75f;
