@@ -272,10 +272,10 @@ game::Boca* BuildMouth(Transform* patient, Vector3 at) {
     return boca;
 }
 
-// A point the body's art names, in the patient's space.
-Vector3 BodyPoint(const SpriteRenderer* body, std::string_view anchor) {
-    if (!body->sprite()) return {};
-    return ArtAnchors::Local(*body->sprite(), anchor).value_or(Vector3{});
+// A point a drawing names, in its renderer's space.
+Vector3 ArtPoint(const SpriteRenderer* art, std::string_view anchor) {
+    if (!art->sprite()) return {};
+    return ArtAnchors::Local(*art->sprite(), anchor).value_or(Vector3{});
 }
 
 game::Paciente* BuildPatient() {
@@ -295,8 +295,8 @@ game::Paciente* BuildPatient() {
     if (auto& body = paciente->_Cuerpo->sprite())
         Picture("Torso", go->transform(), torso, "Background", -1, {0, -body->size().y / 2});
     // The eyes sit where the body's art marks them; their parent moves them together.
-    Vector3 left = BodyPoint(paciente->_Cuerpo.get(), "eye_left");
-    Vector3 right = BodyPoint(paciente->_Cuerpo.get(), "eye_right");
+    Vector3 left = ArtPoint(paciente->_Cuerpo.get(), "eye_left");
+    Vector3 right = ArtPoint(paciente->_Cuerpo.get(), "eye_right");
     Vector3 between = (left + right) / 2;
     GameObject* ojos = Child("Ojos", go->transform(), between);
     paciente->_Ojos = ojos;
@@ -304,7 +304,7 @@ game::Paciente* BuildPatient() {
                                       "Background", 1, left - between);
     paciente->_OjoDerecho = Picture("OjoDerecho", ojos->transform(), paciente->_Eyes[2 * id + 1],
                                     "Background", 1, right - between);
-    paciente->_Boca = BuildMouth(go->transform(), BodyPoint(paciente->_Cuerpo.get(), "mouth"));
+    paciente->_Boca = BuildMouth(go->transform(), ArtPoint(paciente->_Cuerpo.get(), "mouth"));
     return paciente;
 }
 
@@ -440,12 +440,6 @@ Vector3 RestAbove(Transform* tray, const char* slot) {
     return tray->TransformPoint(SlotPoint(tray, slot)) + Vector3{0, L::kToolAboveTray};
 }
 
-// A point the cup's art names, in the cup's space.
-Vector3 CupPoint(const SpriteRenderer* cup, std::string_view anchor) {
-    if (!cup->sprite()) return {};
-    return ArtAnchors::Local(*cup->sprite(), anchor).value_or(Vector3{});
-}
-
 Template BalloonTemplate() {
     return [](Transform* parent) {
         GameObject* go = Child("Globo", parent, {}, 0.9f);
@@ -563,6 +557,11 @@ void BuildStageTools(game::Dentist* dentist, Transform* tray) {
 game::Aspirador* BuildSuction() {
     RiggedTool rigged =
         ToolObject("Aspirador", L::kSuctionAt, L::kSuctionScale, "tool_suction", true);
+    // The hose hangs from the handle and runs off the bottom of any screen.
+    auto* hose = Draw(Child("Hose", rigged.art->transform()),
+                      Sprite::Load(Art("suction_tube"), Sprite::kDefaultPixelsPerUnit, {0.5f, 1}),
+                      "Foreground", 9);
+    hose->transform()->SetLocalPosition(ArtPoint(rigged.art, "tube") - ArtPoint(hose, "top"));
     auto* suction = rigged.Add<game::Aspirador>();
     suction->_InteractionArea = rigged.tip;
     suction->_clipInteraccion = Clip("suction");
@@ -575,10 +574,10 @@ game::Vaso* BuildCup() {
     GameObject* go = Child("Vaso", nullptr, L::kCupAt);
     SpriteRenderer* art = Draw(go, "cup", "Foreground", 5);
     auto* cup = go->AddComponent<game::Vaso>();
-    cup->_ObjectsHolder = Child("ObjectsHolder", go->transform(), CupPoint(art, "holder"));
+    cup->_ObjectsHolder = Child("ObjectsHolder", go->transform(), ArtPoint(art, "holder"));
     cup->_ObjectInParticleSystem =
         Emitter("Splash", go->transform(), {.sprite = "bubble", .count = 10, .size = 0.3f});
-    cup->_ObjectInParticleSystem->transform()->SetLocalPosition(CupPoint(art, "rim"));
+    cup->_ObjectInParticleSystem->transform()->SetLocalPosition(ArtPoint(art, "rim"));
     cup->_DropObjectClip = Clip("candy_drop");
     return cup;
 }
