@@ -404,6 +404,11 @@ const TrayTool kTrayTools[] = {
          auto* tool = t.Add<game::Pinzas>();
          tool->_GrapArea = t.tip;
          tool->_InteractionClip = Clip("new_tooth");
+         // The held piece shows large, and in front: the tweezers draw on the carried
+         // pieces' layer, under them.
+         tool->_PieceScale = 2.2f;
+         t.art->SetSortingLayerName("Drag");
+         t.art->SetSortingOrder(-10);
          dentist._Pinzas = tool;
      }},
     {"Fresa", "tool_drill", "slot5",
