@@ -60,6 +60,7 @@ App::App(const Options& options) : options_(options) {
     platform::InstallServices({engine::Prefs::FilePath().parent_path(), options.deviceProfile,
                                options.remoteConfig, options.adSandbox, seed});
     platform::Device::Get().onLowMemory.Add([] { engine::ResourceCache::UnloadUnused(); });
+    ApplySafeArea(platform::Device::Get().facts());
     backendStarted_ = StartBackend();
     for (const auto& shot : options.screenshots)
         engine::Renderer::ScheduleScreenshot(shot.file, shot.seconds);
@@ -113,6 +114,16 @@ void ReportLevel(const std::string& what, const engine::LevelMeter& meter) {
         std::round(double(meter.frames) / engine::Audio::outputFrequency() * 10) / 10);
 }
 }  // namespace
+
+// The device's safe area as shares of its screen, so any window shows the same insets.
+void App::ApplySafeArea(const platform::DeviceFacts& facts) {
+    float w = float(std::max(facts.screenWidth, 1)), h = float(std::max(facts.screenHeight, 1));
+    const engine::Rect& safe = facts.safeArea;
+    auto share = [](float inset, float side) { return std::clamp(inset / side, 0.0f, 0.25f); };
+    engine::Screen::SetSafeInsets({share(safe.x, w), share(safe.y, h),
+                                   share(w - safe.x - safe.width, w),
+                                   share(h - safe.y - safe.height, h)});
+}
 
 void App::ReportMix() {
     for (const engine::GroupLevel& level : engine::Audio::groupLevels())

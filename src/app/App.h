@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "platform/Device.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ private:
     bool StartBackend();
     // The levels of the mix so far, in the log.
     void ReportMix();
+    static void ApplySafeArea(const platform::DeviceFacts& facts);
 
     Options options_;
     bool backendStarted_ = false;

@@ -528,7 +528,7 @@ void BuildCameras(game::Dentist* dentist) {
 void BuildHomeButton() {
     Canvas* canvas = ui::MakeCanvas("GameUI", 10);
     auto* home =
-        ui::PictureButton("Home", canvas->transform(), {0, 1},
+        ui::PictureButton("Home", ui::SafeArea(canvas), {0, 1},
                           {ui::kCornerInset, -ui::kCornerInset}, ui::kCornerButtonSize, "ui/home");
     auto* go = GameObject::Create("HomeBtn");
     home->onClick.Add(go->AddComponent<game::HomeBtn>(), &game::HomeBtn::GoHome);

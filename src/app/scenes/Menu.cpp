@@ -204,8 +204,9 @@ void BuildCharacterSelection() {
 
     auto* play = ui::PictureButton("Play", root, {0.5f, 0}, {0, kButtonRow}, {164, 164}, "ui/play");
     play->onClick.Add(menu, &game::CharacterSelection::PressPlay);
-    auto* gear = ui::PictureButton("Settings", root, {1, 1}, {-ui::kCornerInset, -ui::kCornerInset},
-                                   ui::kCornerButtonSize, "ui/settings");
+    auto* gear = ui::PictureButton("Settings", ui::SafeArea(canvas), {1, 1},
+                                   {-ui::kCornerInset, -ui::kCornerInset}, ui::kCornerButtonSize,
+                                   "ui/settings");
     BuildSettings(gear);
     BuildExitQuestion();
     GameObject::Create("Greeting")->AddComponent<Quillomar::LocalizedAudioPrompt>()->key =

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/SafeArea.h"
 
 namespace app::ui {
 
@@ -32,6 +33,12 @@ RectTransform* Fill(const std::string& name, Transform* parent) {
     auto* rect = GameObject::Create(name, parent)->AddComponent<RectTransform>();
     rect->Stretch();
     return rect;
+}
+
+Transform* SafeArea(Canvas* canvas) {
+    RectTransform* rect = Fill("SafeArea", canvas->transform());
+    rect->gameObject()->AddComponent<engine::SafeArea>();
+    return rect->transform();
 }
 
 Image* Picture(RectTransform* box, const std::string& sprite) {
