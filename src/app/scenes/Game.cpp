@@ -479,12 +479,17 @@ void BuildCelebration() {
     happy->SetSortingLayerName("Background");
     happy->SetSortingOrder(2);
     celebration->_CharacterImage = happy;
+    // While it shows, the view steps back to take in the whole laughing face on any screen.
+    auto* view = Child("CelebrationCamera", shown->transform(), L::kCelebrationViewAt)
+                     ->AddComponent<VirtualCamera>();
+    view->orthographicSize = L::kCelebrationViewSize;
+    view->priority = 2;
     for (int id = 0; id < game::PatientArt::kCount; ++id)
         celebration->CharactersImages.push_back(Sprite::Load(game::PatientArt::HappyFace(id)));
     auto* confetti = Emitter("Confetti", shown->transform(),
                              {.sprite = "confetti",
                               .count = 40,
-                              .size = 0.3f,
+                              .size = 0.45f,
                               .speed = 5,
                               .lifetime = 2.5f,
                               .order = 45});

@@ -31,6 +31,10 @@ struct GameLayout {
     static constexpr engine::Vector3 kCupAt{-7.0f, -0.6f};
     static constexpr engine::Vector3 kSuctionAt{7.0f, 0.6f};
     static constexpr float kSuctionScale = 0.75f;
+    // The celebration's view: the patient's face and the healed mouth together, narrow enough
+    // that the cup and the suction tool parked beside the play stay out of it up to 21:9.
+    static constexpr engine::Vector3 kCelebrationViewAt{0, 2.1f};
+    static constexpr float kCelebrationViewSize = 5.6f;
 };
 
 // The tray the Dentist brings in at the start; sets `_Bandeja`.
