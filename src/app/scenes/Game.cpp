@@ -642,6 +642,10 @@ void BuildGame() {
     dentist->gameObject()->AddComponent<game::StagePrompts>();  // after the session's own handler
     BuildCameras(dentist);
     dentist->_ThemeClip = Clip("game_music");
+    // The clinic wall fills whatever the screen shows around the play.
+    Picture("Backdrop", nullptr, "backdrop", "Background", -20)
+        ->transform()
+        ->SetLocalScale({L::kBackdropScale, L::kBackdropScale, 1});
     dentist->_Paciente = BuildPatient();
     dentist->_Boca = dentist->_Paciente->_Boca;
     BuildStageTools(dentist, BuildTray(dentist)->transform());

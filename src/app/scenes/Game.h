@@ -19,6 +19,7 @@ namespace app::scenes {
 // Where the scene puts things, for the close view of the mouth (16:9, 10 units high, centred on
 // the origin). Points inside a drawing come from the drawing's own anchors.
 struct GameLayout {
+    static constexpr float kBackdropScale = 2.5f;  // its 24 x 16 units cover 60 x 40
     static constexpr engine::Vector3 kPatientAt{0, 2.7f};  // the body's centre
     static constexpr float kPatientScale = 2;  // the body's art is drawn at 100 pixels a unit
     static constexpr engine::Vector3 kTrayAt{0, -4.1f};
