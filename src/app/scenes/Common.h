@@ -8,7 +8,7 @@ class Camera;
 
 namespace app::scenes {
 
-// The main camera, framing the 16:9 world of the game.
+// The main camera: the 16:9 play area whole, and more of the world on a screen of another shape.
 engine::Camera* MakeCamera(engine::Color background);
 
 }  // namespace app::scenes

@@ -16,8 +16,9 @@ class Vaso;
 
 namespace app::scenes {
 
-// Where the scene puts things, for the close view of the mouth (16:9, 10 units high, centred on
-// the origin). Points inside a drawing come from the drawing's own anchors.
+// Where the scene puts things, for the close view of the mouth (a play area 16:9, 10 units high,
+// centred on the origin; other screen shapes see more around it). Points inside a drawing come
+// from the drawing's own anchors.
 struct GameLayout {
     static constexpr float kBackdropScale = 2.5f;  // its 24 x 16 units cover 60 x 40
     static constexpr engine::Vector3 kPatientAt{0, 2.7f};  // the body's centre
