@@ -20,7 +20,7 @@ namespace app::scenes {
 // centred on the origin; other screen shapes see more around it). Points inside a drawing come
 // from the drawing's own anchors.
 struct GameLayout {
-    static constexpr float kBackdropScale = 2.5f;  // its 24 x 16 units cover 60 x 40
+    static constexpr float kBackdropScale = 2.5f;          // its 24 x 16 units cover 60 x 40
     static constexpr engine::Vector3 kPatientAt{0, 2.7f};  // the body's centre
     static constexpr float kPatientScale = 2;  // the body's art is drawn at 100 pixels a unit
     static constexpr engine::Vector3 kTrayAt{0, -4.1f};
