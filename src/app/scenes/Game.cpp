@@ -94,6 +94,7 @@ const ToothKind kQuadrant[] = {
 };
 
 constexpr int kCandyLooks = 4;
+constexpr float kTorsoTuck = 0.06f;  // in the body's units
 
 // The balloons' colours, so the confetti match them.
 const std::vector<Color> kConfettiTints = {Color::Hex(0xff4d5e), Color::Hex(0xffd23a),
@@ -289,11 +290,13 @@ game::Paciente* BuildPatient() {
     int id = std::clamp(game::DataAcces::GetCurrentCharacter(), 0, game::PatientArt::kCount - 1);
     paciente->_Cuerpo =
         Picture("Cuerpo", go->transform(), paciente->_Characters[id], "Background", 0);
-    // The shirt goes on below the body's frame, for screens taller than the play.
+    // The shirt goes on below the body's frame, for screens taller than the play, its top
+    // tucked under the body so no seam shows between them.
     auto torso =
         Sprite::Load(game::PatientArt::Torso(id), Sprite::kDefaultPixelsPerUnit, {0.5f, 1});
     if (auto& body = paciente->_Cuerpo->sprite())
-        Picture("Torso", go->transform(), torso, "Background", -1, {0, -body->size().y / 2});
+        Picture("Torso", go->transform(), torso, "Background", -1,
+                {0, -body->size().y / 2 + kTorsoTuck});
     // The eyes sit where the body's art marks them; their parent moves them together.
     Vector3 left = ArtPoint(paciente->_Cuerpo.get(), "eye_left");
     Vector3 right = ArtPoint(paciente->_Cuerpo.get(), "eye_right");
