@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "DebugTools.h"
 #include "Monkey.h"
 #include "SaveFolder.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -20,7 +23,6 @@
 #include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Renderer.h"
-#include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlDrivers.h"
 #include "engine/util/Log.h"
@@ -60,6 +62,7 @@ App::App(const Options& options) : options_(options) {
     platform::InstallServices({engine::Prefs::FilePath().parent_path(), options.deviceProfile,
                                options.remoteConfig, options.adSandbox, seed});
     platform::Device::Get().onLowMemory.Add([] { engine::ResourceCache::UnloadUnused(); });
+    ApplySafeArea(platform::Device::Get().facts());
     backendStarted_ = StartBackend();
     for (const auto& shot : options.screenshots)
         engine::Renderer::ScheduleScreenshot(shot.file, shot.seconds);
@@ -88,11 +91,10 @@ bool App::StartBackend() {
     auto& engine = engine::Engine::Get();
     if (options_.headless) {
         // The game view a window of that size would show, for screenshots.
-        engine::Rect view = engine::Letterbox::Fit(options_.windowWidth, options_.windowHeight);
-        engine::Screen::Set(int(view.width), int(view.height));
+        engine::Screen::Set(options_.windowWidth, options_.windowHeight);
         engine.SetBackend(std::make_unique<engine::HeadlessBackend>());
-        engine::Log::Info("dentist: headless, game view {0}x{1}", int(view.width),
-                          int(view.height));
+        engine::Log::Info("dentist: headless, game view {0}x{1}", options_.windowWidth,
+                          options_.windowHeight);
         return true;
     }
     auto window = engine::SdlBackend::Create({options_.windowWidth, options_.windowHeight});
@@ -101,6 +103,36 @@ bool App::StartBackend() {
     engine::Log::Info("dentist: window {0}x{1}; a mouse press is a finger, Escape the back key",
                       options_.windowWidth, options_.windowHeight);
     return true;
+}
+
+namespace {
+float Dbfs(float level) {
+    return std::round(200 * std::log10(std::max(level, 1e-5f))) / 10;
+}
+void ReportLevel(const std::string& what, const engine::LevelMeter& meter) {
+    engine::Log::Info(
+        "dentist: mix {0}: RMS {1} dBFS, peak {2} dBFS, over {3} s sounding", what,
+        Dbfs(meter.rms()), Dbfs(meter.peak),
+        std::round(double(meter.frames) / engine::Audio::outputFrequency() * 10) / 10);
+}
+}  // namespace
+
+// The device's safe area as shares of its screen, so any window shows the same insets.
+void App::ApplySafeArea(const platform::DeviceFacts& facts) {
+    float w = float(std::max(facts.screenWidth, 1)), h = float(std::max(facts.screenHeight, 1));
+    const engine::Rect& safe = facts.safeArea;
+    auto share = [](float inset, float side) { return std::clamp(inset / side, 0.0f, 0.25f); };
+    engine::Screen::SetSafeInsets({share(safe.x, w), share(safe.y, h),
+                                   share(w - safe.x - safe.width, w),
+                                   share(h - safe.y - safe.height, h)});
+}
+
+void App::ReportMix() {
+    for (const engine::GroupLevel& level : engine::Audio::groupLevels())
+        ReportLevel(level.group.empty() ? "(no group)" : level.group, level.meter);
+    ReportLevel("output", engine::Audio::outputLevel());
+    engine::Log::Info("dentist: mix: {0} samples beyond full scale before the limiter",
+                      engine::Audio::oversBeforeLimiter());
 }
 
 App::~App() {
@@ -142,6 +174,7 @@ int App::Run() {
     if (!engine::SceneManager::LoadSceneNow(first)) return 2;
     engine.Run(options_.seconds);
     if (monkey) monkey->Finish(true);
+    if (options_.mixReport) ReportMix();
     engine.SendApplicationQuit();
     engine::Prefs::Save();
     if (engine::Renderer::FailedScreenshots() > 0) return 1;

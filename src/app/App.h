@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "platform/Device.h"
 
 namespace app {
 
@@ -22,6 +23,9 @@ private:
     void StartLog(const std::filesystem::path& saveFolder);
     // Installs the window, or the headless backend; false when no window can be opened.
     bool StartBackend();
+    // The levels of the mix so far, in the log.
+    void ReportMix();
+    static void ApplySafeArea(const platform::DeviceFacts& facts);
 
     Options options_;
     bool backendStarted_ = false;

@@ -83,6 +83,8 @@ const std::map<std::string, Flag>& Flags() {
         {"--debug", {false, [](Options& o, const std::string&) { return o.debug = true; }}},
         {"--late-drain",
          {false, [](Options& o, const std::string&) { return o.lateDrain = true; }}},
+        {"--mix-report",
+         {false, [](Options& o, const std::string&) { return o.mixReport = true; }}},
         {"--seed",
          {true,
           [](Options& o, const std::string& v) {
@@ -173,6 +175,7 @@ std::string Usage() {
     // {0}: the scenes, {1}: the smallest window side, {2}/{3}: the save folder's names.
     constexpr const char* text =
         "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--verbose]\n"
+        "               [--mix-report]\n"
         "               [--seconds S] [--scene NAME] [--script FILE] [--window WxH]\n"
         "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
         "               [--monkey SECONDS] [--late-drain] [--remote-config FILE|URL]\n"
@@ -185,6 +188,8 @@ std::string Usage() {
         "                   folder, started afresh each run)\n"
         "  --verbose        show every log line on the console, not only the few that\n"
         "                   matter to a player\n"
+        "  --mix-report     at the end, print each sound group's RMS and peak level in\n"
+        "                   dBFS and the samples the output limiter kept from clipping\n"
         "  --seconds S      quit after S seconds\n"
         "  --scene NAME     start in the scene NAME, one of:\n"
         "                   {0}\n"
@@ -195,7 +200,7 @@ std::string Usage() {
         "                   TIME network off|wifi|carrier, TIME stall SECONDS (the main\n"
         "                   thread hangs, for the watchdog)\n"
         "  --window WxH     window size in pixels (default 1280x720, at least {1}x{1});\n"
-        "                   the game view keeps 16:9 inside it, headless too\n"
+        "                   the game view fills it at any shape, headless too\n"
         "  --device FILE    device facts from a JSON profile (e.g. config/devices/phone)\n"
         "  --remote-config FILE|URL\n"
         "                   remote configuration from a JSON file or an http(s) URL\n"

@@ -9,7 +9,8 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    bool verbose = false;  // every log line on the console, not only the few a person needs
+    bool verbose = false;    // every log line on the console, not only the few a person needs
+    bool mixReport = false;  // the levels of the mix at the end of the run
     std::optional<uint64_t> seed;
     std::string dataDir;     // empty: the user's data folder
     std::string logFile;     // empty: dentist.log in the save folder

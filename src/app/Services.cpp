@@ -69,6 +69,8 @@ const char* const kVoicePrompts[] = {
     "stage/scrape",  "stage/new_tooth", "stage/drain",
 };
 
+constexpr float kThemeLiftDb = 18;
+
 GameObject* ServiceRoot(const std::string& name, Transform* parent) {
     auto* go = GameObject::Create(name, parent);
     go->AddComponent<UniqueNamedObject>();
@@ -92,6 +94,12 @@ GameObject* BuildAudioManager(Transform* parent) {
     auto music = mixer->AddGroup("Music", general);
     for (auto& group : {general, effects, music})
         mixer->ExposeVolume(AudioManager::VOLUME_PARAM_PREFIX + group->name(), group);
+    // Spoken prompts follow the effects switch but are metered on their own.
+    mixer->AddGroup(LocalizedAudios::kVoiceGroup, effects);
+    // The tracks play at a tenth to a third of full volume; this lifts them to sit clearly
+    // under the voice and the effects, and the music switch and ducking act above it.
+    auto theme = mixer->AddGroup("Theme", music);
+    theme->SetVolumeDb(kThemeLiftDb);
 
     auto* library = go->AddComponent<AudioLibrary>();
     for (const char* name : kSounds)
@@ -107,7 +115,7 @@ GameObject* BuildAudioManager(Transform* parent) {
     manager->channels = {general, effects, music};
     manager->_audioLibrary = library;
     for (int i = 0; i < 2; ++i) {
-        auto* juke = source("MusicJuke" + std::to_string(i), music);
+        auto* juke = source("MusicJuke" + std::to_string(i), theme);
         juke->SetLoop(true);
         manager->_musicJukes.push_back(juke);
     }

@@ -166,6 +166,24 @@ TEST_F(EndToEnd, OtherSeedsPlayThroughToo) {
     }
 }
 
+// The mix report of a whole treatment: the output never reaches full scale, and the music is
+// heard under the voice (no more than 16 dB below it, and below it).
+TEST_F(EndToEnd, AWholeTreatmentNeverClipsAndTheMusicSitsUnderTheVoice) {
+    ASSERT_EQ(Autoplay(1, 4, "--mix-report"), 0) << output;
+    output = Read(dir / "log.txt");
+    auto level = [&](const std::string& group, const char* what) {
+        size_t line = output.find("mix " + group + ": ");
+        size_t at = output.find(what, line);
+        return line == std::string::npos || at == std::string::npos
+                   ? 0.0
+                   : std::stod(output.substr(at + std::string(what).size()));
+    };
+    EXPECT_LT(level("output", "peak "), 0) << output;
+    double music = level("Theme", "RMS "), voice = level("Voice", "RMS ");
+    EXPECT_LT(music, voice - 6) << output;
+    EXPECT_GT(music, voice - 16) << output;
+}
+
 TEST_F(EndToEnd, ACorruptPrefsFileIsSetAsideAndTheGamePlays) {
     std::ofstream(dir / "prefs.txt") << "prefs 1\nint\tbroken";
     ASSERT_EQ(Autoplay(1, 5), 0) << output;

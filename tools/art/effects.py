@@ -69,9 +69,22 @@ def water_high():
                          path("M6,100 Q20,88 34,100 T62,100 T90,100", stroke="#4fb0ff", sw=6)])
 
 
+def backdrop():
+    """The clinic wall behind the patient: soft stripes and a few floating bubbles, wide and
+    tall enough to fill any screen shape around the play."""
+    w, h = 2400, 1600
+    out = [poly([(0, 0), (w, 0), (w, h), (0, h)], "#bfe8ff")]
+    for x in range(0, w, 120):
+        out.append(poly([(x, 0), (x + 60, 0), (x + 60, h), (x, h)], "#b3e1fa"))
+    for x, y, r in ((180, 260, 34), (420, 1180, 22), (2120, 380, 28), (1960, 1240, 36),
+                    (300, 760, 16), (2200, 860, 18)):
+        out += [circle(x, y, r, "#e4f6ff"), circle(x - r * 0.35, y - r * 0.35, r * 0.25, "#ffffff")]
+    return doc(w, h, out)
+
+
 def files():
     out = {f"game/balloon_{i}": balloon(*c) for i, c in enumerate(BALLOONS)}
     out.update({"game/sparkle": sparkle(), "game/star": star(), "game/bubble": bubble(),
                 "game/confetti": confetti(), "game/hand": hand(),
-                "game/water_high": water_high()})
+                "game/water_high": water_high(), "game/backdrop": backdrop()})
     return out

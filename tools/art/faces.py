@@ -334,8 +334,9 @@ def freckles(p):
 
 
 def torso(p, bib):
-    shirt = [(40, 900), (60, 800), (170, 730), (330, 715), (570, 715), (730, 730), (840, 800),
-             (860, 900)]
+    # Down past the frame, so the closing edge of its outline is never drawn.
+    shirt = [(36, 930), (60, 800), (170, 730), (330, 715), (570, 715), (730, 730), (840, 800),
+             (864, 930)]
     out = [poly(sample(shirt, closed=False, per=6), p["cloth"], OUT, SW),
            ellipse(200, 790, 70, 22, "#ffffff", rot=-25, fill_opacity=0.35)]
     if bib:
@@ -459,6 +460,26 @@ def body_file(p):
     return doc(900, 900, torso(p, bib=True) + head(p, face), notes)
 
 
+def torso_file(p):
+    """The shirt and bib going on below the body's frame, for screens taller than the play."""
+    shirt = [(37, -10), (20, 1000), (880, 1000), (863, -10)]
+    return doc(900, 1000, [poly(shirt, p["cloth"]),
+                           poly(shirt[:2], "none", OUT, SW, closed=False),
+                           poly(shirt[2:], "none", OUT, SW, closed=False),
+                           el("rect", x=250, y=-140, width=400, height=180, rx=40, fill="#8fd8f0",
+                              stroke=OUT, stroke_width=SW)])
+
+
+def happy_file(p):
+    """Laughing eyes drawn over the open ones, in the body's frame, for the celebration."""
+    out = []
+    for (cx, cy), side in zip(EYES, (-1, 1)):
+        out += [ellipse(cx, cy, EYE_R + 16, EYE_R + 18, lid_colour(p, side)),
+                smooth([(cx - 40, cy + 14), (cx, cy - 26), (cx + 40, cy + 14)], "none", OUT, 16,
+                       closed=False)]
+    return doc(900, 900, out)
+
+
 def portrait_file(p, i, mood):
     """Sad: worried eyes, a tear, and a hand on the cheek (even ids) or a plaster (odd ids)."""
     sad = mood == "sad"
@@ -478,6 +499,8 @@ def files():
     out = {}
     for i, p in enumerate(PATIENTS):
         out[f"game/body_{i}"] = body_file(p)
+        out[f"game/torso_{i}"] = torso_file(p)
+        out[f"game/happy_{i}"] = happy_file(p)
         out[f"game/eye_{i}_left"] = eye_file(p, -1)
         out[f"game/eye_{i}_right"] = eye_file(p, 1)
         out[f"menu/patient_{i}_sad"] = portrait_file(p, i, "sad")

@@ -125,7 +125,13 @@ def suction():
             rect(58, 300, 44, 14, 7, "#36b57a")]
     out += tube([(80, 210), (80, 110), (70, 66), (48, 42), (36, 38)], 24, "#eaf6ff")
     out += [ellipse(33, 37, 8, 13, "#5a4a6a", OUT, 4, rot=20)]
-    return tool(tip, out)
+    # The hose hangs from `tube`, drawn apart (suction_tube) so it can run off the screen.
+    return doc(W, H, out, f"tip: {tip[0]},{tip[1]} tube: 80,384")
+
+
+def suction_tube():
+    """The suction's hose, long enough to leave any screen below the handle, its top rounded."""
+    return doc(60, 4000, tube([(30, 16), (30, 4000)], 30, "#a6b2c3"), "top: 30,16")
 
 
 def tray():
@@ -156,5 +162,6 @@ def cup():
 def files():
     return {"game/tool_tweezers": tweezers(), "game/tool_pliers": pliers(),
             "game/tool_brush": brush(), "game/tool_scaler": scaler(), "game/tool_drill": drill(),
-            "game/tool_filler": filler(), "game/tool_suction": suction(), "game/tray": tray(),
+            "game/tool_filler": filler(), "game/tool_suction": suction(),
+            "game/suction_tube": suction_tube(), "game/tray": tray(),
             "game/cup": cup()}

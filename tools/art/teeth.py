@@ -6,7 +6,7 @@ overlays stack exactly and the broken tooth plus its piece make the whole tooth.
 import math
 
 from svg import (OUT, blob, bbox, centroid, circle, cut_side, doc, ellipse, flip_y, inside, line,
-                 offset, poly, sample, smooth, split, transform)
+                 offset, poly, sample, smooth, sparkle_pts, split, transform)
 
 SW = 4  # outline width of a tooth, in pixels as drawn
 
@@ -222,10 +222,12 @@ def filling():
     shape = sample(blob(C, C, 18, 17.6, 5, count=7, jitter=0.02), per=6)
     shade = cut_side(shape, sample([(2, 38), (22, 31), (31, 22), (38, 2)], closed=False),
                      (38, 38))[0]
-    return doc(40, 40, [poly(shape, "#eef2f7"), poly(shade, "#b9c4d4"),
-                        ellipse(13, 12, 5.5, 3.4, "#ffffff", rot=-35),
-                        circle(22, 7.5, 1.8, "#ffffff"),
-                        poly(shape, "none", OUT, 2.5)])
+    # Bright and shiny, so a repaired tooth reads at a glance.
+    return doc(40, 40, [poly(shape, "#4fc8ff"), poly(shade, "#2a96e8"),
+                        ellipse(13, 12, 6, 3.8, "#ffffff", rot=-35),
+                        circle(23, 8, 2.2, "#ffffff"),
+                        poly(shape, "none", OUT, 2.5),
+                        smooth(sparkle_pts(29, 29, 7), "#fff38a", OUT, 1.2)])
 
 
 def cavity_files():

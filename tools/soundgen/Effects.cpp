@@ -168,44 +168,52 @@ Sound NewTooth() {
     return s;
 }
 
+// A faint airy bed under a loop's strokes, so the quiet between them is never dead silence.
+void AddBed(Sound& s, uint64_t seed, double hz, float gain) {
+    const Buffer bed = Noise(seed).Block(s.frames());
+    BandPass band(hz, 0.8, kRate);
+    for (int i = 0; i < s.frames(); ++i) s.channels[0][i] += gain * band.Process(bed[i]);
+}
+
+// Quick ticks of filtered noise, `count` of them spread over `seconds` from `at`, each of a
+// random strength up to `gain`: the grain of bristles or of a scaler on enamel.
+void AddGrains(Sound& s, uint64_t seed, double at, double seconds, int count, double hz,
+               float gain) {
+    Noise random(seed);
+    const Envelope tick(0.0005, 0.002, 0, 0.004);
+    for (int k = 0; k < count; ++k) {
+        double when = at + (k + 0.6 * random.Uniform()) * seconds / count;
+        Add(s, NoiseBurst(seed * 100 + k, hz * (0.8 + 0.4 * random.Uniform()), 3, tick, 0.001),
+            when, gain * float(0.4 + 0.6 * random.Uniform()));
+    }
+}
+
 Sound Brush() {
-    // Bristle hiss swelling with four strokes a second, brighter going one way than the other,
-    // and a softer foam layer filling the turns between strokes.
+    // Four short strokes a second, each a bristly swish that dies away, with quiet between
+    // them: the texture of a brush rather than a steady hiss.
     Sound s = Loop("brush", -18);
-    Sound foam = NoiseLayer(s, 22);
-    BandPass suds(800, 1.0, kRate);
-    Shape(foam,
-          [&](float x, double t) { return suds.Process(x) * float(0.4 - 0.2 * Swell(t, 4)); });
-    s.channels[0] = Noise(21).Block(s.frames());
-    BandPass bristles(1900, 1.2, kRate);
-    Shape(s, [&](float x, double t) {
-        bristles.Set(1900 + 350 * Sine(2 * t), 1.2);
-        return bristles.Process(x) * float(0.15 + 0.85 * std::pow(Swell(t, 4), 1.5));
-    });
-    Add(s, foam.channels[0], 0, 1);
-    Soften(s, 4500, 300);
+    const Envelope swish(0.012, 0.08, 0, 0.05);
+    for (int k = 0; k < 4; ++k) {
+        double at = k / 4.0 + 0.01;
+        Add(s, NoiseBurst(21 + k, k % 2 ? 2600 : 2100, 1.6, swish, 0.03), at, 0.5f);
+        AddGrains(s, 30 + k, at, 0.11, 12, 4200, 0.35f);
+    }
+    AddBed(s, 29, 2000, 0.03f);
+    Soften(s, 6500, 500);
     return s;
 }
 
 Sound Scrape() {
-    // Soft friction grains, 36 a second, riding two gentle strokes; no resonance to squeal.
+    // Two strokes a second of gritty ticks, each stroke short, scratchy and then still.
     Sound s = Loop("scrape", -18);
-    Noise random(31);
-    const Envelope grain(0.001, 0.0015, 0, 0.003);
-    for (int k = 0; k < 36; ++k) {
-        double at = (k + 0.35 * random.Uniform()) / 36;
-        float gain = float((0.15 + 0.15 * random.Uniform()) * (0.25 + 0.75 * Swell(at, 2)));
-        Add(s, Noise(300 + k).Block(Frames(grain.Length(0.001), kRate)), at, gain);
+    const Envelope rasp(0.005, 0.06, 0, 0.04);
+    for (int k = 0; k < 2; ++k) {
+        double at = k / 2.0 + 0.02;
+        Add(s, NoiseBurst(61 + k, 1800, 4, rasp, 0.05), at, 0.25f);
+        AddGrains(s, 70 + k, at, 0.16, 22, 2600, 0.6f);
     }
-    const Buffer bed = Noise(32).Block(s.frames());
-    for (int i = 0; i < s.frames(); ++i)
-        s.channels[0][i] += float(0.1 + 0.9 * Swell(double(i) / kRate, 2)) * bed[i];
-    BandPass body(1500, 2.5, kRate);
-    Shape(s, [&](float x, double t) {
-        body.Set(1500 + 200 * Sine(2 * t), 2.5);
-        return body.Process(x);
-    });
-    Soften(s, 3500, 300);
+    AddBed(s, 69, 1800, 0.03f);
+    Soften(s, 5000, 400);
     return s;
 }
 
@@ -253,24 +261,25 @@ Sound DrillPickup() {
 }
 
 Sound Suction() {
-    // A soft hiss, a low slurp that gurgles three times a second, and a few bubbles.
+    // A low slurp that gurgles three times a second over a faint airy hiss, and bubbles
+    // popping: wet and lumpy rather than a wash of noise.
     Sound s = Loop("suction", -18);
     Sound slurp = NoiseLayer(s, 52);
     BandPass gurgle(380, 4, kRate);
     Shape(slurp, [&](float x, double t) {
-        return gurgle.Process(x) * float(3 * std::pow(Swell(t, 3), 2));
+        return gurgle.Process(x) * float(3 * std::pow(Swell(t, 3), 3));
     });
     s.channels[0] = Noise(51).Block(s.frames());
-    BandPass hiss(1700, 0.8, kRate);
-    Shape(s, [&](float x, double t) { return hiss.Process(x) * float(0.45 + 0.15 * Swell(t, 2)); });
+    BandPass hiss(1500, 1.2, kRate);
+    Shape(s, [&](float x, double t) { return hiss.Process(x) * float(0.08 + 0.06 * Swell(t, 3)); });
     Add(s, slurp.channels[0], 0, 1);
-    Soften(s, 4000);
-    const double at[] = {0.13, 0.41, 0.58, 0.86};
-    const float gain[] = {0.35f, 0.25f, 0.3f, 0.2f};
-    for (int b = 0; b < 4; ++b)
+    Soften(s, 3500);
+    const double at[] = {0.08, 0.21, 0.41, 0.52, 0.74, 0.86};
+    const float gain[] = {0.4f, 0.3f, 0.35f, 0.25f, 0.4f, 0.3f};
+    for (int b = 0; b < 6; ++b)
         Add(s,
-            Tone({.fromHz = 300, .toHz = 650, .glide = 0.05}, 0.02, Envelope(0.003, 0.03, 0, 0.04),
-                 kRate),
+            Tone({.fromHz = 280 + 40.0 * b, .toHz = 700, .glide = 0.04}, 0.02,
+                 Envelope(0.003, 0.03, 0, 0.04), kRate),
             at[b], gain[b]);
     return s;
 }

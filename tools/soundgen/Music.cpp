@@ -165,7 +165,7 @@ const Song kMenu{
     "D5:1.5 C5:.5 Bb4:2 | Bb4:1 A4:.5 Bb4:.5 D5:1 F5:1 | E5:1.5 F5:.5 G5:1 r:1 |",
     false,
     0.3,
-    -20};
+    -28};
 
 // 120 BPM, 16 bars: 32 s, in the dominant of the menu's key.
 const Song kGame{

@@ -9,7 +9,7 @@ class Transform;
 
 namespace app::scenes {
 
-// The main camera, framing the 16:9 world of the game.
+// The main camera: the 16:9 play area whole, and more of the world on a screen of another shape.
 engine::Camera* MakeCamera(engine::Color background);
 // The studio's splash look, with its bouncing logo: the splash shows it, and the loader that
 // follows shows it too, so nothing flashes between them.

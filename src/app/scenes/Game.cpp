@@ -24,6 +24,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
+#include "framework/audio/MuteAudioSource.h"
 #include "framework/foundation/Accelerometer.h"
 #include "game/effects/Celebration.h"
 #include "game/effects/Globo.h"
@@ -52,6 +53,7 @@
 #include "game/tools/PinzasGominolas.h"
 #include "game/tools/Tenazas.h"
 #include "game/tools/ToolArt.h"
+#include "game/tools/ToolRest.h"
 #include "game/tools/ToolSounds.h"
 #include "game/tools/Vaso.h"
 
@@ -97,6 +99,12 @@ const ToothKind kQuadrant[] = {
 };
 
 constexpr int kCandyLooks = 4;
+constexpr float kTorsoTuck = 0.06f;  // in the body's units
+
+// The balloons' colours, so the confetti match them.
+const std::vector<Color> kConfettiTints = {Color::Hex(0xff4d5e), Color::Hex(0xffd23a),
+                                           Color::Hex(0x4aa8ff), Color::Hex(0x5fd35a),
+                                           Color::Hex(0xa66cf2)};
 
 std::string Art(const std::string& name) {
     return "sprites/game/" + name;
@@ -174,7 +182,7 @@ game::Carie* BuildCavity(Transform* tooth, bool upper) {
     // The filling lies under the hole and shows as the hole fades.
     Picture("Filling", go->transform(), "filling", "DienteBase", 3)
         ->transform()
-        ->SetLocalScale({0.7f, 0.7f, 1});
+        ->SetLocalScale({0.8f, 0.8f, 1});
     carie->_cavidadRenderer = Picture("Hole", go->transform(), "hole_0", "DienteBase", 4);
     carie->_carieRenderer = Picture("Decay", go->transform(), "decay_0", "DienteBase", 5);
     for (int i = 0; i < kCavityLooks; ++i) {
@@ -270,10 +278,10 @@ game::Boca* BuildMouth(Transform* patient, Vector3 at) {
     return boca;
 }
 
-// A point the body's art names, in the patient's space.
-Vector3 BodyPoint(const SpriteRenderer* body, std::string_view anchor) {
-    if (!body->sprite()) return {};
-    return ArtAnchors::Local(*body->sprite(), anchor).value_or(Vector3{});
+// A point a drawing names, in its renderer's space.
+Vector3 ArtPoint(const SpriteRenderer* art, std::string_view anchor) {
+    if (!art->sprite()) return {};
+    return ArtAnchors::Local(*art->sprite(), anchor).value_or(Vector3{});
 }
 
 game::Paciente* BuildPatient() {
@@ -288,9 +296,16 @@ game::Paciente* BuildPatient() {
     int id = std::clamp(game::DataAcces::GetCurrentCharacter(), 0, game::PatientArt::kCount - 1);
     paciente->_Cuerpo =
         Picture("Cuerpo", go->transform(), paciente->_Characters[id], "Background", 0);
+    // The shirt goes on below the body's frame, for screens taller than the play, its top
+    // tucked under the body so no seam shows between them.
+    auto torso =
+        Sprite::Load(game::PatientArt::Torso(id), Sprite::kDefaultPixelsPerUnit, {0.5f, 1});
+    if (auto& body = paciente->_Cuerpo->sprite())
+        Picture("Torso", go->transform(), torso, "Background", -1,
+                {0, -body->size().y / 2 + kTorsoTuck});
     // The eyes sit where the body's art marks them; their parent moves them together.
-    Vector3 left = BodyPoint(paciente->_Cuerpo.get(), "eye_left");
-    Vector3 right = BodyPoint(paciente->_Cuerpo.get(), "eye_right");
+    Vector3 left = ArtPoint(paciente->_Cuerpo.get(), "eye_left");
+    Vector3 right = ArtPoint(paciente->_Cuerpo.get(), "eye_right");
     Vector3 between = (left + right) / 2;
     GameObject* ojos = Child("Ojos", go->transform(), between);
     paciente->_Ojos = ojos;
@@ -298,7 +313,7 @@ game::Paciente* BuildPatient() {
                                       "Background", 1, left - between);
     paciente->_OjoDerecho = Picture("OjoDerecho", ojos->transform(), paciente->_Eyes[2 * id + 1],
                                     "Background", 1, right - between);
-    paciente->_Boca = BuildMouth(go->transform(), BodyPoint(paciente->_Cuerpo.get(), "mouth"));
+    paciente->_Boca = BuildMouth(go->transform(), ArtPoint(paciente->_Cuerpo.get(), "mouth"));
     auto* mood = go->AddComponent<game::PatientMood>();
     mood->_Body = paciente->_Cuerpo->gameObject();
     mood->_Eyes = ojos;
@@ -318,7 +333,13 @@ struct RiggedTool {
     Tool* Add() const {
         return art->gameObject()->template AddComponent<Tool>();
     }
-    AudioSource* OwnSource() const { return art->gameObject()->AddComponent<AudioSource>(); }
+    // A sound of the tool's own, an effect that the effects switch silences.
+    AudioSource* OwnSource() const {
+        auto* source = art->gameObject()->AddComponent<AudioSource>();
+        art->gameObject()->AddComponent<Quillomar::MuteAudioSource>()->_channelType =
+            Quillomar::AudioChannelType::SFX;
+        return source;
+    }
 };
 
 // A tool's object at its rest position `at`, drawn and rigged. Art drawn around its tip rather
@@ -399,6 +420,11 @@ const TrayTool kTrayTools[] = {
          auto* tool = t.Add<game::Pinzas>();
          tool->_GrapArea = t.tip;
          tool->_InteractionClip = Clip("new_tooth");
+         // The held piece shows large, and in front: the tweezers draw on the carried
+         // pieces' layer, under them.
+         tool->_PieceScale = 2.2f;
+         t.art->SetSortingLayerName("Drag");
+         t.art->SetSortingOrder(-10);
          dentist._Pinzas = tool;
      }},
     {"Fresa", "tool_drill", "slot5",
@@ -423,17 +449,16 @@ const TrayTool kTrayTools[] = {
 };
 
 // Where a tool rests above the tray's slot `slot`, in the world.
-Vector3 RestAbove(Transform* tray, const char* slot) {
+// The centre of a slot of the tray's art, in the tray's space.
+Vector3 SlotPoint(Transform* tray, const char* slot) {
     auto* art = tray->gameObject()->GetComponent<SpriteRenderer>();
     std::optional<Vector3> local;
     if (art && art->sprite()) local = ArtAnchors::Local(*art->sprite(), slot);
-    return tray->TransformPoint(local.value_or(Vector3{})) + Vector3{0, L::kToolAboveTray};
+    return local.value_or(Vector3{});
 }
 
-// A point the cup's art names, in the cup's space.
-Vector3 CupPoint(const SpriteRenderer* cup, std::string_view anchor) {
-    if (!cup->sprite()) return {};
-    return ArtAnchors::Local(*cup->sprite(), anchor).value_or(Vector3{});
+Vector3 RestAbove(Transform* tray, const char* slot) {
+    return tray->TransformPoint(SlotPoint(tray, slot)) + Vector3{0, L::kToolAboveTray};
 }
 
 Template BalloonTemplate() {
@@ -451,6 +476,7 @@ Template BalloonTemplate() {
         globo->_ParticleSystem =
             Emitter("Pop", go->transform(),
                     {.sprite = "confetti", .count = 16, .size = 0.3f, .speed = 4, .order = 51});
+        globo->_ParticleSystem->tints = kConfettiTints;
         globo->_ExplotionClip = Clip("balloon_pop");
         globo->_Speed = 2.5f;
         return go;
@@ -462,19 +488,24 @@ void BuildCelebration() {
     auto* celebration = go->AddComponent<game::Celebration>();
     GameObject* shown = Child("CelebrationObject", go->transform());
     celebration->_CelebrationObject = shown;
-    // The happy patient beside the healed mouth, where the cup was.
-    // Its image is the patient's own, given when the celebration starts.
-    auto* happy =
-        Child("HappyPatient", shown->transform(), {-6.4f, 0.4f})->AddComponent<SpriteRenderer>();
-    happy->SetSortingLayerName("Foreground");
-    happy->SetSortingOrder(40);
+    // The patient itself laughs: its laughing eyes go over its own, in the body's frame; the
+    // image is the patient's, given when the celebration starts.
+    auto* happy = Child("HappyPatient", shown->transform(), L::kPatientAt, L::kPatientScale)
+                      ->AddComponent<SpriteRenderer>();
+    happy->SetSortingLayerName("Background");
+    happy->SetSortingOrder(2);
     celebration->_CharacterImage = happy;
+    // While it shows, the view steps back to take in the whole laughing face on any screen.
+    auto* view = Child("CelebrationCamera", shown->transform(), L::kCelebrationViewAt)
+                     ->AddComponent<VirtualCamera>();
+    view->orthographicSize = L::kCelebrationViewSize;
+    view->priority = 2;
     for (int id = 0; id < game::PatientArt::kCount; ++id)
-        celebration->CharactersImages.push_back(Sprite::Load(game::PatientArt::Portrait(id, true)));
+        celebration->CharactersImages.push_back(Sprite::Load(game::PatientArt::HappyFace(id)));
     auto* confetti = Emitter("Confetti", shown->transform(),
                              {.sprite = "confetti",
                               .count = 40,
-                              .size = 0.3f,
+                              .size = 0.45f,
                               .speed = 5,
                               .lifetime = 2.5f,
                               .order = 45});
@@ -485,6 +516,7 @@ void BuildCelebration() {
     confetti->looping = true;
     confetti->playOnAwake = true;
     confetti->gravity = {0, -3};
+    confetti->tints = kConfettiTints;
     celebration->_CelebrationClip = Clip("celebration");
     celebration->_Globo = BalloonTemplate();
     shown->SetActive(false);
@@ -542,7 +574,7 @@ void BuildCameras(game::Dentist* dentist) {
 void BuildHomeButton() {
     Canvas* canvas = ui::MakeCanvas("GameUI", 10);
     auto* home =
-        ui::PictureButton("Home", canvas->transform(), {0, 1},
+        ui::PictureButton("Home", ui::SafeArea(canvas), {0, 1},
                           {ui::kCornerInset, -ui::kCornerInset}, ui::kCornerButtonSize, "ui/home");
     auto* go = GameObject::Create("HomeBtn");
     home->onClick.Add(go->AddComponent<game::HomeBtn>(), &game::HomeBtn::GoHome);
@@ -559,14 +591,28 @@ GameObject* BuildTray(game::Dentist* dentist) {
 }
 
 void BuildStageTools(game::Dentist* dentist, Transform* tray) {
-    for (const TrayTool& row : kTrayTools)
-        row.wire(*dentist, ToolObject(row.name, RestAbove(tray, row.slot), L::kToolScale, row.art,
-                                      false, row.pivotAtTip));
+    for (const TrayTool& row : kTrayTools) {
+        RiggedTool tool = ToolObject(row.name, RestAbove(tray, row.slot), L::kToolScale, row.art,
+                                     false, row.pivotAtTip);
+        row.wire(*dentist, tool);
+        // Its small picture stands in the slot, behind the tray's front, while it is away.
+        auto* rest = Child(std::string(row.name) + "Rest", tray, SlotPoint(tray, row.slot));
+        auto* restful = rest->AddComponent<game::ToolRest>();
+        restful->_Tool = tool.art->gameObject();
+        restful->_Picture =
+            Draw(Child("Picture", rest->transform(), {0, L::kRestAboveSlot}, L::kRestScale),
+                 row.art, "Foreground", -1);
+    }
 }
 
 game::Aspirador* BuildSuction() {
     RiggedTool rigged =
         ToolObject("Aspirador", L::kSuctionAt, L::kSuctionScale, "tool_suction", true);
+    // The hose hangs from the handle and runs off the bottom of any screen.
+    auto* hose = Draw(Child("Hose", rigged.art->transform()),
+                      Sprite::Load(Art("suction_tube"), Sprite::kDefaultPixelsPerUnit, {0.5f, 1}),
+                      "Foreground", 9);
+    hose->transform()->SetLocalPosition(ArtPoint(rigged.art, "tube") - ArtPoint(hose, "top"));
     auto* suction = rigged.Add<game::Aspirador>();
     suction->_InteractionArea = rigged.tip;
     suction->_clipInteraccion = Clip("suction");
@@ -582,10 +628,10 @@ game::Vaso* BuildCup() {
     GameObject* go = Child("Vaso", nullptr, L::kCupAt);
     SpriteRenderer* art = Draw(go, "cup", "Foreground", 5);
     auto* cup = go->AddComponent<game::Vaso>();
-    cup->_ObjectsHolder = Child("ObjectsHolder", go->transform(), CupPoint(art, "holder"));
+    cup->_ObjectsHolder = Child("ObjectsHolder", go->transform(), ArtPoint(art, "holder"));
     cup->_ObjectInParticleSystem =
         Emitter("Splash", go->transform(), {.sprite = "bubble", .count = 10, .size = 0.3f});
-    cup->_ObjectInParticleSystem->transform()->SetLocalPosition(CupPoint(art, "rim"));
+    cup->_ObjectInParticleSystem->transform()->SetLocalPosition(ArtPoint(art, "rim"));
     cup->_DropObjectClip = Clip("candy_drop");
     return cup;
 }
@@ -640,6 +686,10 @@ void BuildGame() {
     dentist->gameObject()->AddComponent<game::StagePrompts>();  // after the session's own handler
     BuildCameras(dentist);
     dentist->_ThemeClip = Clip("game_music");
+    // The clinic wall fills whatever the screen shows around the play.
+    Picture("Backdrop", nullptr, "backdrop", "Background", -20)
+        ->transform()
+        ->SetLocalScale({L::kBackdropScale, L::kBackdropScale, 1});
     dentist->_Paciente = BuildPatient();
     dentist->_Boca = dentist->_Paciente->_Boca;
     BuildStageCheer(dentist, dentist->_Paciente->GetComponent<game::PatientMood>());

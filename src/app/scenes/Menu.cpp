@@ -275,8 +275,10 @@ void BuildCharacterSelection() {
     menu->_RightButton = right->gameObject();
     scroller->onPageChanged.Add(menu, &game::CharacterSelection::ArrowButtonsControl);
 
+    // The corner buttons keep inside the screen's safe area.
+    Transform* safe = ui::SafeArea(canvas);
     // The buttons the remote list may order and hide, alone under one parent.
-    auto* buttons = ui::Fill("MenuButtons", root);
+    auto* buttons = ui::Fill("MenuButtons", safe);
     auto* play = ui::PictureButton("Play", buttons->transform(), {0.5f, 0}, {0, kButtonRow},
                                    {164, 164}, "ui/play");
     play->onClick.Add(menu, &game::CharacterSelection::PressPlay);
@@ -288,8 +290,8 @@ void BuildCharacterSelection() {
     order->_defaultSettings = {{"Play", false}, {"Settings", false}};
     for (Button* button : {left, right, play, gear}) ReportTaps(button, "menu");
     BuildSettings(gear);
-    BuildParentalArea(root);
-    AddCrossPromoCorner(root);
+    BuildParentalArea(safe);
+    AddCrossPromoCorner(safe);
     BuildExitQuestion();
     BuildRateInvitation();
     BuildScreenSparkle();

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/SafeArea.h"
 #include "framework/audio/OnClickSound.h"
 #include "framework/localization/SetText.h"
 
@@ -37,6 +38,12 @@ RectTransform* Fill(const std::string& name, Transform* parent) {
     auto* rect = GameObject::Create(name, parent)->AddComponent<RectTransform>();
     rect->Stretch();
     return rect;
+}
+
+Transform* SafeArea(Canvas* canvas) {
+    RectTransform* rect = Fill("SafeArea", canvas->transform());
+    rect->gameObject()->AddComponent<engine::SafeArea>();
+    return rect->transform();
 }
 
 Image* Picture(RectTransform* box, const std::string& sprite) {

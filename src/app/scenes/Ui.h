@@ -27,6 +27,8 @@ engine::RectTransform* Box(const std::string& name, engine::Transform* parent,
                            engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 // Covers its parent.
 engine::RectTransform* Fill(const std::string& name, engine::Transform* parent);
+// Covers the screen's safe area, inside a root canvas: the place for buttons at its edges.
+engine::Transform* SafeArea(engine::Canvas* canvas);
 // A sprite under assets/sprites/, keeping its proportions.
 engine::Image* Picture(engine::RectTransform* box, const std::string& sprite);
 engine::Image* Tint(engine::RectTransform* box, engine::Color color);

@@ -73,13 +73,27 @@ void Audio::Record(const Voice& v) {
     if (played_.size() > kMaxRecords) played_.pop_front();
 }
 
-VoiceParams Audio::ParamsFor(const Voice& v) const {
+int Audio::BusOf(const std::string& group) {
+    for (int bus = 1; bus < VoiceMixer::kMaxBuses; ++bus) {
+        if (busGroups_[bus] == group) return bus;
+        if (busGroups_[bus].empty()) {
+            busGroups_[bus] = group;
+            return bus;
+        }
+    }
+    return 0;
+}
+
+VoiceParams Audio::ParamsFor(const Voice& v) {
     VoiceParams p;
     float gain = listenersEnabled_ > 0 ? v.volumeScale : 0.0f;
     float pitch = 1;
     if (const AudioSource* s = v.source.get()) {
         gain *= s->mute() ? 0.0f : s->volume();
-        if (auto& group = s->outputAudioMixerGroup()) gain *= group->gain();
+        if (auto& group = s->outputAudioMixerGroup()) {
+            gain *= group->gain();
+            p.bus = BusOf(group->name());
+        }
         pitch = s->pitch();
         p.loop = !v.oneShot && s->loop();
         p.ignorePause = s->ignoreListenerPause();
@@ -191,6 +205,8 @@ void Audio::Reset() {
     clockStart_ = Time::realtimeAsDouble();
     clockFrames_ = 0;
     lastLevel_ = {};
+    mixer_.ClearMeters();
+    busGroups_.fill({});
 }
 
 void Audio::SetPaused(bool paused) {
@@ -240,6 +256,38 @@ AudioLevel Audio::Mix(int frames) {
     }
     a.Refresh();
     return a.MixFrames(frames);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::vector<GroupLevel> Audio::groupLevels() {
+    Audio& a = Instance();
+    AudioDevice::Lock lock(a.device_);
+    std::vector<GroupLevel> levels;
+    for (int bus = 0; bus < VoiceMixer::kMaxBuses; ++bus)
+        if (a.mixer_.busMeter(bus).frames > 0)
+            levels.push_back({a.busGroups_[bus], a.mixer_.busMeter(bus)});
+    return levels;
+}
+
+LevelMeter Audio::outputLevel() {
+    Audio& a = Instance();
+    AudioDevice::Lock lock(a.device_);
+    return a.mixer_.outputMeter();
+}
+
+int64_t Audio::oversBeforeLimiter() {
+    Audio& a = Instance();
+    AudioDevice::Lock lock(a.device_);
+    return a.mixer_.oversBeforeLimiter();
+}
+
+void Audio::ClearMeters() {
+    Audio& a = Instance();
+    AudioDevice::Lock lock(a.device_);
+    a.mixer_.ClearMeters();
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "AudioDevice.h"
 #include "VoiceMixer.h"
@@ -39,6 +40,12 @@ struct PlayRecord {
     bool oneShot = false;
 };
 
+// The level one output group played at, before the limiter, for the mix report.
+struct GroupLevel {
+    std::string group;  // empty for voices with no group
+    LevelMeter meter;
+};
+
 class Audio {
 public:
     static constexpr size_t kMaxRecords = 1024;
@@ -61,6 +68,13 @@ public:
     static AudioLevel lastLevel();
     // Without a device, mixes `frames` more frames at once, apart from the frame clock.
     static AudioLevel Mix(int frames);
+
+    // Levels since the last reset or ClearMeters: each output group that played, the output
+    // after the limiter, and the samples beyond full scale that the limiter caught.
+    static std::vector<GroupLevel> groupLevels();
+    static LevelMeter outputLevel();
+    static int64_t oversBeforeLimiter();
+    static void ClearMeters();
 
 private:
     friend class AudioSource;
@@ -88,7 +102,9 @@ private:
     float Seconds(VoiceId id) const;
 
     void Record(const Voice& voice);
-    VoiceParams ParamsFor(const Voice& voice) const;
+    VoiceParams ParamsFor(const Voice& voice);
+    // The bus of an output group, given the first time it is seen; bus 0 for none or too many.
+    int BusOf(const std::string& group);
     const Voice* Find(VoiceId id) const;
     // Picks the output the first time it is needed: the device unless headless.
     void ChooseOutput();
@@ -103,6 +119,7 @@ private:
     AudioDevice device_;
     std::array<Voice, VoiceMixer::kMaxVoices> voices_;
     std::deque<PlayRecord> played_;
+    std::array<std::string, VoiceMixer::kMaxBuses> busGroups_;
     std::vector<float> scratch_;
     bool outputChosen_ = false;
     bool paused_ = false;

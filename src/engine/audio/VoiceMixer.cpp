@@ -5,6 +5,29 @@
 
 namespace engine {
 
+namespace {
+// Per output frame, the limiter's gain closes this share of its distance to 1: about 80 ms.
+constexpr float kRelease = 1.0f / 3840;
+}  // namespace
+
+float LevelMeter::rms() const {
+    return frames > 0 ? float(std::sqrt(sumSquares / double(2 * frames))) : 0.0f;
+}
+
+void LevelMeter::Add(const float* samples, int count) {
+    for (int i = 0; i < 2 * count; ++i) {
+        peak = std::max(peak, std::fabs(samples[i]));
+        sumSquares += double(samples[i]) * samples[i];
+    }
+    frames += count;
+}
+
+void VoiceMixer::ClearMeters() {
+    busMeters_.fill({});
+    outputMeter_ = {};
+    overs_ = 0;
+}
+
 void VoiceMixer::Start(int slot, PcmView pcm, const VoiceParams& params) {
     Voice& v = voices_[slot];
     v.pcm = pcm;
@@ -65,20 +88,46 @@ void VoiceMixer::MixVoice(Voice& v, float* out, int frames) {
     v.position = pos;
 }
 
-AudioLevel VoiceMixer::Mix(float* out, int frames) {
+void VoiceMixer::MixBlock(float* out, int frames) {
     const int count = 2 * frames;
     std::fill(out, out + count, 0.0f);
-    for (Voice& v : voices_)
-        if (v.active && (!paused_ || v.params.ignorePause)) MixVoice(v, out, frames);
-    float peak = 0;
-    double sumSquares = 0;
-    for (int i = 0; i < count; ++i) {
-        float s = std::clamp(out[i], -1.0f, 1.0f);
-        out[i] = s;
-        peak = std::max(peak, std::fabs(s));
-        sumSquares += double(s) * s;
+    bool sounding = false;
+    for (int bus = 0; bus < kMaxBuses; ++bus) {
+        bool any = false;
+        for (Voice& v : voices_) {
+            if (!v.active || v.params.bus != bus || (paused_ && !v.params.ignorePause)) continue;
+            if (!any) std::fill(busBlock_.begin(), busBlock_.begin() + count, 0.0f);
+            any = true;
+            MixVoice(v, busBlock_.data(), frames);
+        }
+        if (!any) continue;
+        sounding = true;
+        busMeters_[bus].Add(busBlock_.data(), frames);
+        for (int i = 0; i < count; ++i) out[i] += busBlock_[i];
     }
-    lastLevel_ = {peak, count > 0 ? float(std::sqrt(sumSquares / count)) : 0.0f};
+    Limit(out, frames);
+    if (sounding) outputMeter_.Add(out, frames);
+}
+
+void VoiceMixer::Limit(float* out, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        float& left = out[2 * i];
+        float& right = out[2 * i + 1];
+        float peak = std::max(std::fabs(left), std::fabs(right));
+        overs_ += int(std::fabs(left) > 1) + int(std::fabs(right) > 1);
+        float needed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        limiterGain_ = std::min(needed, limiterGain_ + (1 - limiterGain_) * kRelease);
+        left *= limiterGain_;
+        right *= limiterGain_;
+    }
+}
+
+AudioLevel VoiceMixer::Mix(float* out, int frames) {
+    for (int done = 0; done < frames; done += kBlock)
+        MixBlock(out + 2 * done, std::min(kBlock, frames - done));
+    LevelMeter block;
+    block.Add(out, frames);
+    lastLevel_ = {block.peak, block.rms()};
     return lastLevel_;
 }
 

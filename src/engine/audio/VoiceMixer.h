@@ -7,10 +7,20 @@
 
 namespace engine {
 
-// Peak and RMS of a mixed block, over both channels, after clipping.
+// Peak and RMS of a mixed block, over both channels, after the limiter.
 struct AudioLevel {
     float peak = 0;
     float rms = 0;
+};
+
+// What one bus (or the whole output) has played since its meter was cleared: the loudest
+// sample, the sum of squares and the stereo frames, counted only while a voice sounds on it.
+struct LevelMeter {
+    float peak = 0;
+    double sumSquares = 0;
+    int64_t frames = 0;
+    float rms() const;
+    void Add(const float* samples, int frames);
 };
 
 // Interleaved float samples owned by someone who keeps them alive while a voice plays them.
@@ -25,11 +35,17 @@ struct VoiceParams {
     double step = 1;  // clip frames per output frame: pitch x clip rate / output rate
     bool loop = false;
     bool ignorePause = false;
+    int bus = 0;  // the output group it is metered in, below VoiceMixer::kMaxBuses
 };
 
+// Voices are summed bus by bus, each bus metered, and the sum goes through a peak limiter:
+// the gain drops at once to keep every sample within kCeiling and recovers smoothly, so a loud
+// moment (a jingle over a voice and effects) never clips.
 class VoiceMixer {
 public:
     static constexpr int kMaxVoices = 64;
+    static constexpr int kMaxBuses = 8;
+    static constexpr float kCeiling = 0.98f;  // about -0.2 dBFS
 
     void Start(int slot, PcmView pcm, const VoiceParams& params);
     void Update(int slot, const VoiceParams& params) { voices_[slot].params = params; }
@@ -46,7 +62,18 @@ public:
     AudioLevel Mix(float* out, int frames);
     AudioLevel lastLevel() const { return lastLevel_; }
 
+    // Before the limiter.
+    const LevelMeter& busMeter(int bus) const { return busMeters_[bus]; }
+    // The output, and the samples that went beyond full scale before the limiter caught them.
+    const LevelMeter& outputMeter() const { return outputMeter_; }
+    int64_t oversBeforeLimiter() const { return overs_; }
+    void ClearMeters();
+
 private:
+    static constexpr int kBlock = 256;
+    void MixBlock(float* out, int frames);
+    void Limit(float* out, int frames);
+
     struct Voice {
         PcmView pcm;
         VoiceParams params;
@@ -58,6 +85,11 @@ private:
     std::array<Voice, kMaxVoices> voices_{};
     bool paused_ = false;
     AudioLevel lastLevel_;
+    std::array<float, 2 * kBlock> busBlock_{};
+    std::array<LevelMeter, kMaxBuses> busMeters_{};
+    LevelMeter outputMeter_;
+    int64_t overs_ = 0;
+    float limiterGain_ = 1;
 };
 
 }  // namespace engine

@@ -36,8 +36,13 @@ float Camera::aspect() {
     return Screen::height() > 0 ? float(Screen::width()) / float(Screen::height()) : 1.0f;
 }
 
+float Camera::ViewHeight(float size) const {
+    return 2 * size * std::max(1.0f, playAspect / aspect());
+}
+
 Vector2 Camera::viewSize() const {
-    return {2 * orthographicSize * aspect(), 2 * orthographicSize};
+    float height = ViewHeight(orthographicSize);
+    return {height * aspect(), height};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

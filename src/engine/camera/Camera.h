@@ -11,7 +11,11 @@ namespace engine {
 
 class Camera : public Component {
 public:
-    float orthographicSize = 5;  // half the view height, in world units
+    // Half the height of the play area, in world units. The view always shows the play area,
+    // `playAspect` wide for its height, centred, and more on the longer side of the screen:
+    // above and below on a screen narrower than the play, beside it on a wider one.
+    float orthographicSize = 5;
+    float playAspect = 16.0f / 9.0f;
     Color backgroundColor = Color::Hex(0x314D79);
     bool isMain = false;  // the "main camera" tag
 
@@ -24,6 +28,8 @@ public:
     static float aspect();
     // World units covered by the view.
     Vector2 viewSize() const;
+    // The view height in world units that shows a play area of half height `orthographicSize`.
+    float ViewHeight(float orthographicSize) const;
 
     // z is the world point's distance in front of the camera.
     Vector3 WorldToViewportPoint(Vector3 world) const;

@@ -86,9 +86,10 @@ void ParticleEmitter::Emit(int count) {
             float a = Random::Range(0.0f, 2 * kPi), r = radius * std::sqrt(Random::Value());
             offset = {std::cos(a) * r, std::sin(a) * r};
         }
+        Color tint = tints.empty() ? Color::white() : tints[Random::Range(0, int(tints.size()))];
         particles_.push_back({origin + offset, heading * speed.Pick(), 0,
                               std::max(lifetime.Pick(), 1e-3f), startSize.Pick(),
-                              startRotation.Pick(), angularVelocity.Pick()});
+                              startRotation.Pick(), angularVelocity.Pick(), tint});
     }
     if (count > 0 && !particles_.empty()) playing_ = true;
 }
@@ -125,7 +126,7 @@ void ParticleEmitter::Draw() {
     float aspect = sprite ? sprite->pixelSize().x / sprite->pixelSize().y : 1;
     for (const Particle& p : particles_) {
         float life = p.age / p.lifetime;
-        Color color = LerpColor(startColor, endColor, life);
+        Color color = LerpColor(startColor, endColor, life) * p.tint;
         float height = p.size * Lerp(1, endScale, life) * view.pixelsPerUnit;
         Vector2 at = view.ToScreen(p.position);
         Placement where{{at.x - height * aspect / 2, at.y - height / 2, height * aspect, height},

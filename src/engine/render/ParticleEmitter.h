@@ -42,6 +42,7 @@ public:
     FloatRange angularVelocity{0};  // degrees a second
     Color startColor = Color::white();
     Color endColor{1, 1, 1, 0};  // the colour reached at the end of a life (alpha fades)
+    std::vector<Color> tints;    // each particle is tinted by one of these, at random; or none
 
     // Starts (or resumes) emitting; children's emitters too, when asked.
     void Play(bool withChildren = true);
@@ -69,6 +70,7 @@ private:
     struct Particle {
         Vector2 position, velocity;
         float age, lifetime, size, rotation, spin;
+        Color tint;
     };
     template <typename F>
     void ForTree(bool withChildren, F&& fn);

@@ -10,7 +10,7 @@ WorldView WorldView::Current() {
     const Camera* camera = Camera::main();
     if (!camera || camera->orthographicSize <= 0) return {};
     Vector2 view = Graphics::viewSize();
-    float ppu = view.y / (2 * camera->orthographicSize);
+    float ppu = view.y / camera->viewSize().y;
     Vector2 center = camera->transform()->position().xy();
     return {view / 2 - center * ppu, ppu};
 }

@@ -9,8 +9,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlRenderTarget.h"
+#include "engine/sdl/WindowView.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -158,13 +158,12 @@ void SdlBackend::PollEvents() {
 void SdlBackend::UpdateView() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    view_ = Letterbox::Fit(w, h);
-    target_->SetView({int(view_.x), int(view_.y), int(view_.width), int(view_.height)});
+    target_->SetView({0, 0, w, h});
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0 ||
         dpi <= 0)
         dpi = 96;
-    Screen::Set(int(view_.width), int(view_.height), dpi);
+    Screen::Set(w, h, dpi);
     SDL_DisplayMode mode{};
     bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
                  mode.refresh_rate > 0;
@@ -175,7 +174,7 @@ Vector2 SdlBackend::ToView(Vector2 window) const {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    return Letterbox::WindowToView(window, {float(ww), float(wh)}, {float(ow), float(oh)}, view_);
+    return WindowView::ToView(window, {float(ww), float(wh)}, {float(ow), float(oh)});
 }
 
 // Minimising and the system's background notice may both come: the app hears one.

@@ -1,5 +1,5 @@
 #pragma once
-// The window: an SDL window and renderer with the game view letterboxed in it, real-time frames
+// The window: an SDL window and renderer with the game view filling it, real-time frames
 // from the performance counter, and the platform's events turned into engine input and
 // application events. Mouse and the first touch are the one pointer. Without vsync the backend
 // sleeps out the rest of each frame at the engine's target frame rate.
@@ -11,7 +11,6 @@
 
 #include "engine/core/Backend.h"
 #include "engine/core/Event.h"
-#include "engine/render/Rect.h"
 #include "engine/util/Math.h"
 
 namespace engine {
@@ -53,7 +52,6 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlRenderTarget> target_;
-    Rect view_;
     bool vsync_;
     Uint64 lastCounter_ = 0;
     SDL_FingerID finger_ = 0;

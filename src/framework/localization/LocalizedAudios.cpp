@@ -60,8 +60,12 @@ engine::AudioSource* LocalizedAudios::VoiceSource() {
     if (!_voiceSource) _voiceSource = gameObject()->AddComponent<engine::AudioSource>();
     auto* manager = AudioManager::Instance();
     auto sfx = size_t(AudioChannelType::SFX);
-    if (manager && manager->channels.size() > sfx && !_voiceSource->outputAudioMixerGroup())
-        _voiceSource->SetOutputAudioMixerGroup(manager->channels[sfx]);
+    if (manager && manager->channels.size() > sfx && !_voiceSource->outputAudioMixerGroup()) {
+        const auto& effects = manager->channels[sfx];
+        auto voice = manager->mixer ? manager->mixer->FindGroup(kVoiceGroup) : nullptr;
+        bool own = voice && effects && voice->parent() == effects.get();
+        _voiceSource->SetOutputAudioMixerGroup(own ? voice : effects);
+    }
     return _voiceSource.get();
 }
 

@@ -23,6 +23,8 @@ namespace Quillomar {
 
 class LocalizedAudios : public Singleton<LocalizedAudios> {
 public:
+    // A mixer group of this name below the effects channel carries the voice, metered apart.
+    static constexpr const char* kVoiceGroup = "Voice";
     using Clip = std::shared_ptr<engine::AudioClip>;
 
     // Scene data. The first three serve the authoring step that fills the two lists.

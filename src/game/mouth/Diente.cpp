@@ -170,6 +170,8 @@ void Diente::ArreglarDienteRoto() {
     if (auto* renderer = _PiezaDienteRoto->GetComponent<SpriteRenderer>())
         renderer->SetSortingLayerName("DienteBase");
     if (_DienteRoto) piece->SetParent(_DienteRoto->transform());
+    // A piece shown larger in the tweezers goes back to its own size on the way home.
+    engine::Tweens::Scale(piece, engine::Vector3::one(), 0.2f);
     engine::Ref<Diente> self = this;
     engine::Tweens::Move(piece, engine::Vector3(_startPositionTrozo), 0.2f).OnComplete([self] {
         if (!self) return;

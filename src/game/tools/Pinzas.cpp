@@ -32,6 +32,7 @@ void Pinzas::CargarTrozoDiente() {
             engine::Transform* tips = _GrapArea->transform();
             piece->SetPosition(tips->position());
             piece->SetParent(tips);
+            piece->SetLocalScale(piece->localScale() * _PieceScale);
             piece->gameObject()->SetActive(true);
             if (auto* renderer = piece->gameObject()->GetComponent<engine::SpriteRenderer>())
                 renderer->SetSortingLayerName("Drag");

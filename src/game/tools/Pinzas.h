@@ -26,6 +26,8 @@ public:
     // Scene data.
     std::shared_ptr<engine::AudioClip> _InteractionClip;
     engine::Ref<engine::GameObject> _GrapArea;
+    // How much larger than on its tooth the held piece shows, so a child sees what it carries.
+    float _PieceScale = 1;
     void Validate() const override;
 
     Pinzas();

@@ -47,6 +47,32 @@ TEST(Camera, ConversionsRoundTripAndMapTheViewEdges) {
     }
 }
 
+// The 16:9 play area (10 units high, 17.78 wide) is always whole in view, and the screen's
+// longer side shows more around it: no bars on any shape.
+TEST(Camera, EveryScreenShapeShowsTheWholePlayAreaAndMoreOnItsLongSide) {
+    testing_support::TestApp app;
+    Camera* camera = MakeCamera("cam", {0, 0, -10}, 5);
+    struct Case {
+        int w, h;
+        float viewWidth, viewHeight;
+    };
+    const Case cases[] = {
+        {1280, 720, 160.0f / 9, 10},         // the play's own shape
+        {1024, 768, 160.0f / 9, 40.0f / 3},  // 4:3 tablet: more above and below
+        {2340, 1080, 21.6667f, 10},          // 19.5:9 phone: more beside
+        {720, 1280, 160.0f / 9, 31.6049f},   // portrait
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        engine::Screen::Set(c.w, c.h);
+        EXPECT_NEAR(camera->viewSize().x, c.viewWidth, 1e-3f);
+        EXPECT_NEAR(camera->viewSize().y, c.viewHeight, 1e-3f);
+        // The screen's corners are the view's corners.
+        ExpectNear(camera->ScreenToWorldPoint({float(c.w), float(c.h), 0}),
+                   {c.viewWidth / 2, c.viewHeight / 2, 0});
+    }
+    engine::Screen::Set(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
 TEST(Camera, MainPrefersTheTaggedEnabledCamera) {
     testing_support::TestApp app;
     EXPECT_EQ(Camera::main(), nullptr);

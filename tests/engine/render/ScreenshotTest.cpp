@@ -57,12 +57,12 @@ TEST_F(ScreenshotTest, SameSeedSameBytesAndTheGameRunsOnAfterAShot) {
     EXPECT_NE(a, Bytes("late.png"));  // the scene moved on
 }
 
-TEST_F(ScreenshotTest, HeadlessShotsHaveTheGameViewOfTheWindowSize) {
+TEST_F(ScreenshotTest, HeadlessShotsShowTheWholeWindow) {
     ASSERT_EQ(Run("--seconds 0.2 --window 800x600 " + Shot("view.png", "0.1")), 0);
     SDL_Surface* image = IMG_Load((dir / "view.png").string().c_str());
     ASSERT_TRUE(image);
     EXPECT_EQ(image->w, 800);
-    EXPECT_EQ(image->h, 450);
+    EXPECT_EQ(image->h, 600);
     SDL_FreeSurface(image);
 }
 

@@ -12,7 +12,6 @@
 #include "engine/core/Screen.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/input/Input.h"
-#include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlBackend.h"
 #include "support/TestApp.h"
 
@@ -53,23 +52,22 @@ protected:
     SdlBackend* backend = nullptr;
 };
 
-TEST_F(SdlBackendTest, TheGameViewIsTheLetterboxAndPointersMapIntoIt) {
+TEST_F(SdlBackendTest, TheGameViewIsTheWholeWindowAndPointersMapIntoIt) {
     ASSERT_TRUE(backend) << "no window on the dummy driver";
     EXPECT_EQ(Screen::width(), 640);
-    EXPECT_EQ(Screen::height(), 360);
-    Mouse(SDL_MOUSEBUTTONDOWN, 320, 150);  // 90 pixels below the top of the view (bar of 60)
+    EXPECT_EQ(Screen::height(), 480);
+    Mouse(SDL_MOUSEBUTTONDOWN, 320, 150);
     app.Step();
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_EQ(Input::mousePosition(), Vector3(320, 270, 0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(320, 330, 0));
     Mouse(SDL_MOUSEBUTTONUP, 320, 150);
     app.Step();
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
 
     SDL_SetWindowSize(backend->window(), 1000, 1000);
     app.Step();
-    Rect view = Letterbox::Fit(1000, 1000);
-    EXPECT_EQ(Screen::width(), int(view.width));
-    EXPECT_EQ(Screen::height(), int(view.height));
+    EXPECT_EQ(Screen::width(), 1000);
+    EXPECT_EQ(Screen::height(), 1000);
 }
 
 TEST_F(SdlBackendTest, FirstTouchIsThePointerBackIsEscapeAndSystemEventsArrive) {
@@ -86,7 +84,7 @@ TEST_F(SdlBackendTest, FirstTouchIsThePointerBackIsEscapeAndSystemEventsArrive) 
     Push(second);
     app.Step();
     EXPECT_TRUE(Input::GetMouseButton(0));
-    EXPECT_EQ(Input::mousePosition(), Vector3(160, 180, 0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(160, 240, 0));
 
     for (SDL_Keycode back : {SDLK_AC_BACK, SDLK_ESCAPE}) {
         SDL_Event key{};

@@ -106,7 +106,8 @@ TEST_F(MenuLanguage, GreetingPlaysOnTheMenuWithTheMusicTurnedDown) {
     ASSERT_NE(voices, nullptr);
     ASSERT_TRUE(app.StepUntil([&] { return voices->IsPlaying(); }, 2));
     EXPECT_EQ(engine::Audio::played().back().clip, "audio/LocalizedAudios/Spanish/menu/greeting");
-    EXPECT_EQ(engine::Audio::played().back().group, "SoundEffects");
+    // Its own group below the effects channel: the effects switch silences it too.
+    EXPECT_EQ(engine::Audio::played().back().group, Quillomar::LocalizedAudios::kVoiceGroup);
     EXPECT_FLOAT_EQ(MusicDb(), -8);
     ASSERT_TRUE(app.StepUntil([&] { return !voices->IsPlaying(); }, 6));
     app.Step();

@@ -14,10 +14,12 @@ namespace {
 
 using game::PatientArt;
 
-// The drawings of one patient, in a fixed order: sad, happy, body, left eye, right eye.
+// The drawings of one patient, in a fixed order: sad, happy, body, left eye, right eye, shirt
+// below the body, laughing eyes.
 std::vector<std::string> Drawings(int id) {
     return {PatientArt::Portrait(id, false), PatientArt::Portrait(id, true), PatientArt::Body(id),
-            PatientArt::Eye(id, true), PatientArt::Eye(id, false)};
+            PatientArt::Eye(id, true),       PatientArt::Eye(id, false),     PatientArt::Torso(id),
+            PatientArt::HappyFace(id)};
 }
 
 // Pixels the loader actually paints when the drawing is rasterised that wide.
@@ -42,7 +44,9 @@ TEST(PatientArt, EveryPatientHasAllItsDrawingsInTheSharedFrames) {
             ASSERT_NE(sprite, nullptr) << names[i];
             EXPECT_EQ(sprite->pixelSize(), frames[i]) << names[i];
             // Shapes the loader skips would leave a patient with a blank drawing.
-            EXPECT_GT(PaintedPixels(*sprite, 96), 96 * 96 / 10) << names[i];
+            // The laughing eyes paint only over the eyes of the body's frame.
+            int share = names[i] == PatientArt::HappyFace(id) ? 50 : 10;
+            EXPECT_GT(PaintedPixels(*sprite, 96), 96 * 96 / share) << names[i];
         }
     }
     EXPECT_FALSE(app.log().Contains("[Sprite]"));

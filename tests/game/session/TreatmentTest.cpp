@@ -11,6 +11,7 @@
 #include "game/effects/Globo.h"
 #include "game/menu/DataAcces.h"
 #include "game/mouth/Gominola.h"
+#include "game/session/PatientArt.h"
 #include "game/tools/Aspirador.h"
 
 namespace game_tests {
@@ -143,7 +144,7 @@ TEST_F(Treatment, CelebrationSendsBalloonsThenTheMenuComesBack8sLater) {
     ASSERT_TRUE(StepPastIntro());
     ASSERT_TRUE(Celebrating());
     EXPECT_EQ(game::Celebration::Instance()->_CharacterImage->sprite()->name(),
-              "sprites/menu/patient_" + std::to_string(id) + "_happy");
+              game::PatientArt::HappyFace(id));
     EXPECT_TRUE(DataAcces::IsCharacterDone(id));
 
     double start = Time::timeAsDouble();

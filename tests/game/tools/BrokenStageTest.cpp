@@ -29,6 +29,7 @@ TEST_F(BrokenStageTest, OnePieceAtATimeInListOrder) {
     game::Diente *first = teeth[1], *second = teeth[2];
     const Vector3 rest = pinzas->transform()->position();
     const Vector3 fetched = rest + Vector3{0, -game::Pinzas::kFetchDepth};
+    const float onTooth = piece(first)->lossyScale().x;
     ASSERT_TRUE(RunUntilStage(Stage::broken));
     app.StepSeconds(0.32);
     ASSERT_EQ(pinzas->dienteAgarrado(), first);
@@ -37,6 +38,13 @@ TEST_F(BrokenStageTest, OnePieceAtATimeInListOrder) {
     EXPECT_EQ(
         piece(first)->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingLayerName(),
         "Drag");
+    // Large in the tweezers and drawn in front of them, so the child sees what it carries.
+    EXPECT_NEAR(piece(first)->lossyScale().x, onTooth * pinzas->_PieceScale, 1e-4f);
+    EXPECT_GT(pinzas->_PieceScale, 1.5f);
+    auto* tweezers = pinzas->GetComponent<engine::SpriteRenderer>();
+    auto* held = piece(first)->gameObject()->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(tweezers->sortingLayerName(), "Drag");
+    EXPECT_LT(tweezers->sortingOrder(), held->sortingOrder());
 
     Grab(pinzas);
     MoveTo(pointerAt() + Vector3{0, 0.5f});
@@ -57,6 +65,7 @@ TEST_F(BrokenStageTest, OnePieceAtATimeInListOrder) {
     app.StepSeconds(0.2);  // the next piece is loaded while out of view, 0.3 s after the placing
     EXPECT_EQ(pinzas->dienteAgarrado(), second);
     EXPECT_EQ(piece(second)->parent(), tips()->transform());
+    EXPECT_NEAR(piece(first)->lossyScale().x, onTooth, 1e-4f) << "back to its own size";
 
     // Grabbed again while they rise: nothing is raised and they go on to their place.
     Release();
