@@ -117,6 +117,14 @@ void RenderTarget::DrawSprite(const Sprite& sprite, const Placement& where,
           style.color});
 }
 
+void RenderTarget::DrawSpriteMesh(const Sprite& sprite, float fullWidth,
+                                  std::span<const MeshVertex> vertices,
+                                  std::span<const int> indices, Color color) {
+    if (vertices.empty() || indices.size() < 3 || color.a <= 0 || fullWidth <= 0) return;
+    if (const Texture* texture = SpriteTexture(sprite, fullWidth))
+        DrawMesh(texture->id, vertices, indices, color);
+}
+
 void RenderTarget::FillRect(const Placement& where, Color color) {
     if (where.rect.width <= 0 || where.rect.height <= 0 || color.a <= 0) return;
     Fill(where, color);

@@ -5,6 +5,7 @@
 // stack. Coordinates are the game view's (see Graphics).
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,6 +52,10 @@ public:
     void EndFrame();
 
     void DrawSprite(const Sprite& sprite, const Placement& where, const SpriteStyle& style);
+    // Triangles (three indices each) of one sprite rasterised `fullWidth` pixels wide: a shape
+    // of any outline for about the cost of one sprite.
+    void DrawSpriteMesh(const Sprite& sprite, float fullWidth, std::span<const MeshVertex> vertices,
+                        std::span<const int> indices, Color color);
     void FillRect(const Placement& where, Color color);
     void DrawText(std::string_view utf8, const Placement& where, const TextStyle& style);
     void PushClip(const Rect& rect);
@@ -69,6 +74,8 @@ protected:
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual void Clear(Color background) = 0;
     virtual void Draw(const TexturedQuad& quad) = 0;
+    virtual void DrawMesh(TextureId texture, std::span<const MeshVertex> vertices,
+                          std::span<const int> indices, Color color) = 0;
     virtual void Fill(const Placement& where, Color color) = 0;
     // Limits drawing to a rectangle of the view; null lifts the limit.
     virtual void SetClip(const PixelRect* clip) = 0;

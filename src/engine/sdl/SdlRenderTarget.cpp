@@ -106,6 +106,16 @@ void SdlRenderTarget::Draw(const TexturedQuad& q) {
                       SDL_RendererFlip(flip));
 }
 
+void SdlRenderTarget::DrawMesh(TextureId id, std::span<const MeshVertex> vertices,
+                               std::span<const int> indices, Color color) {
+    SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    mesh_.clear();
+    for (const MeshVertex& v : vertices)
+        mesh_.push_back({ToOutput(v.position), c, {v.uv.x, v.uv.y}});
+    SDL_RenderGeometry(renderer_, textures_[id - 1], mesh_.data(), int(mesh_.size()),
+                       indices.data(), int(indices.size()));
+}
+
 void SdlRenderTarget::Fill(const Placement& where, Color color) {
     const Rect& r = where.rect;
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};

@@ -30,6 +30,7 @@ protected:
     void DestroyTexture(TextureId texture) override { alive.erase(texture); }
     void Clear(Color) override {}
     void Draw(const TexturedQuad& quad) override { drawn.push_back(quad); }
+    void DrawMesh(TextureId, std::span<const MeshVertex>, std::span<const int>, Color) override {}
     void Fill(const Placement&, Color) override {}
     void SetClip(const PixelRect* rect) override {
         clip = rect ? std::optional<PixelRect>(*rect) : std::nullopt;
