@@ -129,15 +129,35 @@ long VorbisTell(void* source) {
     return long(static_cast<Memory*>(source)->at);
 }
 
+// Opens the stream: fully to decode it, or only its headers (`test`), which is cheap.
+using VorbisFile = std::unique_ptr<OggVorbis_File, decltype(&ov_clear)>;
+VorbisFile OpenVorbis(Memory& memory, OggVorbis_File& file, bool test) {
+    ov_callbacks io{&VorbisRead, &VorbisSeek, nullptr, &VorbisTell};
+    int failed = test ? ov_test_callbacks(&memory, &file, nullptr, 0, io)
+                      : ov_open_callbacks(&memory, &file, nullptr, 0, io);
+    return VorbisFile(failed ? nullptr : &file, &ov_clear);
+}
+
+DecodedAudio FormatOf(OggVorbis_File& file) {
+    const vorbis_info* info = ov_info(&file, -1);
+    return {{}, std::min(info->channels, 2), int(info->rate)};
+}
+
+Result ReadOggFormat(std::string_view bytes) {
+    Memory memory{bytes};
+    OggVorbis_File file;
+    VorbisFile owned = OpenVorbis(memory, file, true);
+    if (!owned) return Fail("not a Vorbis stream");
+    return {FormatOf(file), {}};
+}
+
 Result DecodeOgg(std::string_view bytes) {
     Memory memory{bytes};
     OggVorbis_File file;
-    ov_callbacks io{&VorbisRead, &VorbisSeek, nullptr, &VorbisTell};
-    if (ov_open_callbacks(&memory, &file, nullptr, 0, io) != 0) return Fail("not a Vorbis stream");
-    std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> owned(&file, &ov_clear);
-    const vorbis_info* info = ov_info(&file, -1);
-    const int channels = std::min(info->channels, 2);
-    DecodedAudio audio{{}, channels, int(info->rate)};
+    VorbisFile owned = OpenVorbis(memory, file, false);
+    if (!owned) return Fail("not a Vorbis stream");
+    DecodedAudio audio = FormatOf(file);
+    const int channels = audio.channels;
     if (ogg_int64_t total = ov_pcm_total(&file, -1); total > 0)
         audio.samples.reserve(size_t(total) * channels);
     int link = 0;
@@ -155,6 +175,13 @@ Result DecodeOgg(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::optional<DecodedAudio> AudioDecoder::ReadVorbisFormat(std::string_view file,
+                                                           std::string_view bytes) {
+    Result result = ReadOggFormat(bytes);
+    if (!result.audio) Log::Warning("[Audio] cannot decode {0}: {1}", file, result.error);
+    return std::move(result.audio);
+}
 
 std::optional<DecodedAudio> AudioDecoder::Decode(std::string_view file, std::string_view bytes) {
     std::string_view magic = bytes.substr(0, 4);

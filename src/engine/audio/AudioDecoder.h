@@ -18,6 +18,12 @@ public:
     // The format is told by the file's first bytes, not its name. None, with a warning that
     // names the file, when the bytes hold no sound.
     static std::optional<DecodedAudio> Decode(std::string_view file, std::string_view bytes);
+
+    static bool IsVorbis(std::string_view bytes) { return bytes.substr(0, 4) == "OggS"; }
+    // The channels and rate of a Vorbis stream from its headers alone, without its samples; none,
+    // with the warning Decode gives, when the headers are broken.
+    static std::optional<DecodedAudio> ReadVorbisFormat(std::string_view file,
+                                                        std::string_view bytes);
 };
 
 }  // namespace engine
