@@ -7,6 +7,7 @@
 #include "engine/core/Drivers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 
@@ -14,8 +15,11 @@ namespace {
 
 // Textures unused for this many frames are dropped.
 constexpr int64_t kKeepFrames = 300;
-// Vector sprites are rasterised at widths a twelfth of an octave apart.
+// Vector sprites share a texture among widths a twelfth of an octave apart; once a sprite is
+// drawn at one width for this many frames running, its texture is rasterised at exactly that
+// width, so steady frames copy pixels one to one instead of scaling them.
 constexpr float kBucketsPerOctave = 12;
+constexpr int kSettleFrames = 2;
 constexpr int kMaxTextureSide = 4096;
 
 int BucketWidth(float width) {
@@ -71,15 +75,34 @@ const RenderTarget::Texture* RenderTarget::Keep(const Bitmap* pixels) {
 }
 
 const RenderTarget::Texture* RenderTarget::SpriteTexture(const Sprite& sprite, float fullWidth) {
-    int width = sprite.isVector() ? BucketWidth(fullWidth) : 0;
+    if (!sprite.isVector()) {
+        key_.clear();
+        key_ += 's';
+        AppendField(key_, int64_t(sprite.id()));
+        if (Texture* t = Find()) return t;
+        return Keep(&sprite.bitmap());
+    }
+    int wanted = std::clamp(int(std::lround(fullWidth)), 1, kMaxTextureSide);
     key_.clear();
     key_ += 's';
     AppendField(key_, int64_t(sprite.id()));
-    AppendField(key_, width);
-    if (Texture* t = Find()) return t;
-    if (!sprite.isVector()) return Keep(&sprite.bitmap());
-    std::optional<Bitmap> pixels = sprite.Rasterize(width);
-    return Keep(pixels ? &*pixels : nullptr);
+    AppendField(key_, BucketWidth(fullWidth));
+    Texture* t = Find();
+    if (t && (t->width == wanted || !Settled(*t, wanted))) return t;
+    std::optional<Bitmap> pixels = sprite.Rasterize(wanted);
+    if (!pixels) return t;
+    Log::Info("[Render] rasterised \"{0}\" {1} px wide", sprite.name(), wanted);
+    if (t) {
+        DestroyTexture(t->id);
+        textures_.erase(key_);
+    }
+    return Keep(&*pixels);
+}
+
+bool RenderTarget::Settled(Texture& t, int wanted) const {
+    t.steadyFrames = t.wanted == wanted ? t.steadyFrames + 1 : 0;
+    t.wanted = wanted;
+    return t.steadyFrames >= kSettleFrames;
 }
 
 const RenderTarget::Texture* RenderTarget::TextTexture(std::string_view utf8,
@@ -98,6 +121,8 @@ const RenderTarget::Texture* RenderTarget::TextTexture(std::string_view utf8,
     key_ += utf8;
     if (Texture* t = Find()) return t;
     std::optional<Bitmap> pixels = text->Render(layout, style);
+    Log::Info("[Render] text {0} px wide at {1} px in \"{2}\": {3}", style.wrapWidth(wrapWidth),
+              style.pixelSize(), style.font, Log::Cut(utf8));
     return Keep(pixels ? &*pixels : nullptr);
 }
 
@@ -113,8 +138,13 @@ void RenderTarget::DrawSprite(const Sprite& sprite, const Placement& where,
                      int(std::lround((1 - uv.y - uv.height) * texture->height)),
                      std::max(1, int(std::lround(uv.width * texture->width))),
                      std::max(1, int(std::lround(uv.height * texture->height)))};
-    Draw({texture->id, source, r, r.At(where.pivot), where.rotation, style.flipX, style.flipY,
-          style.color});
+    Rect destination = r;
+    // Upright at its own size: whole pixels, which the backend copies without scaling.
+    if (where.rotation == 0 && source.width == int(std::lround(r.width)) &&
+        source.height == int(std::lround(r.height)))
+        destination = {std::round(r.x), std::round(r.y), float(source.width), float(source.height)};
+    Draw({texture->id, source, destination, r.At(where.pivot), where.rotation, style.flipX,
+          style.flipY, style.color});
 }
 
 void RenderTarget::DrawSpriteMesh(const Sprite& sprite, float fullWidth,

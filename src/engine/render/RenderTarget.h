@@ -62,9 +62,10 @@ public:
     void PopClip();
 
     // Targets with pixels of their own: a pixel of the game view, origin at the bottom left,
-    // as 0xRRGGBBAA (0 elsewhere), and the view as a PNG.
+    // as 0xRRGGBBAA (0 elsewhere), and the view as a PNG (a BMP, which takes no encoding, when
+    // the name ends in .bmp).
     virtual uint32_t ReadPixel(int x, int y) { return 0; }
-    virtual bool SavePng(const std::filesystem::path& file) { return false; }
+    virtual bool SaveImage(const std::filesystem::path& file) { return false; }
     size_t textureCount() const { return textures_.size(); }
 
 protected:
@@ -85,7 +86,11 @@ private:
         TextureId id = 0;
         int width = 0, height = 0;
         int64_t lastUsed = 0;
+        int wanted = 0;        // the width last asked of a vector sprite's texture
+        int steadyFrames = 0;  // frames in a row it was asked for
     };
+    // Whether a texture has been asked for the same width long enough to rasterise it so.
+    bool Settled(Texture& texture, int wanted) const;
     const Texture* SpriteTexture(const Sprite& sprite, float fullWidth);
     const Texture* TextTexture(std::string_view utf8, const TextStyle& style, float wrapWidth);
     // The texture under key_, marked as used this frame.

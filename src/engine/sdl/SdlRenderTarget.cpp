@@ -99,6 +99,11 @@ void SdlRenderTarget::Draw(const TexturedQuad& q) {
     SDL_SetTextureAlphaMod(texture, Byte(q.color.a));
     SDL_Rect source{q.source.x, q.source.y, q.source.width, q.source.height};
     SDL_FRect dst = ToOutput(q.destination);
+    // The plain copy: the turning one takes a slower path in SDL's software renderer.
+    if (q.rotation == 0 && !q.flipX && !q.flipY) {
+        SDL_RenderCopyF(renderer_, texture, &source, &dst);
+        return;
+    }
     SDL_FPoint center = ToOutput(q.pivot);
     center = {center.x - dst.x, center.y - dst.y};
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -155,11 +160,14 @@ uint32_t SdlRenderTarget::ReadPixel(int x, int y) {
     return (argb << 8) | (argb >> 24);
 }
 
-bool SdlRenderTarget::SavePng(const std::filesystem::path& file) {
+bool SdlRenderTarget::SaveImage(const std::filesystem::path& file) {
     if (!surface_) return false;
     SDL_RenderFlush(renderer_);
-    if (IMG_SavePNG(surface_, file.string().c_str()) == 0) return true;
-    Log::Error("[Render] cannot write the screenshot {0}: {1}", file.string(), IMG_GetError());
+    const std::string name = file.string();
+    int failed = file.extension() == ".bmp" ? SDL_SaveBMP(surface_, name.c_str())
+                                            : IMG_SavePNG(surface_, name.c_str());
+    if (failed == 0) return true;
+    Log::Error("[Render] cannot write the screenshot {0}: {1}", name, SDL_GetError());
     return false;
 }
 

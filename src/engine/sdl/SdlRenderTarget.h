@@ -24,7 +24,7 @@ public:
     Vector2 viewSize() const override { return {float(view_.w), float(view_.h)}; }
 
     uint32_t ReadPixel(int x, int y) override;
-    bool SavePng(const std::filesystem::path& file) override;
+    bool SaveImage(const std::filesystem::path& file) override;
 
 protected:
     TextureId CreateTexture(const Bitmap& pixels) override;
