@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "Autoplay.h"
 #include "ConsoleSink.h"
@@ -33,6 +36,18 @@ namespace fs = std::filesystem;
 namespace {
 // The log of a run without --log, started afresh each run.
 constexpr const char* kLogFileName = "dentist.log";
+
+// The median, 99th percentile and slowest of the frames' wall times.
+void ReportFrameTimes(std::vector<double> frames) {
+    if (frames.empty()) return;
+    std::sort(frames.begin(), frames.end());
+    auto at = [&](double share) { return frames[size_t(share * double(frames.size() - 1))]; };
+    engine::Log::Info(
+        "dentist: frame times over {0} frames: median {1} ms, 99th percentile {2} "
+        "ms, slowest {3} ms",
+        frames.size(), std::round(at(0.5) * 100) / 100, std::round(at(0.99) * 100) / 100,
+        std::round(frames.back() * 100) / 100);
+}
 
 std::string Absolute(const fs::path& path) {
     std::error_code ec;
@@ -127,7 +142,14 @@ int App::Run() {
     std::string first = options_.scene;
     if (first.empty()) first = SceneNames().front();
     if (!engine::SceneManager::LoadSceneNow(first)) return 2;
-    engine.Run(options_.seconds);
+    if (options_.frameTimes) {
+        engine::Renderer::SetDrawEveryFrame(true);
+        std::vector<double> frames;
+        engine.Run(options_.seconds, [&frames](double ms) { frames.push_back(ms); });
+        ReportFrameTimes(frames);
+    } else {
+        engine.Run(options_.seconds);
+    }
     engine.SendApplicationQuit();
     engine::Prefs::Save();
     return engine::Renderer::FailedScreenshots() > 0 ? 1 : Autoplay::exitStatus;

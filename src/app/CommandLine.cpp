@@ -80,6 +80,8 @@ const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags{
         {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true; }}},
         {"--verbose", {false, [](Options& o, const std::string&) { return o.verbose = true; }}},
+        {"--frame-times",
+         {false, [](Options& o, const std::string&) { return o.frameTimes = true; }}},
         {"--seed",
          {true,
           [](Options& o, const std::string& v) {
@@ -166,7 +168,7 @@ std::string Usage() {
         "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--verbose]\n"
         "               [--seconds S] [--scene NAME] [--script FILE] [--window WxH]\n"
         "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
-        "               [--remote-config FILE|URL] [--ad-sandbox FILE]\n"
+        "               [--remote-config FILE|URL] [--ad-sandbox FILE] [--frame-times]\n"
         "  --headless       no window; a virtual clock runs as fast as it can\n"
         "  --seed N         fix the random generator\n"
         "  --data-dir DIR   where progress and the log are kept (default: the user's data\n"
@@ -191,8 +193,11 @@ std::string Usage() {
         "                   how the test ads behave, from a JSON profile (default\n"
         "                   config/ads/sandbox; also config/ads/always-fail, config/ads/slow)\n"
         "  --screenshot FILE@SECONDS\n"
-        "                   save the frame at SECONDS as a PNG; may be repeated\n"
+        "                   save the frame at SECONDS as a PNG (a BMP when FILE ends\n"
+        "                   in .bmp); may be repeated\n"
         "  --autoplay N     play N treatments by themselves, then quit\n"
+        "  --frame-times    draw every frame into the software target, as a phone\n"
+        "                   without a GPU would, and report the frame times at the end\n"
         "In a window a mouse press is a finger and Escape is the back key.\n";
     return engine::Format(text, SceneList(), kMinWindow, kPublisher, kGameName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main loop, and the one place that drives the subsystems: Frame() calls each by name in the
 // frame order, Reset() clears each by name.
+#include <functional>
 #include <memory>
 
 #include "Backend.h"
@@ -28,8 +29,9 @@ public:
     static constexpr int kDefaultTargetFrameRate = -1;
 
     void Frame();
-    // Runs frames until the quit request, or until `seconds` of real time when positive.
-    void Run(double seconds = 0);
+    // Runs frames until the quit request, or until `seconds` of real time when positive;
+    // `frameDone`, when given, gets each frame's wall time in milliseconds.
+    void Run(double seconds = 0, const std::function<void(double)>& frameDone = {});
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
