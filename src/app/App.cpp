@@ -20,6 +20,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlBackend.h"
@@ -68,6 +69,7 @@ App::App(const Options& options) : options_(options) {
     InstallDrivers();
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Prefs::Open(saves.path);
+    engine::RasterCache::SetFolder(saves.path / "raster_cache");
     uint64_t seed = options.seed.value_or(SDL_GetPerformanceCounter());
     engine::Random::Seed(seed);
     platform::InstallServices({engine::Prefs::FilePath().parent_path(), options.deviceProfile,

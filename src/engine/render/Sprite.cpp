@@ -9,6 +9,7 @@
 #include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/RasterCache.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -34,7 +35,8 @@ ImageCodec* Codec(std::string& error) {
 
 std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width, std::string& error) {
     ImageCodec* codec = Codec(error);
-    return codec ? codec->Rasterize(svg, width, error) : std::nullopt;
+    if (!codec) return std::nullopt;
+    return RasterCache::Get(svg, width, [&] { return codec->Rasterize(svg, width, error); });
 }
 
 void AppendKey(std::string& key, float value) {

@@ -1,0 +1,34 @@
+#pragma once
+// Vector images rasterised in earlier runs, kept in a folder of the data folder: one file per
+// document and width, named by a hash of the document, so an edited drawing misses and is
+// rasterised afresh. An entry that does not read back whole and intact is ignored, with a log
+// line, and written again. Off until a folder is set.
+//
+// Rasterised at run time rather than at build time because the widths follow the screen, which
+// may have any shape and size.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class RasterCache {
+public:
+    // Where entries live; empty turns the cache off.
+    static void SetFolder(std::filesystem::path folder);
+    static const std::filesystem::path& folder();
+
+    // `document` rasterised `width` pixels wide: the stored entry, or what `rasterise` gives
+    // (stored for the next run).
+    static std::optional<Bitmap> Get(std::string_view document, int width,
+                                     const std::function<std::optional<Bitmap>()>& rasterise);
+
+    // The file an entry is kept in.
+    static std::filesystem::path EntryPath(std::string_view document, int width);
+};
+
+}  // namespace engine
