@@ -1,6 +1,7 @@
 #include "AudioClip.h"
 
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -12,7 +13,8 @@
 
 namespace engine {
 
-// One worker thread decoding the clips queued, oldest first. It stops with the program.
+// One worker thread decoding the clips queued, oldest first unless one is wanted sooner. It
+// stops with the program, leaving a clip it had begun where it was.
 class AudioClip::Decoder {
 public:
     static Decoder& Get() {
@@ -20,36 +22,37 @@ public:
         return decoder;
     }
     ~Decoder() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
+        stop_ = true;
         wake_.notify_all();
         if (worker_.joinable()) worker_.join();
     }
 
-    void Queue(const std::shared_ptr<AudioClip>& clip) {
+    // To the back of the queue, or to its front when it is wanted now.
+    void Queue(const std::shared_ptr<const AudioClip>& clip, bool soon) {
         {
             std::lock_guard lock(mutex_);
-            queue_.push_back(clip);
+            if (soon)
+                queue_.push_front(clip);
+            else
+                queue_.push_back(clip);
             if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
         }
         wake_.notify_all();
     }
-    // Waits until `clip` has its samples.
-    void Wait(const AudioClip& clip) {
+    void Wait(const AudioClip& clip, int64_t frames) {
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return clip.state_.load(std::memory_order_acquire) == kReady; });
+        progress_.wait(lock, [&] { return clip.ready_.load(std::memory_order_acquire) >= frames; });
     }
-    void Done() {
+    void Progressed() {
         { std::lock_guard lock(mutex_); }  // a waiter is either before its check or waiting
-        done_.notify_all();
+        progress_.notify_all();
     }
+    const std::atomic<bool>& stop() const { return stop_; }
 
 private:
     void Work() {
         for (;;) {
-            std::weak_ptr<AudioClip> next;
+            std::weak_ptr<const AudioClip> next;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
@@ -57,54 +60,92 @@ private:
                 next = std::move(queue_.front());
                 queue_.pop_front();
             }
-            if (auto clip = next.lock()) clip->DecodeNow();
+            if (auto clip = next.lock()) clip->Decode(stop_);
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_, done_;
-    std::deque<std::weak_ptr<AudioClip>> queue_;
+    std::condition_variable wake_, progress_;
+    std::deque<std::weak_ptr<const AudioClip>> queue_;
     std::thread worker_;
-    bool stop_ = false;
+    std::atomic<bool> stop_{false};
 };
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      channels_(channels),
+      frequency_(frequency),
+      frames_(int64_t(samples_.size()) / channels),
+      ready_(frames_) {}
+
+AudioClip::AudioClip(std::string name, std::string encoded, int channels, int frequency,
+                     int64_t frames)
+    : name_(std::move(name)),
+      channels_(channels),
+      frequency_(frequency),
+      frames_(frames),
+      encoded_(std::move(encoded)),
+      // Not filled in: pages are only touched as the decoder writes them.
+      decoded_(std::make_unique_for_overwrite<float[]>(size_t(frames) * size_t(channels))) {}
+
+AudioClip::~AudioClip() = default;
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
     return ResourceCache::Get<AudioClip>(name, [&]() -> std::shared_ptr<AudioClip> {
         auto asset = Resources::Load(name, {".ogg", ".wav"});
         if (!asset) return nullptr;
-        const std::string file = asset->path.string();
-        // WAV samples are only converted, at once; Vorbis is checked now and decoded later.
-        auto format = AudioDecoder::IsVorbis(asset->bytes)
-                          ? AudioDecoder::ReadVorbisFormat(file, asset->bytes)
-                          : AudioDecoder::Decode(file, asset->bytes);
-        if (!format) return nullptr;
-        auto clip = std::make_shared<AudioClip>(std::string(name), std::move(format->samples),
-                                                format->channels, format->frequency);
-        if (AudioDecoder::IsVorbis(asset->bytes)) {
-            clip->encoded_ = std::move(asset->bytes);
-            clip->state_ = kQueued;
-            Decoder::Get().Queue(clip);
+        if (auto format = AudioDecoder::ReadVorbisFormat(asset->bytes)) {
+            std::shared_ptr<AudioClip> clip(new AudioClip(std::string(name),
+                                                          std::move(asset->bytes), format->channels,
+                                                          format->frequency, format->frames));
+            Decoder::Get().Queue(clip, false);
+            return clip;
         }
-        return clip;
+        // WAV samples are only converted, at once (and a broken file says why here).
+        auto audio = AudioDecoder::Decode(asset->path.string(), asset->bytes);
+        if (!audio) return nullptr;
+        return std::make_shared<AudioClip>(std::string(name), std::move(audio->samples),
+                                           audio->channels, audio->frequency);
     });
 }
 
-void AudioClip::Await() const {
-    DecodeNow();
-    Decoder::Get().Wait(*this);
+PcmView AudioClip::pcm() const {
+    if (decoded_ && !Decode(Decoder::Get().stop())) AwaitFrames(frames_);
+    return {decoded_ ? decoded_.get() : samples_.data(), frames_, channels_};
 }
 
-void AudioClip::DecodeNow() const {
-    int queued = kQueued;
-    if (!state_.compare_exchange_strong(queued, kDecoding, std::memory_order_acq_rel)) return;
-    auto audio = AudioDecoder::Decode(name_, encoded_);
-    if (audio && audio->channels == channels_ && audio->frequency == frequency_)
-        samples_ = std::move(audio->samples);
-    else if (audio)
-        Log::Warning("[Audio] \"{0}\" changes its format while it plays: silent", name_);
-    encoded_ = {};
-    state_.store(kReady, std::memory_order_release);
-    Decoder::Get().Done();
+PcmView AudioClip::stream() const {
+    if (!decoded_) return {samples_.data(), frames_, channels_};
+    return {decoded_.get(), frames_, channels_, &ready_};
+}
+
+void AudioClip::AwaitFrames(int64_t frames) const {
+    frames = std::min(frames, frames_);
+    if (ready_.load(std::memory_order_acquire) >= frames) return;
+    Decoder& decoder = Decoder::Get();
+    if (!claimed_.load()) decoder.Queue(shared_from_this(), true);
+    decoder.Wait(*this, frames);
+}
+
+bool AudioClip::Decode(const std::atomic<bool>& stop) const {
+    if (claimed_.exchange(true)) return false;
+    Decoder& decoder = Decoder::Get();
+    auto progress = [&](int64_t done) {
+        ready_.store(done, std::memory_order_release);
+        decoder.Progressed();
+    };
+    AudioDecoder::Format format{channels_, frequency_, frames_};
+    bool whole =
+        AudioDecoder::DecodeVorbis(name_, encoded_, format, decoded_.get(), progress, stop);
+    int64_t done = ready_.load(std::memory_order_relaxed);
+    if (!whole || done < frames_) {
+        // Silence for what could not be decoded, so a voice never waits for it.
+        std::memset(decoded_.get() + done * channels_, 0,
+                    size_t(frames_ - done) * size_t(channels_) * sizeof(float));
+        progress(frames_);
+    }
+    return true;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> samples,
