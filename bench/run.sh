@@ -14,7 +14,7 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 
 echo "cores: $(nproc)"
 "$build/bench/dentist_bench" --benchmark_counters_tabular=true \
-    --benchmark_out="$work/micro.csv" --benchmark_out_format=csv
+    --benchmark_out="$work/micro.json" --benchmark_out_format=json
 
 # Median wall time in milliseconds of ten runs of a command.
 median_ms() {
@@ -29,12 +29,14 @@ median_ms() {
     printf '%s\n' "${times[@]}" | sort -n | sed -n 5p
 }
 
-# A micro benchmark's real time, and one of its counters, from the CSV.
-micro() { awk -F, -v n="\"$1\"" '$1 == n { print $3 }' "$work/micro.csv"; }
-counter() {
-    awk -F, -v n="\"$1\"" -v c="$2" 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == c) k = i }
-        $1 == n { print $k }' "$work/micro.csv"
+# A field of a micro benchmark's result (real_time, or a counter), from its JSON report.
+micro_field() {
+    python3 -c 'import json, sys
+runs = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
+print(runs[sys.argv[2]][sys.argv[3]])' "$work/micro.json" "$1" "$2"
 }
+micro() { micro_field "$1" real_time; }
+counter() { micro_field "$1" "$2"; }
 
 game="$build/dentist"
 # Start-up to the first frame, drawn into the software target and written as a BMP (no
