@@ -2,42 +2,33 @@
 
 #include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <mutex>
-#include <thread>
 
 #include "AudioDecoder.h"
 #include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
 #include "engine/util/Log.h"
+#include "engine/util/WorkQueue.h"
 
 namespace engine {
 
-// One worker thread decoding the clips queued, oldest first unless one is wanted sooner. It
-// stops with the program, leaving a clip it had begun where it was.
+// Decodes the clips queued on a worker thread, oldest first unless one is wanted sooner, and
+// lets whoever waits for samples know as each block is done. It stops with the program,
+// leaving a clip it had begun where it was.
 class AudioClip::Decoder {
 public:
     static Decoder& Get() {
         static Decoder decoder;
         return decoder;
     }
-    ~Decoder() {
-        stop_ = true;
-        wake_.notify_all();
-        if (worker_.joinable()) worker_.join();
-    }
 
-    // To the back of the queue, or to its front when it is wanted now.
     void Queue(const std::shared_ptr<const AudioClip>& clip, bool soon) {
-        {
-            std::lock_guard lock(mutex_);
-            if (soon)
-                queue_.push_front(clip);
-            else
-                queue_.push_back(clip);
-            if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
-        }
-        wake_.notify_all();
+        std::weak_ptr<const AudioClip> weak = clip;
+        work_.Post(
+            [this, weak] {
+                if (auto c = weak.lock()) c->Decode(work_.stopping());
+            },
+            soon);
     }
     void Wait(const AudioClip& clip, int64_t frames) {
         std::unique_lock lock(mutex_);
@@ -47,28 +38,12 @@ public:
         { std::lock_guard lock(mutex_); }  // a waiter is either before its check or waiting
         progress_.notify_all();
     }
-    const std::atomic<bool>& stop() const { return stop_; }
+    const std::atomic<bool>& stop() const { return work_.stopping(); }
 
 private:
-    void Work() {
-        for (;;) {
-            std::weak_ptr<const AudioClip> next;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-                if (stop_) return;
-                next = std::move(queue_.front());
-                queue_.pop_front();
-            }
-            if (auto clip = next.lock()) clip->Decode(stop_);
-        }
-    }
-
     std::mutex mutex_;
-    std::condition_variable wake_, progress_;
-    std::deque<std::weak_ptr<const AudioClip>> queue_;
-    std::thread worker_;
-    std::atomic<bool> stop_{false};
+    std::condition_variable progress_;
+    WorkQueue work_;  // last: its thread goes before what it uses
 };
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)

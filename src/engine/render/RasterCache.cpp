@@ -6,6 +6,7 @@
 #include "engine/io/File.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "engine/util/WorkQueue.h"
 
 namespace engine {
 
@@ -68,6 +69,12 @@ std::optional<Bitmap> ReadEntry(const std::filesystem::path& path, int width) {
     return std::nullopt;
 }
 
+// Entries are written on a worker thread: syncing each to disk would stall frames.
+WorkQueue& Writer() {
+    static WorkQueue writer;
+    return writer;
+}
+
 void WriteEntry(const std::filesystem::path& path, const Bitmap& b) {
     Header h{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]},
              uint32_t(b.width),
@@ -77,11 +84,13 @@ void WriteEntry(const std::filesystem::path& path, const Bitmap& b) {
     std::string bytes(sizeof h + b.pixels.size() * 4, '\0');
     std::memcpy(bytes.data(), &h, sizeof h);
     std::memcpy(bytes.data() + sizeof h, b.pixels.data(), b.pixels.size() * 4);
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (!File::Write(path, bytes, error))
-        Log::Warning("[RasterCache] cannot keep {0}: {1}", path.filename().string(),
-                     error.message());
+    Writer().Post([path, bytes = std::move(bytes)] {
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (!File::Write(path, bytes, error))
+            Log::Warning("[RasterCache] cannot keep {0}: {1}", path.filename().string(),
+                         error.message());
+    });
 }
 
 }  // namespace
@@ -92,6 +101,10 @@ void RasterCache::SetFolder(std::filesystem::path folder) {
 
 const std::filesystem::path& RasterCache::folder() {
     return Folder();
+}
+
+void RasterCache::Flush() {
+    Writer().Drain();
 }
 
 std::filesystem::path RasterCache::EntryPath(std::string_view document, int width) {

@@ -27,6 +27,8 @@ public:
     static std::optional<Bitmap> Get(std::string_view document, int width,
                                      const std::function<std::optional<Bitmap>()>& rasterise);
 
+    // Waits until the entries made so far are written (they are written on a worker thread).
+    static void Flush();
     // The file an entry is kept in.
     static std::filesystem::path EntryPath(std::string_view document, int width);
 };

@@ -67,7 +67,7 @@ RenderTarget::Texture* RenderTarget::Find() {
     return &it->second;
 }
 
-const RenderTarget::Texture* RenderTarget::Keep(const Bitmap* pixels) {
+RenderTarget::Texture* RenderTarget::Keep(const Bitmap* pixels) {
     if (!pixels || pixels->width <= 0 || pixels->height <= 0) return nullptr;
     TextureId id = CreateTexture(*pixels);
     if (!id) return nullptr;
@@ -88,7 +88,8 @@ const RenderTarget::Texture* RenderTarget::SpriteTexture(const Sprite& sprite, f
     AppendField(key_, int64_t(sprite.id()));
     AppendField(key_, BucketWidth(fullWidth));
     Texture* t = Find();
-    if (t && (t->width == wanted || !Settled(*t, wanted))) return t;
+    // The rasteriser may round the width it is given: compare what was asked.
+    if (t && (t->rasterised == wanted || !Settled(*t, wanted))) return t;
     std::optional<Bitmap> pixels = sprite.Rasterize(wanted);
     if (!pixels) return t;
     Log::Info("[Render] rasterised \"{0}\" {1} px wide", sprite.name(), wanted);
@@ -96,7 +97,9 @@ const RenderTarget::Texture* RenderTarget::SpriteTexture(const Sprite& sprite, f
         DestroyTexture(t->id);
         textures_.erase(key_);
     }
-    return Keep(&*pixels);
+    Texture* kept = Keep(&*pixels);
+    if (kept) kept->rasterised = wanted;
+    return kept;
 }
 
 bool RenderTarget::Settled(Texture& t, int wanted) const {

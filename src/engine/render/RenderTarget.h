@@ -86,7 +86,8 @@ private:
         TextureId id = 0;
         int width = 0, height = 0;
         int64_t lastUsed = 0;
-        int wanted = 0;        // the width last asked of a vector sprite's texture
+        int rasterised = 0;    // the width a vector sprite's texture was rasterised for
+        int wanted = 0;        // the width last asked of it
         int steadyFrames = 0;  // frames in a row it was asked for
     };
     // Whether a texture has been asked for the same width long enough to rasterise it so.
@@ -95,7 +96,7 @@ private:
     const Texture* TextTexture(std::string_view utf8, const TextStyle& style, float wrapWidth);
     // The texture under key_, marked as used this frame.
     Texture* Find();
-    const Texture* Keep(const Bitmap* pixels);
+    Texture* Keep(const Bitmap* pixels);
 
     std::unordered_map<std::string, Texture> textures_;
     std::vector<PixelRect> clips_;

@@ -20,13 +20,15 @@ protected:
     RasterCacheTest() { RasterCache::SetFolder(scratch.path() / "raster"); }
     ~RasterCacheTest() override { RasterCache::SetFolder({}); }
 
-    // Rasterises by counting calls and filling every pixel with `colour`.
+    // Rasterises by counting calls and filling every pixel with `colour`; waits for the write.
     std::optional<Bitmap> Get(std::string_view document, int width, uint32_t colour = 0xFF336699) {
-        return RasterCache::Get(document, width, [&]() -> std::optional<Bitmap> {
+        auto pixels = RasterCache::Get(document, width, [&]() -> std::optional<Bitmap> {
             ++rasterised;
             return Bitmap{width, width / 2,
                           std::vector<uint32_t>(size_t(width * width / 2), colour)};
         });
+        RasterCache::Flush();
+        return pixels;
     }
 
     testing_support::TestApp app;
@@ -93,6 +95,7 @@ TEST_F(RasterCacheTest, VectorSpritesRasteriseThroughIt) {
     ASSERT_TRUE(sprite);
     auto direct = sprite->Rasterize(120);
     ASSERT_TRUE(direct);
+    RasterCache::Flush();
     EXPECT_FALSE(std::filesystem::is_empty(RasterCache::folder()));
     auto cached = sprite->Rasterize(120);
     ASSERT_TRUE(cached);
