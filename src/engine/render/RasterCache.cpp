@@ -46,8 +46,9 @@ uint64_t Checksum(const Bitmap& b) {
     return Hash(b.pixels.data(), b.pixels.size() * sizeof(uint32_t));
 }
 
-// The entry's pixels, or none when it is absent (silently) or unsound (with a log line).
-std::optional<Bitmap> ReadEntry(const std::filesystem::path& path, int width) {
+// The entry's pixels, or none when it is absent or of another width (silently) or `damaged`
+// (with a log line).
+std::optional<Bitmap> ReadEntry(const std::filesystem::path& path, int width, bool& damaged) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;
     std::optional<std::string> bytes = File::Read(path, error);
@@ -55,8 +56,9 @@ std::optional<Bitmap> ReadEntry(const std::filesystem::path& path, int width) {
     bool sound = bytes && bytes->size() >= sizeof h;
     if (sound) std::memcpy(&h, bytes->data(), sizeof h);
     size_t pixels = sound ? size_t(h.width) * h.height : 0;
-    sound = sound && std::memcmp(h.magic, kMagic, 4) == 0 && int(h.width) == width &&
-            h.height > 0 && h.height <= 16384 && bytes->size() == sizeof h + pixels * 4;
+    sound = sound && std::memcmp(h.magic, kMagic, 4) == 0 && h.width > 0 && h.height > 0 &&
+            h.width <= 16384 && h.height <= 16384 && bytes->size() == sizeof h + pixels * 4;
+    if (sound && int(h.width) != width) return std::nullopt;
     Bitmap b;
     if (sound) {
         b = {int(h.width), int(h.height), std::vector<uint32_t>(pixels)};
@@ -64,6 +66,7 @@ std::optional<Bitmap> ReadEntry(const std::filesystem::path& path, int width) {
         sound = Checksum(b) == h.checksum;
     }
     if (sound) return b;
+    damaged = true;
     Log::Warning("[RasterCache] ignoring the unreadable entry {0}; rasterising it again",
                  path.filename().string());
     return std::nullopt;
@@ -107,17 +110,24 @@ void RasterCache::Flush() {
     Writer().Drain();
 }
 
-std::filesystem::path RasterCache::EntryPath(std::string_view document, int width) {
-    return Folder() / Format("{0}-{1}.px", Hash(document.data(), document.size()), width);
+std::filesystem::path RasterCache::EntryPath(std::string_view document) {
+    return Folder() / Format("{0}.px", Hash(document.data(), document.size()));
 }
 
-std::optional<Bitmap> RasterCache::Get(std::string_view document, int width,
+bool RasterCache::Known(std::string_view document) {
+    std::error_code error;
+    return !Folder().empty() && std::filesystem::exists(EntryPath(document), error);
+}
+
+std::optional<Bitmap> RasterCache::Get(std::string_view document, int width, bool settled,
                                        const std::function<std::optional<Bitmap>()>& rasterise) {
     if (Folder().empty()) return rasterise();
-    std::filesystem::path path = EntryPath(document, width);
-    if (std::optional<Bitmap> kept = ReadEntry(path, width)) return kept;
+    std::filesystem::path path = EntryPath(document);
+    bool damaged = false;
+    if (std::optional<Bitmap> kept = ReadEntry(path, width, damaged)) return kept;
+    bool replace = settled || damaged || !Known(document);
     std::optional<Bitmap> made = rasterise();
-    if (made && made->width == width) WriteEntry(path, *made);
+    if (made && replace) WriteEntry(path, *made);
     return made;
 }
 

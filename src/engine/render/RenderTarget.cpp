@@ -90,7 +90,7 @@ const RenderTarget::Texture* RenderTarget::SpriteTexture(const Sprite& sprite, f
     Texture* t = Find();
     // The rasteriser may round the width it is given: compare what was asked.
     if (t && (t->rasterised == wanted || !Settled(*t, wanted))) return t;
-    std::optional<Bitmap> pixels = sprite.Rasterize(wanted);
+    std::optional<Bitmap> pixels = sprite.Rasterize(wanted, t != nullptr);
     if (!pixels) return t;
     Log::Info("[Render] rasterised \"{0}\" {1} px wide", sprite.name(), wanted);
     if (t) {

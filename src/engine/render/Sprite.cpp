@@ -35,8 +35,7 @@ ImageCodec* Codec(std::string& error) {
 
 std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width, std::string& error) {
     ImageCodec* codec = Codec(error);
-    if (!codec) return std::nullopt;
-    return RasterCache::Get(svg, width, [&] { return codec->Rasterize(svg, width, error); });
+    return codec ? codec->Rasterize(svg, width, error) : std::nullopt;
 }
 
 void AppendKey(std::string& key, float value) {
@@ -89,6 +88,11 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string name, std::string bytes, bool
         // A file that declares its size is only checked at a tiny size here: the screen's size
         // is rasterised when it is first drawn.
         declared = DeclaredSize(sprite->svg_);
+        // A document the raster cache knows rasterised before: no need to check it again.
+        if (declared && RasterCache::Known(sprite->svg_)) {
+            sprite->pixelSize_ = *declared;
+            return sprite;
+        }
         image = RasterizeSvg(sprite->svg_, declared ? 16 : 0, error);
     } else {
         ImageCodec* codec = Codec(error);
@@ -149,10 +153,11 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, const uint32_t
     return sprite;
 }
 
-std::optional<Bitmap> Sprite::Rasterize(int width) const {
+std::optional<Bitmap> Sprite::Rasterize(int width, bool settled) const {
     if (!isVector()) return bitmap_;
     std::string error;
-    return RasterizeSvg(svg_, std::max(width, 1), error);
+    width = std::max(width, 1);
+    return RasterCache::Get(svg_, width, settled, [&] { return RasterizeSvg(svg_, width, error); });
 }
 
 }  // namespace engine

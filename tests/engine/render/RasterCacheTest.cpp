@@ -21,11 +21,12 @@ protected:
     ~RasterCacheTest() override { RasterCache::SetFolder({}); }
 
     // Rasterises by counting calls and filling every pixel with `colour`; waits for the write.
-    std::optional<Bitmap> Get(std::string_view document, int width, uint32_t colour = 0xFF336699) {
-        auto pixels = RasterCache::Get(document, width, [&]() -> std::optional<Bitmap> {
+    std::optional<Bitmap> Get(std::string_view document, int width, bool settled = false,
+                              uint32_t colour = 0xFF336699) {
+        auto pixels = RasterCache::Get(document, width, settled, [&]() -> std::optional<Bitmap> {
             ++rasterised;
             return Bitmap{width, width / 2,
-                          std::vector<uint32_t>(size_t(width * width / 2), colour)};
+                          std::vector<uint32_t>(size_t(width) * size_t(width / 2), colour)};
         });
         RasterCache::Flush();
         return pixels;
@@ -39,21 +40,27 @@ protected:
 TEST_F(RasterCacheTest, ASecondRunReadsWhatTheFirstRasterised) {
     auto first = Get("<svg a/>", 64);
     EXPECT_EQ(rasterised, 1);
-    EXPECT_TRUE(std::filesystem::exists(RasterCache::EntryPath("<svg a/>", 64)));
-    auto again = Get("<svg a/>", 64, 0);
+    EXPECT_TRUE(RasterCache::Known("<svg a/>"));
+    auto again = Get("<svg a/>", 64, false, 0);
     EXPECT_EQ(rasterised, 1) << "read back, not rasterised";
     ASSERT_TRUE(again);
     EXPECT_EQ(again->width, 64);
     EXPECT_EQ(again->height, 32);
     EXPECT_EQ(again->pixels, first->pixels);
 
+    // One entry a drawing: a passing width leaves it, a settled one takes its place.
     Get("<svg a/>", 65);
-    EXPECT_EQ(rasterised, 2) << "another width is another entry";
+    Get("<svg a/>", 64);
+    EXPECT_EQ(rasterised, 2);
+    Get("<svg a/>", 65, true);
+    Get("<svg a/>", 65);
+    EXPECT_EQ(rasterised, 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(RasterCache::folder()), {}), 1);
 }
 
 TEST_F(RasterCacheTest, AnEditedDrawingIsRasterisedAfresh) {
-    Get("<svg a/>", 40, 0xFF0000FF);
-    auto edited = Get("<svg b/>", 40, 0xFF00FF00);
+    Get("<svg a/>", 40, false, 0xFF0000FF);
+    auto edited = Get("<svg b/>", 40, false, 0xFF00FF00);
     EXPECT_EQ(rasterised, 2);
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->pixels.front(), 0xFF00FF00u);
@@ -61,7 +68,7 @@ TEST_F(RasterCacheTest, AnEditedDrawingIsRasterisedAfresh) {
 
 TEST_F(RasterCacheTest, ADamagedEntryIsIgnoredWithALogLineAndWrittenAgain) {
     const std::string document = "<svg damaged/>";
-    auto path = [&] { return RasterCache::EntryPath(document, 32); };
+    auto path = [&] { return RasterCache::EntryPath(document); };
     auto damage = [&](const char* how) {
         std::fstream f(path(), std::ios::in | std::ios::out | std::ios::binary);
         if (std::string(how) == "a pixel") {
