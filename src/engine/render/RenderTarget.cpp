@@ -15,11 +15,8 @@ namespace {
 
 // Textures unused for this many frames are dropped.
 constexpr int64_t kKeepFrames = 300;
-// Vector sprites share a texture among widths a twelfth of an octave apart; once a sprite is
-// drawn at one width for this many frames running, its texture is rasterised at exactly that
-// width, so steady frames copy pixels one to one instead of scaling them.
+// Vector sprites share a texture among widths a twelfth of an octave apart.
 constexpr float kBucketsPerOctave = 12;
-constexpr int kSettleFrames = 2;
 constexpr int kMaxTextureSide = 4096;
 
 int BucketWidth(float width) {

@@ -38,6 +38,11 @@ public:
         Color color;  // multiplies the texels, alpha included
     };
 
+    // Once a vector sprite is drawn at one width for this many frames running, its texture is
+    // rasterised at exactly that width, so steady frames copy pixels one to one instead of
+    // scaling them. Half a second: a pulsing sprite lingers at its extremes for less.
+    static constexpr int kSettleFrames = 30;
+
     RenderTarget() = default;
     virtual ~RenderTarget() = default;
     RenderTarget(const RenderTarget&) = delete;

@@ -101,7 +101,8 @@ TEST(RenderTarget, AVectorSpriteIsRasterisedAgainAtItsOwnWidthOnceItsSizeHolds) 
     EXPECT_EQ(drawAt(100, 10), start + 1);
     EXPECT_EQ(drawAt(101, 1), start + 1) << "a passing size is scaled from the texture there is";
     EXPECT_EQ(target.drawn.back().source.width, 99);
-    EXPECT_EQ(drawAt(101, 2), start + 2) << "a size that holds is rasterised";
+    EXPECT_EQ(drawAt(101, RenderTarget::kSettleFrames - 1), start + 1);
+    EXPECT_EQ(drawAt(101, 1), start + 2) << "a size that holds is rasterised";
     EXPECT_EQ(drawAt(101, 30), start + 2) << "once, whatever width the rasteriser gave";
     EXPECT_EQ(target.alive.size(), 1u) << "the old texture went";
     Drivers::Install(installed);
