@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -76,12 +77,16 @@ std::vector<Draw> SceneImages(SDL_Renderer* renderer) {
     std::vector<Draw> draws;
     auto add = [&](const engine::Sprite* sprite, engine::Rect screen) {
         if (!sprite || screen.width < 1 || screen.height < 1) return;
-        std::optional<engine::Bitmap> image = sprite->Rasterize(int(screen.width));
+        std::optional<engine::Bitmap> image = sprite->Rasterize(int(std::lround(screen.width)));
         if (!image) return;
         SDL_Surface* pixels =
             SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height,
                                                32, image->width * 4, SDL_PIXELFORMAT_ARGB8888);
-        draws.push_back({SDL_CreateTextureFromSurface(renderer, pixels), ScreenRect(screen)});
+        // At the image's own size, as a bare program draws what it rasterised for the screen.
+        SDL_Rect where = ScreenRect(screen);
+        where.w = image->width;
+        where.h = image->height;
+        draws.push_back({SDL_CreateTextureFromSurface(renderer, pixels), where});
         SDL_FreeSurface(pixels);
     };
     auto* camera = engine::Camera::main();

@@ -37,11 +37,18 @@ void ReportAllocations(benchmark::State& state, const char* name, size_t allocat
     state.counters[name] = double(allocations) / double(state.iterations());
 }
 
-// One frame of 64,000 float tweens.
+void CreateDirectFloatTweens(std::vector<float>& values) {
+    for (float& v : values) Tween::To(nullptr, &v, 1, kLong);
+}
+
+// One frame of 64,000 float tweens: direct ones (direct 1) or through a getter and a setter.
 void BM_TweenUpdate(benchmark::State& state) {
     FreshEngine();
     std::vector<float> values(kCount);
-    CreateFloatTweens(values);
+    if (state.range(0) == 1)
+        CreateDirectFloatTweens(values);
+    else
+        CreateFloatTweens(values);
     engine::Engine::Get().Frame();  // starts them, and sets the frame's delta
     size_t before = AllocationCount();
     for (auto _ : state) {
@@ -52,7 +59,7 @@ void BM_TweenUpdate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
     FreshEngine();
 }
-BENCHMARK(BM_TweenUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdate)->Unit(benchmark::kMicrosecond)->ArgName("direct")->Arg(1)->Arg(0);
 
 // The same work without the engine: advance, ease, lerp, store. shared_ease 0: each float has its
 // own curve, as each tween has; 1: one curve for all, which the compiler may hoist out.

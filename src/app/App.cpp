@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "Autoplay.h"
 #include "ConsoleSink.h"
@@ -22,6 +23,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlDrivers.h"
@@ -37,6 +39,18 @@ namespace fs = std::filesystem;
 namespace {
 // The log of a run without --log, started afresh each run.
 constexpr const char* kLogFileName = "dentist.log";
+
+// The median, 99th percentile and slowest of the frames' wall times.
+void ReportFrameTimes(std::vector<double> frames) {
+    if (frames.empty()) return;
+    std::sort(frames.begin(), frames.end());
+    auto at = [&](double share) { return frames[size_t(share * double(frames.size() - 1))]; };
+    engine::Log::Info(
+        "dentist: frame times over {0} frames: median {1} ms, 99th percentile {2} "
+        "ms, slowest {3} ms",
+        frames.size(), std::round(at(0.5) * 100) / 100, std::round(at(0.99) * 100) / 100,
+        std::round(frames.back() * 100) / 100);
+}
 
 std::string Absolute(const fs::path& path) {
     std::error_code ec;
@@ -57,6 +71,7 @@ App::App(const Options& options) : options_(options) {
     InstallDrivers();
     engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
     engine::Prefs::Open(saves.path);
+    engine::RasterCache::SetFolder(saves.path / "raster_cache");
     uint64_t seed = options.seed.value_or(SDL_GetPerformanceCounter());
     engine::Random::Seed(seed);
     platform::InstallServices({engine::Prefs::FilePath().parent_path(), options.deviceProfile,
@@ -172,7 +187,14 @@ int App::Run() {
     std::string first = options_.scene;
     if (first.empty()) first = SceneNames().front();
     if (!engine::SceneManager::LoadSceneNow(first)) return 2;
-    engine.Run(options_.seconds);
+    if (options_.frameTimes) {
+        engine::Renderer::SetDrawEveryFrame(true);
+        std::vector<double> frames;
+        engine.Run(options_.seconds, [&frames](double ms) { frames.push_back(ms); });
+        ReportFrameTimes(frames);
+    } else {
+        engine.Run(options_.seconds);
+    }
     if (monkey) monkey->Finish(true);
     if (options_.mixReport) ReportMix();
     engine.SendApplicationQuit();

@@ -85,6 +85,8 @@ const std::map<std::string, Flag>& Flags() {
          {false, [](Options& o, const std::string&) { return o.lateDrain = true; }}},
         {"--mix-report",
          {false, [](Options& o, const std::string&) { return o.mixReport = true; }}},
+        {"--frame-times",
+         {false, [](Options& o, const std::string&) { return o.frameTimes = true; }}},
         {"--seed",
          {true,
           [](Options& o, const std::string& v) {
@@ -175,11 +177,10 @@ std::string Usage() {
     // {0}: the scenes, {1}: the smallest window side, {2}/{3}: the save folder's names.
     constexpr const char* text =
         "usage: dentist [--headless] [--seed N] [--data-dir DIR] [--log FILE] [--verbose]\n"
-        "               [--mix-report]\n"
         "               [--seconds S] [--scene NAME] [--script FILE] [--window WxH]\n"
         "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
         "               [--monkey SECONDS] [--late-drain] [--remote-config FILE|URL]\n"
-        "               [--ad-sandbox FILE] [--debug]\n"
+        "               [--ad-sandbox FILE] [--debug] [--frame-times] [--mix-report]\n"
         "  --headless       no window; a virtual clock runs as fast as it can\n"
         "  --seed N         fix the random generator\n"
         "  --data-dir DIR   where progress and the log are kept (default: the user's data\n"
@@ -209,7 +210,8 @@ std::string Usage() {
         "                   how the test ads behave, from a JSON profile (default\n"
         "                   config/ads/sandbox; also config/ads/always-fail, config/ads/slow)\n"
         "  --screenshot FILE@SECONDS\n"
-        "                   save the frame at SECONDS as a PNG; may be repeated\n"
+        "                   save the frame at SECONDS as a PNG (a BMP when FILE ends\n"
+        "                   in .bmp); may be repeated\n"
         "  --autoplay N     play N treatments by themselves, then quit\n"
         "  --late-drain     the autoplay leaves the water alone until the end, when the\n"
         "                   suction tool calls for it, as a child who never noticed it\n"
@@ -220,6 +222,8 @@ std::string Usage() {
         "  --debug          open the debug overlay: the log, frame timing and the ads\n"
         "                   panel (F12 or five quick taps in the middle of the top edge\n"
         "                   toggle it; builds for the stores have none)\n"
+        "  --frame-times    draw every frame into the software target, as a phone\n"
+        "                   without a GPU would, and report the frame times at the end\n"
         "In a window a mouse press is a finger and Escape is the back key.\n";
     return engine::Format(text, SceneList(), kMinWindow, kPublisher, kGameName);
 }

@@ -30,6 +30,8 @@ struct Options {
         double seconds;
     };
     std::vector<Screenshot> screenshots;
+    // Draw every frame into the software target and report how long frames took.
+    bool frameTimes = false;
 };
 
 struct ParseResult {

@@ -57,7 +57,7 @@ VoiceId Audio::Start(AudioSource* source, const std::shared_ptr<AudioClip>& clip
     v.volumeScale = volumeScale;
     ++v.generation;
     Record(v);
-    mixer_.Start(slot, clip->pcm(), ParamsFor(v));
+    mixer_.Start(slot, clip->stream(), ParamsFor(v));
     return {slot, v.generation};
 }
 
@@ -167,6 +167,12 @@ void Audio::Refresh() {
 }
 
 AudioLevel Audio::MixFrames(int64_t frames) {
+    // Mixed here, the frames are heard by no one: waiting for a clip still decoding keeps what
+    // is mixed the same from run to run.
+    for (int i = 0; i < VoiceMixer::kMaxVoices; ++i)
+        if (voices_[i].clip && mixer_.active(i))
+            voices_[i].clip->AwaitFrames(
+                int64_t(mixer_.position(i) + ParamsFor(voices_[i]).step * double(frames)) + 2);
     float peak = 0;
     double sumSquares = 0;
     for (int64_t done = 0; done < frames;) {

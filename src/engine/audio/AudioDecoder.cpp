@@ -129,17 +129,28 @@ long VorbisTell(void* source) {
     return long(static_cast<Memory*>(source)->at);
 }
 
-Result DecodeOgg(std::string_view bytes) {
+// Opens the stream: fully to decode it, or only its headers (`test`), which is cheap.
+using VorbisFile = std::unique_ptr<OggVorbis_File, decltype(&ov_clear)>;
+VorbisFile OpenVorbis(Memory& memory, OggVorbis_File& file, bool test) {
+    ov_callbacks io{&VorbisRead, &VorbisSeek, nullptr, &VorbisTell};
+    int failed = test ? ov_test_callbacks(&memory, &file, nullptr, 0, io)
+                      : ov_open_callbacks(&memory, &file, nullptr, 0, io);
+    return VorbisFile(failed ? nullptr : &file, &ov_clear);
+}
+
+DecodedAudio FormatOf(OggVorbis_File& file) {
+    const vorbis_info* info = ov_info(&file, -1);
+    return {{}, std::min(info->channels, 2), int(info->rate)};
+}
+
+// Hands each decoded block (planar, `channels` of them) to `sink`, which may stop the decoding.
+using Sink = std::function<bool(float** pcm, long frames, int channels)>;
+Result DecodeOgg(std::string_view bytes, const Sink& sink) {
     Memory memory{bytes};
     OggVorbis_File file;
-    ov_callbacks io{&VorbisRead, &VorbisSeek, nullptr, &VorbisTell};
-    if (ov_open_callbacks(&memory, &file, nullptr, 0, io) != 0) return Fail("not a Vorbis stream");
-    std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> owned(&file, &ov_clear);
-    const vorbis_info* info = ov_info(&file, -1);
-    const int channels = std::min(info->channels, 2);
-    DecodedAudio audio{{}, channels, int(info->rate)};
-    if (ogg_int64_t total = ov_pcm_total(&file, -1); total > 0)
-        audio.samples.reserve(size_t(total) * channels);
+    VorbisFile owned = OpenVorbis(memory, file, false);
+    if (!owned) return Fail("not a Vorbis stream");
+    DecodedAudio audio = FormatOf(file);
     int link = 0;
     for (;;) {
         float** pcm = nullptr;
@@ -147,14 +158,65 @@ Result DecodeOgg(std::string_view bytes) {
         if (frames == 0) break;
         if (frames == OV_HOLE) continue;  // a gap in the data; decoding goes on after it
         if (frames < 0) return Fail("damaged Vorbis data");
-        if (ov_info(&file, link)->channels < channels) return Fail("channel count changes");
-        for (long i = 0; i < frames; ++i)
-            for (int c = 0; c < channels; ++c) audio.samples.push_back(pcm[c][i]);
+        if (ov_info(&file, link)->channels < audio.channels) return Fail("channel count changes");
+        if (!sink(pcm, frames, audio.channels)) break;
     }
     return {std::move(audio), {}};
 }
 
+Result DecodeOgg(std::string_view bytes) {
+    std::vector<float> samples;
+    Result result = DecodeOgg(bytes, [&](float** pcm, long frames, int channels) {
+        for (long i = 0; i < frames; ++i)
+            for (int c = 0; c < channels; ++c) samples.push_back(pcm[c][i]);
+        return true;
+    });
+    if (result.audio) result.audio->samples = std::move(samples);
+    return result;
+}
+
+// The granule position of the stream's last page: its length in frames.
+int64_t LastGranule(std::string_view bytes) {
+    for (size_t at = bytes.rfind("OggS"); at != std::string_view::npos && at + 14 <= bytes.size();
+         at = at ? bytes.rfind("OggS", at - 1) : std::string_view::npos) {
+        uint64_t granule = Little(bytes, at + 6, 4) | uint64_t(Little(bytes, at + 10, 4)) << 32;
+        if (granule > 0 && granule < (uint64_t(1) << 40)) return int64_t(granule);
+    }
+    return 0;
+}
+
 }  // namespace
+
+std::optional<AudioDecoder::Format> AudioDecoder::ReadVorbisFormat(std::string_view bytes) {
+    Memory memory{bytes};
+    OggVorbis_File file;
+    VorbisFile owned = OpenVorbis(memory, file, true);
+    int64_t frames = LastGranule(bytes);
+    if (!owned || frames <= 0) return std::nullopt;
+    DecodedAudio format = FormatOf(file);
+    return Format{format.channels, format.frequency, frames};
+}
+
+bool AudioDecoder::DecodeVorbis(std::string_view file, std::string_view bytes, const Format& format,
+                                float* out, const std::function<void(int64_t)>& progress,
+                                const std::atomic<bool>& stop) {
+    int64_t done = 0;
+    Result result = DecodeOgg(bytes, [&](float** pcm, long frames, int channels) {
+        if (channels != format.channels) return false;
+        frames = long(std::min<int64_t>(frames, format.frames - done));
+        float* at = out + done * channels;
+        for (long i = 0; i < frames; ++i)
+            for (int c = 0; c < channels; ++c) *at++ = pcm[c][i];
+        done += frames;
+        progress(done);
+        return done < format.frames && !stop.load(std::memory_order_relaxed);
+    });
+    if (result.audio && result.audio->channels != format.channels)
+        result = Fail("channel count changes");
+    if (!result.audio && !stop.load(std::memory_order_relaxed))
+        Log::Warning("[Audio] cannot decode {0}: {1}", file, result.error);
+    return result.audio.has_value();
+}
 
 std::optional<DecodedAudio> AudioDecoder::Decode(std::string_view file, std::string_view bytes) {
     std::string_view magic = bytes.substr(0, 4);

@@ -1,6 +1,9 @@
 #pragma once
 // Turns a WAV (linear PCM or float) or Ogg Vorbis file into float samples at the file's own
 // rate; the mixer resamples while it plays.
+#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,21 @@ public:
     // The format is told by the file's first bytes, not its name. None, with a warning that
     // names the file, when the bytes hold no sound.
     static std::optional<DecodedAudio> Decode(std::string_view file, std::string_view bytes);
+
+    struct Format {
+        int channels = 0;  // 1 or 2, as decoded
+        int frequency = 0;
+        int64_t frames = 0;
+    };
+    // A Vorbis stream's format and length from its headers and its last page alone; none, with
+    // nothing logged, when they do not tell (Decode then says why).
+    static std::optional<Format> ReadVorbisFormat(std::string_view bytes);
+    // Decodes a stream of that format into `out` (room for all its frames), telling `progress`
+    // how many frames are done after each block; stops early, quietly, once `stop` is set. False,
+    // with a warning that names the file, when the data is damaged.
+    static bool DecodeVorbis(std::string_view file, std::string_view bytes, const Format& format,
+                             float* out, const std::function<void(int64_t)>& progress,
+                             const std::atomic<bool>& stop);
 };
 
 }  // namespace engine

@@ -50,6 +50,11 @@ void VoiceMixer::MixVoice(Voice& v, float* out, int frames) {
     const bool loop = v.params.loop;
     const int last = pcm.channels - 1;
     double pos = v.position;
+    // Still decoding short of this block: the voice holds its place, silent, meanwhile.
+    if (pcm.ready) {
+        int64_t ready = pcm.ready->load(std::memory_order_acquire);
+        if (ready < pcm.frames && pos + step * frames + 2 > double(ready)) return;
+    }
     if (gain == 0) {
         // Unheard voices still advance, without touching the samples.
         pos += step * frames;

@@ -3,6 +3,7 @@
 // float stereo. It runs inside the device callback, so nothing here allocates, locks or logs;
 // the caller serialises access (the device lock, or the main thread when there is no device).
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 namespace engine {
@@ -24,10 +25,12 @@ struct LevelMeter {
 };
 
 // Interleaved float samples owned by someone who keeps them alive while a voice plays them.
+// Samples still being decoded name how many frames are ready so far.
 struct PcmView {
     const float* data = nullptr;
     int64_t frames = 0;
     int channels = 1;
+    const std::atomic<int64_t>* ready = nullptr;  // null: all of them
 };
 
 struct VoiceParams {

@@ -1,5 +1,7 @@
 #include "Engine.h"
 
+#include <chrono>
+
 #include "Component.h"
 #include "FramePacing.h"
 #include "MainThread.h"
@@ -73,8 +75,14 @@ void Engine::Frame() {
     completedFrames_.fetch_add(1, std::memory_order_acq_rel);
 }
 
-void Engine::Run(double seconds) {
-    while (!quitRequested_ && (seconds <= 0 || Time::realtimeAsDouble() < seconds - 1e-9)) Frame();
+void Engine::Run(double seconds, const std::function<void(double)>& frameDone) {
+    using Clock = std::chrono::steady_clock;
+    while (!quitRequested_ && (seconds <= 0 || Time::realtimeAsDouble() < seconds - 1e-9)) {
+        Clock::time_point start = Clock::now();
+        Frame();
+        if (frameDone)
+            frameDone(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
 }
 
 void Engine::SendApplicationPause(bool paused) {

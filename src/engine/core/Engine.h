@@ -3,6 +3,7 @@
 // frame order, Reset() clears each by name.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Backend.h"
@@ -30,8 +31,9 @@ public:
     static constexpr int kDefaultTargetFrameRate = -1;
 
     void Frame();
-    // Runs frames until the quit request, or until `seconds` of real time when positive.
-    void Run(double seconds = 0);
+    // Runs frames until the quit request, or until `seconds` of real time when positive;
+    // `frameDone`, when given, gets each frame's wall time in milliseconds.
+    void Run(double seconds = 0, const std::function<void(double)>& frameDone = {});
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

@@ -38,6 +38,12 @@ void Graphics::DrawSprite(const Sprite& sprite, const Placement& where, const Sp
     if (current) current->DrawSprite(sprite, where, style);
 }
 
+void Graphics::DrawSpriteMesh(const Sprite& sprite, float fullWidth,
+                              std::span<const MeshVertex> vertices, std::span<const int> indices,
+                              Color color) {
+    if (current) current->DrawSpriteMesh(sprite, fullWidth, vertices, indices, color);
+}
+
 void Graphics::FillRect(const Placement& where, Color color) {
     if (current) current->FillRect(where, color);
 }

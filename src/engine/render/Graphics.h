@@ -11,6 +11,7 @@
 // Outside a frame that is being drawn (a headless frame without a screenshot), every call is
 // a cheap no-op; `drawing()` tells a caller it may skip its own work too. Measuring text works
 // at any time, headless included.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,13 @@ struct SpriteStyle {
     Rect uv{0, 0, 1, 1};
 };
 
+// A corner of a textured mesh: a view point and where it samples the sprite, 0..1 from the
+// image's top-left corner as textures count.
+struct MeshVertex {
+    Vector2 position;
+    Vector2 uv;
+};
+
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
@@ -65,6 +73,11 @@ public:
 
     static void DrawSprite(const Sprite& sprite, const Placement& where,
                            const SpriteStyle& style = {});
+    // Triangles of a sprite (see RenderTarget::DrawSpriteMesh); the texture is the sprite
+    // rasterised `fullWidth` pixels wide.
+    static void DrawSpriteMesh(const Sprite& sprite, float fullWidth,
+                               std::span<const MeshVertex> vertices, std::span<const int> indices,
+                               Color color = Color::white());
     static void FillRect(const Placement& where, Color color);
     // UTF-8 text in a box: "\n" breaks a line; text that does not fit overflows the box,
     // centred on it by the alignment. Nothing is clipped.

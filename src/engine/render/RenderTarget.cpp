@@ -7,6 +7,7 @@
 #include "engine/core/Drivers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ namespace {
 
 // Textures unused for this many frames are dropped.
 constexpr int64_t kKeepFrames = 300;
-// Vector sprites are rasterised at widths a twelfth of an octave apart.
+// Vector sprites share a texture among widths a twelfth of an octave apart.
 constexpr float kBucketsPerOctave = 12;
 constexpr int kMaxTextureSide = 4096;
 
@@ -63,7 +64,7 @@ RenderTarget::Texture* RenderTarget::Find() {
     return &it->second;
 }
 
-const RenderTarget::Texture* RenderTarget::Keep(const Bitmap* pixels) {
+RenderTarget::Texture* RenderTarget::Keep(const Bitmap* pixels) {
     if (!pixels || pixels->width <= 0 || pixels->height <= 0) return nullptr;
     TextureId id = CreateTexture(*pixels);
     if (!id) return nullptr;
@@ -71,15 +72,37 @@ const RenderTarget::Texture* RenderTarget::Keep(const Bitmap* pixels) {
 }
 
 const RenderTarget::Texture* RenderTarget::SpriteTexture(const Sprite& sprite, float fullWidth) {
-    int width = sprite.isVector() ? BucketWidth(fullWidth) : 0;
+    if (!sprite.isVector()) {
+        key_.clear();
+        key_ += 's';
+        AppendField(key_, int64_t(sprite.id()));
+        if (Texture* t = Find()) return t;
+        return Keep(&sprite.bitmap());
+    }
+    int wanted = std::clamp(int(std::lround(fullWidth)), 1, kMaxTextureSide);
     key_.clear();
     key_ += 's';
     AppendField(key_, int64_t(sprite.id()));
-    AppendField(key_, width);
-    if (Texture* t = Find()) return t;
-    if (!sprite.isVector()) return Keep(&sprite.bitmap());
-    std::optional<Bitmap> pixels = sprite.Rasterize(width);
-    return Keep(pixels ? &*pixels : nullptr);
+    AppendField(key_, BucketWidth(fullWidth));
+    Texture* t = Find();
+    // The rasteriser may round the width it is given: compare what was asked.
+    if (t && (t->rasterised == wanted || !Settled(*t, wanted))) return t;
+    std::optional<Bitmap> pixels = sprite.Rasterize(wanted, t != nullptr);
+    if (!pixels) return t;
+    Log::Info("[Render] rasterised \"{0}\" {1} px wide", sprite.name(), wanted);
+    if (t) {
+        DestroyTexture(t->id);
+        textures_.erase(key_);
+    }
+    Texture* kept = Keep(&*pixels);
+    if (kept) kept->rasterised = wanted;
+    return kept;
+}
+
+bool RenderTarget::Settled(Texture& t, int wanted) const {
+    t.steadyFrames = t.wanted == wanted ? t.steadyFrames + 1 : 0;
+    t.wanted = wanted;
+    return t.steadyFrames >= kSettleFrames;
 }
 
 const RenderTarget::Texture* RenderTarget::TextTexture(std::string_view utf8,
@@ -98,6 +121,8 @@ const RenderTarget::Texture* RenderTarget::TextTexture(std::string_view utf8,
     key_ += utf8;
     if (Texture* t = Find()) return t;
     std::optional<Bitmap> pixels = text->Render(layout, style);
+    Log::Info("[Render] text {0} px wide at {1} px in \"{2}\": {3}", style.wrapWidth(wrapWidth),
+              style.pixelSize(), style.font, Log::Cut(utf8));
     return Keep(pixels ? &*pixels : nullptr);
 }
 
@@ -113,8 +138,21 @@ void RenderTarget::DrawSprite(const Sprite& sprite, const Placement& where,
                      int(std::lround((1 - uv.y - uv.height) * texture->height)),
                      std::max(1, int(std::lround(uv.width * texture->width))),
                      std::max(1, int(std::lround(uv.height * texture->height)))};
-    Draw({texture->id, source, r, r.At(where.pivot), where.rotation, style.flipX, style.flipY,
-          style.color});
+    Rect destination = r;
+    // Upright at its own size: whole pixels, which the backend copies without scaling.
+    if (where.rotation == 0 && source.width == int(std::lround(r.width)) &&
+        source.height == int(std::lround(r.height)))
+        destination = {std::round(r.x), std::round(r.y), float(source.width), float(source.height)};
+    Draw({texture->id, source, destination, r.At(where.pivot), where.rotation, style.flipX,
+          style.flipY, style.color});
+}
+
+void RenderTarget::DrawSpriteMesh(const Sprite& sprite, float fullWidth,
+                                  std::span<const MeshVertex> vertices,
+                                  std::span<const int> indices, Color color) {
+    if (vertices.empty() || indices.size() < 3 || color.a <= 0 || fullWidth <= 0) return;
+    if (const Texture* texture = SpriteTexture(sprite, fullWidth))
+        DrawMesh(texture->id, vertices, indices, color);
 }
 
 void RenderTarget::FillRect(const Placement& where, Color color) {

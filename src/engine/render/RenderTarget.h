@@ -5,6 +5,7 @@
 // stack. Coordinates are the game view's (see Graphics).
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,11 @@ public:
         Color color;  // multiplies the texels, alpha included
     };
 
+    // Once a vector sprite is drawn at one width for this many frames running, its texture is
+    // rasterised at exactly that width, so steady frames copy pixels one to one instead of
+    // scaling them. Half a second: a pulsing sprite lingers at its extremes for less.
+    static constexpr int kSettleFrames = 30;
+
     RenderTarget() = default;
     virtual ~RenderTarget() = default;
     RenderTarget(const RenderTarget&) = delete;
@@ -51,15 +57,20 @@ public:
     void EndFrame();
 
     void DrawSprite(const Sprite& sprite, const Placement& where, const SpriteStyle& style);
+    // Triangles (three indices each) of one sprite rasterised `fullWidth` pixels wide: a shape
+    // of any outline for about the cost of one sprite.
+    void DrawSpriteMesh(const Sprite& sprite, float fullWidth, std::span<const MeshVertex> vertices,
+                        std::span<const int> indices, Color color);
     void FillRect(const Placement& where, Color color);
     void DrawText(std::string_view utf8, const Placement& where, const TextStyle& style);
     void PushClip(const Rect& rect);
     void PopClip();
 
     // Targets with pixels of their own: a pixel of the game view, origin at the bottom left,
-    // as 0xRRGGBBAA (0 elsewhere), and the view as a PNG.
+    // as 0xRRGGBBAA (0 elsewhere), and the view as a PNG (a BMP, which takes no encoding, when
+    // the name ends in .bmp).
     virtual uint32_t ReadPixel(int x, int y) { return 0; }
-    virtual bool SavePng(const std::filesystem::path& file) { return false; }
+    virtual bool SaveImage(const std::filesystem::path& file) { return false; }
     size_t textureCount() const { return textures_.size(); }
 
 protected:
@@ -69,6 +80,8 @@ protected:
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual void Clear(Color background) = 0;
     virtual void Draw(const TexturedQuad& quad) = 0;
+    virtual void DrawMesh(TextureId texture, std::span<const MeshVertex> vertices,
+                          std::span<const int> indices, Color color) = 0;
     virtual void Fill(const Placement& where, Color color) = 0;
     // Limits drawing to a rectangle of the view; null lifts the limit.
     virtual void SetClip(const PixelRect* clip) = 0;
@@ -78,12 +91,17 @@ private:
         TextureId id = 0;
         int width = 0, height = 0;
         int64_t lastUsed = 0;
+        int rasterised = 0;    // the width a vector sprite's texture was rasterised for
+        int wanted = 0;        // the width last asked of it
+        int steadyFrames = 0;  // frames in a row it was asked for
     };
+    // Whether a texture has been asked for the same width long enough to rasterise it so.
+    bool Settled(Texture& texture, int wanted) const;
     const Texture* SpriteTexture(const Sprite& sprite, float fullWidth);
     const Texture* TextTexture(std::string_view utf8, const TextStyle& style, float wrapWidth);
     // The texture under key_, marked as used this frame.
     Texture* Find();
-    const Texture* Keep(const Bitmap* pixels);
+    Texture* Keep(const Bitmap* pixels);
 
     std::unordered_map<std::string, Texture> textures_;
     std::vector<PixelRect> clips_;

@@ -34,6 +34,7 @@ struct State {
     RenderTarget* window = nullptr;
     std::vector<Screenshot> screenshots;  // by time
     int failedScreenshots = 0;
+    bool drawEveryFrame = false;
     std::unique_ptr<RenderTarget> software;
     // Reused every frame, so steady frames allocate nothing.
     std::vector<WorldDrawable*> sortedWorld;
@@ -56,12 +57,13 @@ RenderTarget* SoftwareTarget() {
 void TakeDueScreenshots() {
     State& s = S();
     double now = Time::realtimeAsDouble() + 1e-9;
-    if (s.screenshots.empty() || s.screenshots.front().seconds > now) return;
+    bool due = !s.screenshots.empty() && s.screenshots.front().seconds <= now;
+    if (!due && !s.drawEveryFrame) return;
     RenderTarget* target = SoftwareTarget();
     if (target) Renderer::DrawFrame(*target);
     while (!s.screenshots.empty() && s.screenshots.front().seconds <= now) {
         const Screenshot& shot = s.screenshots.front();
-        if (target && target->SavePng(shot.file))
+        if (target && target->SaveImage(shot.file))
             Log::Info("[Render] screenshot {0} at {1} s", shot.file.string(),
                       Time::realtimeSinceStartup());
         else
@@ -88,6 +90,7 @@ void Renderer::Reset() {
     State& s = S();
     s.screenshots.clear();
     s.failedScreenshots = 0;
+    s.drawEveryFrame = false;
     s.software.reset();
 }
 
@@ -111,6 +114,10 @@ void Renderer::RemoveWorld(WorldDrawable* drawable) {
 
 void Renderer::SetWindowTarget(RenderTarget* target) {
     S().window = target;
+}
+
+void Renderer::SetDrawEveryFrame(bool draw) {
+    S().drawEveryFrame = draw;
 }
 
 void Renderer::ScheduleScreenshot(std::filesystem::path file, double seconds) {

@@ -2,7 +2,8 @@
 // Draws a frame in the Render phase: the camera's background, the world's sprites and particles
 // by sorting layer and order, then the overlays (UI canvases) by their sorting order. A frame is
 // drawn into the window, and into an off-screen target of the installed drivers for each
-// screenshot due; a headless frame without a screenshot draws nothing.
+// screenshot due (or every frame when asked); a headless frame without a screenshot draws
+// nothing.
 #include <filesystem>
 
 #include "engine/render/WorldDrawable.h"
@@ -34,6 +35,8 @@ public:
     static void SetWindowTarget(RenderTarget* target);
     // Renders the first frame at or after `seconds` of real time into a PNG of the game view.
     static void ScheduleScreenshot(std::filesystem::path file, double seconds);
+    // Draws every frame into the off-screen target too, as a device without a GPU would.
+    static void SetDrawEveryFrame(bool draw);
     // The scheduled screenshots that could not be drawn or written, since the last reset.
     static int FailedScreenshots();
     // Draws the world and overlays into `target` now (tests and screenshots).

@@ -9,6 +9,7 @@
 #include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/RasterCache.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -87,6 +88,11 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string name, std::string bytes, bool
         // A file that declares its size is only checked at a tiny size here: the screen's size
         // is rasterised when it is first drawn.
         declared = DeclaredSize(sprite->svg_);
+        // A document the raster cache knows rasterised before: no need to check it again.
+        if (declared && RasterCache::Known(sprite->svg_)) {
+            sprite->pixelSize_ = *declared;
+            return sprite;
+        }
         image = RasterizeSvg(sprite->svg_, declared ? 16 : 0, error);
     } else {
         ImageCodec* codec = Codec(error);
@@ -158,10 +164,11 @@ std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, Bitmap bitmap, floa
     return sprite;
 }
 
-std::optional<Bitmap> Sprite::Rasterize(int width) const {
+std::optional<Bitmap> Sprite::Rasterize(int width, bool settled) const {
     if (!isVector()) return bitmap_;
     std::string error;
-    return RasterizeSvg(svg_, std::max(width, 1), error);
+    width = std::max(width, 1);
+    return RasterCache::Get(svg_, width, settled, [&] { return RasterizeSvg(svg_, width, error); });
 }
 
 }  // namespace engine

@@ -55,8 +55,9 @@ public:
     // A bitmap's pixels; empty for an SVG.
     const Bitmap& bitmap() const { return bitmap_; }
     // The image rasterised `width` pixels wide (an SVG, keeping its proportions) or a copy of it
-    // as it is (a bitmap); none when it cannot be decoded.
-    std::optional<Bitmap> Rasterize(int width) const;
+    // as it is (a bitmap); none when it cannot be decoded. `settled`: it is drawn at this width
+    // now, which the raster cache keeps for the next run.
+    std::optional<Bitmap> Rasterize(int width, bool settled = false) const;
 
 private:
     Sprite(std::string name, float pixelsPerUnit, Vector2 pivot);

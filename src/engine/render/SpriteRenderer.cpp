@@ -50,16 +50,23 @@ Rect SpriteRenderer::bounds() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void SpriteRenderer::Draw() {
-    if (!sprite_ || color_.a <= 0) return;
+Placement SpriteRenderer::ScreenPlacement() const {
     const Transform& t = *transform();
     Footprint f = FootprintOf(*sprite_, t);
     WorldView view = WorldView::Current();
     Vector2 at = view.ToScreen(f.rect.min());
     Rect screen{at.x, at.y, f.rect.width * view.pixelsPerUnit, f.rect.height * view.pixelsPerUnit};
-    Graphics::DrawSprite(
-        *sprite_, {screen, f.pivot, t.rotation()},
-        {.color = color_, .flipX = flipX_ != f.mirrorX, .flipY = flipY_ != f.mirrorY});
+    return {screen, f.pivot, t.rotation()};
+}
+
+SpriteStyle SpriteRenderer::ScreenStyle() const {
+    Vector3 scale = transform()->lossyScale();
+    return {.color = color_, .flipX = flipX_ != (scale.x < 0), .flipY = flipY_ != (scale.y < 0)};
+}
+
+void SpriteRenderer::Draw() {
+    if (!sprite_ || color_.a <= 0) return;
+    Graphics::DrawSprite(*sprite_, ScreenPlacement(), ScreenStyle());
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldDrawable.h"
@@ -30,6 +31,12 @@ public:
     void OnEnable() override { StartDrawing(); }
     void OnDisable() override { StopDrawing(); }
     void Draw() override;
+
+protected:
+    // Where Draw puts the sprite on screen and how (with the flips a negative scale adds); only
+    // with a sprite.
+    Placement ScreenPlacement() const;
+    SpriteStyle ScreenStyle() const;
 
 private:
     std::shared_ptr<Sprite> sprite_;

@@ -99,11 +99,26 @@ void SdlRenderTarget::Draw(const TexturedQuad& q) {
     SDL_SetTextureAlphaMod(texture, Byte(q.color.a));
     SDL_Rect source{q.source.x, q.source.y, q.source.width, q.source.height};
     SDL_FRect dst = ToOutput(q.destination);
+    // The plain copy: the turning one takes a slower path in SDL's software renderer.
+    if (q.rotation == 0 && !q.flipX && !q.flipY) {
+        SDL_RenderCopyF(renderer_, texture, &source, &dst);
+        return;
+    }
     SDL_FPoint center = ToOutput(q.pivot);
     center = {center.x - dst.x, center.y - dst.y};
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, texture, &source, &dst, -q.rotation, &center,
                       SDL_RendererFlip(flip));
+}
+
+void SdlRenderTarget::DrawMesh(TextureId id, std::span<const MeshVertex> vertices,
+                               std::span<const int> indices, Color color) {
+    SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    mesh_.clear();
+    for (const MeshVertex& v : vertices)
+        mesh_.push_back({ToOutput(v.position), c, {v.uv.x, v.uv.y}});
+    SDL_RenderGeometry(renderer_, textures_[id - 1], mesh_.data(), int(mesh_.size()),
+                       indices.data(), int(indices.size()));
 }
 
 void SdlRenderTarget::Fill(const Placement& where, Color color) {
@@ -145,11 +160,14 @@ uint32_t SdlRenderTarget::ReadPixel(int x, int y) {
     return (argb << 8) | (argb >> 24);
 }
 
-bool SdlRenderTarget::SavePng(const std::filesystem::path& file) {
+bool SdlRenderTarget::SaveImage(const std::filesystem::path& file) {
     if (!surface_) return false;
     SDL_RenderFlush(renderer_);
-    if (IMG_SavePNG(surface_, file.string().c_str()) == 0) return true;
-    Log::Error("[Render] cannot write the screenshot {0}: {1}", file.string(), IMG_GetError());
+    const std::string name = file.string();
+    int failed = file.extension() == ".bmp" ? SDL_SaveBMP(surface_, name.c_str())
+                                            : IMG_SavePNG(surface_, name.c_str());
+    if (failed == 0) return true;
+    Log::Error("[Render] cannot write the screenshot {0}: {1}", name, SDL_GetError());
     return false;
 }
 

@@ -24,13 +24,15 @@ public:
     Vector2 viewSize() const override { return {float(view_.w), float(view_.h)}; }
 
     uint32_t ReadPixel(int x, int y) override;
-    bool SavePng(const std::filesystem::path& file) override;
+    bool SaveImage(const std::filesystem::path& file) override;
 
 protected:
     TextureId CreateTexture(const Bitmap& pixels) override;
     void DestroyTexture(TextureId texture) override;
     void Clear(Color background) override;
     void Draw(const TexturedQuad& quad) override;
+    void DrawMesh(TextureId texture, std::span<const MeshVertex> vertices,
+                  std::span<const int> indices, Color color) override;
     void Fill(const Placement& where, Color color) override;
     void SetClip(const PixelRect* clip) override;
 
@@ -44,6 +46,7 @@ private:
     SDL_Rect view_{0, 0, 0, 0};
     std::vector<SDL_Texture*> textures_;  // by id - 1; null where freed
     std::vector<TextureId> freeIds_;
+    std::vector<SDL_Vertex> mesh_;  // kept, so steady frames allocate nothing
 };
 
 }  // namespace engine

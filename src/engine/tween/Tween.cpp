@@ -1,6 +1,19 @@
 #include "Tween.h"
 
+#include "engine/util/Log.h"
+
 namespace engine {
+
+Tween Tween::To(Object* target, float* value, float end, float duration) {
+    if (!value) {
+        Log::Warning("Tween: no value to animate");
+        return {};
+    }
+    auto& manager = TweenManager::Get();
+    auto r = manager.Create(TweenKind::Value, target, duration, value);
+    r.cold->given = TweenValue::Of(end);
+    return Tween(manager.IdOf(r.index));
+}
 
 void Tween::KillAll(const Object* target, bool complete) {
     TweenManager::Get().KillAll(target, complete);

@@ -46,6 +46,10 @@ public:
     template <typename Getter, typename Setter>
     static Tween To(Object* target, Getter getter, Setter setter,
                     std::type_identity_t<TweenValueOf<Getter>> end, float duration);
+    // Writes straight into `*value`, which must live as long as the target (or the tween, with
+    // no target). Such tweens run as one batch before the getter/setter ones, so the per-frame
+    // pass makes no indirect call; among them, the newest on one value wins.
+    static Tween To(Object* target, float* value, float end, float duration);
     // An angle in degrees; see RotateMode for the way round.
     template <typename Getter, typename Setter>
     static Tween ToAngle(Object* target, Getter getter, Setter setter, float endDegrees,

@@ -55,7 +55,8 @@ TweenCold& TweenManager::Cold(uint32_t index) const {
     return chunks_[index >> Chunk::kShift]->cold[index & (Chunk::kSize - 1)];
 }
 
-TweenManager::Record TweenManager::Create(TweenKind kind, Object* target, float duration) {
+TweenManager::Record TweenManager::Create(TweenKind kind, Object* target, float duration,
+                                          float* field) {
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -70,11 +71,12 @@ TweenManager::Record TweenManager::Create(TweenKind kind, Object* target, float 
     h.state = TweenState::Playing;
     h.kind = kind;
     h.duration = std::max(0.0f, duration);
+    h.field = field;
     if (target) {
         c.aliveOwner = target->aliveFlag();
         h.alive = c.aliveOwner.get();
     }
-    active_.push_back(&h);
+    (field ? direct_ : active_).push_back(&h);
     return {&h, &c, index};
 }
 
@@ -90,9 +92,12 @@ TweenId TweenManager::IdOf(uint32_t index) const {
 }
 
 size_t TweenManager::count() const {
-    return size_t(std::count_if(active_.begin(), active_.end(), [](const TweenHot* h) {
-        return !Gone(*h) && !(h->flags & kNested);
-    }));
+    size_t n = 0;
+    for (const auto* batch : {&direct_, &active_})
+        n += size_t(std::count_if(batch->begin(), batch->end(), [](const TweenHot* h) {
+            return !Gone(*h) && !(h->flags & kNested);
+        }));
+    return n;
 }
 
 // ---- Control ----
@@ -114,14 +119,15 @@ void TweenManager::KillAll(const Object* target, bool complete) {
     if (!target) return;
     const bool* flag = target->aliveFlag().get();
     // Tweens that completion callbacks start meanwhile are left alone.
-    for (size_t i = 0, n = active_.size(); i < n; ++i) {
-        TweenHot& h = *active_[i];
-        if (h.alive != flag || Gone(h) || (h.flags & kNested)) continue;
-        if (complete)
-            CompleteNow(h.index);
-        else
-            Drop(h.index);
-    }
+    for (auto* batch : {&direct_, &active_})
+        for (size_t i = 0, n = batch->size(); i < n; ++i) {
+            TweenHot& h = *(*batch)[i];
+            if (h.alive != flag || Gone(h) || (h.flags & kNested)) continue;
+            if (complete)
+                CompleteNow(h.index);
+            else
+                Drop(h.index);
+        }
 }
 
 void TweenManager::SetPaused(TweenId id, bool paused) {
@@ -142,7 +148,7 @@ void TweenManager::ResolveNow(uint32_t index) {
     TweenHot& h = Hot(index);
     if (h.alive && !*h.alive) return;
     Resolve(index);
-    if (h.setter) h.setter(h.start);
+    Set(h, h.start);
 }
 
 // ---- Sequences ----
@@ -214,15 +220,29 @@ void TweenManager::Update() {
     Sweep();
     const float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     ++busy_;
-    for (size_t i = 0, n = active_.size(); i < n; ++i) {
-        TweenHot& h = *active_[i];
-        if (h.state != TweenState::Playing || (h.flags & kNested)) continue;
-        Step(h, (h.flags & kUnscaled) ? unscaled : scaled);
-    }
+    Pass<true>(direct_, scaled, unscaled);
+    Pass<false>(active_, scaled, unscaled);
     --busy_;
     Sweep();
 }
 
+template <bool Direct>
+void TweenManager::Pass(std::vector<TweenHot*>& batch, float scaled, float unscaled) {
+    for (size_t i = 0, n = batch.size(); i < n; ++i) {
+        TweenHot& h = *batch[i];
+        if (h.state != TweenState::Playing || (h.flags & kNested)) continue;
+        Step<Direct>(h, (h.flags & kUnscaled) ? unscaled : scaled);
+    }
+}
+
+void TweenManager::Set(TweenHot& h, const TweenValue& value) {
+    if (h.field)
+        *h.field = value.v[0];
+    else if (h.setter)
+        h.setter(value);
+}
+
+template <bool Direct>
 [[gnu::always_inline]] inline void TweenManager::Step(TweenHot& h, float dt) {
     uint32_t index = h.index;
     if (h.alive && !*h.alive) {
@@ -237,7 +257,11 @@ void TweenManager::Update() {
     double elapsed = h.position - h.delay;
     if (h.kind == TweenKind::Value && (h.flags & (kStarted | kHasOnUpdate)) == kStarted &&
         elapsed < h.duration - kEpsilon) {
-        h.setter(Lerp(h.start, h.end, EaseCurve(h.ease, float(elapsed) / h.duration)));
+        float p = EaseCurve(h.ease, float(elapsed) / h.duration);
+        if constexpr (Direct)
+            *h.field = h.start.v[0] * (1 - p) + h.end.v[0] * p;
+        else
+            h.setter(Lerp(h.start, h.end, p));
         return;
     }
     if (Goto(index, h.position)) Finish(index);
@@ -305,7 +329,7 @@ void TweenManager::Resolve(uint32_t index) {
     TweenCold& c = Cold(index);
     if (c.resolved) return;
     c.resolved = true;
-    TweenValue current = c.getter ? c.getter() : TweenValue{};
+    TweenValue current = c.getter ? c.getter() : h.field ? TweenValue::Of(*h.field) : TweenValue{};
     TweenValue given = c.relative ? current + c.given : c.given;
     h.start = c.from ? given : current;
     h.end = c.from ? current : given;
@@ -323,13 +347,13 @@ void TweenManager::Resolve(uint32_t index) {
     float u = h.duration > 0 ? float(at.local) / h.duration : 1.0f;
     if (h.loopType == LoopType::Yoyo && (at.loop & 1)) u = 1 - u;
     float p = EaseValue(h.ease, u);
-    if (!h.setter) return;
+    if (!h.setter && !h.field) return;
     TweenValue shift;
     if (h.loopType == LoopType::Incremental) shift = (h.end - h.start) * float(at.loop);
     if (h.kind == TweenKind::Value)
-        h.setter(Lerp(h.start, h.end, p) + shift);
+        Set(h, Lerp(h.start, h.end, p) + shift);
     else
-        h.setter(Cold(index).shape.Evaluate(h.start + shift, h.end + shift, p, h.duration));
+        Set(h, Cold(index).shape.Evaluate(h.start + shift, h.end + shift, p, h.duration));
 }
 
 // A sequence walks its timeline loop by loop, so every pass reaches its children and
@@ -437,7 +461,8 @@ void TweenManager::Drop(uint32_t index) {
 void TweenManager::Sweep() {
     if (!dirty_ || busy_) return;
     dirty_ = false;
-    std::erase_if(active_, [](const TweenHot* h) { return Gone(*h) || (h->flags & kNested); });
+    for (auto* batch : {&direct_, &active_})
+        std::erase_if(*batch, [](const TweenHot* h) { return Gone(*h) || (h->flags & kNested); });
     // By index: a destroyed capture may kill more tweens.
     for (size_t k = 0; k < doomed_.size(); ++k) {
         uint32_t index = doomed_[k];

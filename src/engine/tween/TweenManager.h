@@ -31,8 +31,9 @@ public:
         explicit operator bool() const { return hot != nullptr; }
     };
 
-    // A new playing record, first updated in the next Animate phase.
-    Record Create(TweenKind kind, Object* target, float duration);
+    // A new playing record, first updated in the next Animate phase; with `field`, a direct
+    // float tween that writes there.
+    Record Create(TweenKind kind, Object* target, float duration, float* field = nullptr);
     // The record of a live tween, or an empty one.
     Record Find(TweenId id);
     TweenId IdOf(uint32_t index) const;
@@ -73,7 +74,12 @@ private:
         return Cold(index).generation == generation;
     }
 
+    // One batch of the pass; direct float tweens take the shortcut without a call.
+    template <bool Direct>
+    void Pass(std::vector<TweenHot*>& batch, float scaled, float unscaled);
+    template <bool Direct>
     inline void Step(TweenHot& h, float dt);
+    inline void Set(TweenHot& h, const TweenValue& value);
     // Moves a tween to a position (its delay included); true when that is its end.
     bool Goto(uint32_t index, double position);
     bool Evaluate(uint32_t index, const LoopPoint& at);
@@ -95,10 +101,12 @@ private:
     bool Call(const std::function<void()>& callback, uint32_t index, uint32_t generation);
 
     std::vector<std::unique_ptr<Chunk>> chunks_;
-    uint32_t size_ = 0;              // records ever made
-    std::vector<uint32_t> free_;     // recycled records, next one at the back
-    std::vector<TweenHot*> active_;  // tweens updating on their own, in creation order
-    std::vector<uint32_t> doomed_;   // dropped, recycled at the next sweep
+    uint32_t size_ = 0;           // records ever made
+    std::vector<uint32_t> free_;  // recycled records, next one at the back
+    // Tweens updating on their own, in creation order, batched by kind: direct floats, others.
+    std::vector<TweenHot*> direct_;
+    std::vector<TweenHot*> active_;
+    std::vector<uint32_t> doomed_;  // dropped, recycled at the next sweep
     int busy_ = 0;   // > 0 during the pass or a callback: records are recycled afterwards
     int quiet_ = 0;  // > 0 while a sequence rewinds for a new loop: no callbacks
     bool dirty_ = false;

@@ -48,7 +48,8 @@ struct alignas(64) TweenHot {
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
     uint8_t flags = 0;
-    uint32_t index = 0;  // its place in the pool, for good
+    uint32_t index = 0;      // its place in the pool, for good
+    float* field = nullptr;  // a direct float tween's target value; such a tween has no setter
     InlineFunction<void(const TweenValue&)> setter;
 
     void Reset() {
@@ -62,6 +63,7 @@ struct alignas(64) TweenHot {
         ease = kDefaultEase;
         loopType = LoopType::Restart;
         flags = 0;
+        field = nullptr;
         setter.Reset();
     }
 };

@@ -1,7 +1,10 @@
 #pragma once
 // A sprite renderer drawn only inside the oval of another renderer: the rinse water shows inside
 // the mouth and never on the lips or below them, however low its level puts it.
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Math.h"
 
@@ -9,11 +12,9 @@ namespace game {
 
 class ClippedSpriteRenderer : public engine::SpriteRenderer {
 public:
-    // The oval is drawn as a stack of clipped strips on whole pixel rows: low strips where its
-    // sides curve fast, tall ones where they are nearly upright.
-    static constexpr float kBandPixels = 3;         // the lowest strip
-    static constexpr float kMaxBandPixels = 48;     // the tallest
-    static constexpr float kSideStepPixels = 1.5f;  // how far a side may move within one strip
+    // The part inside the oval is one textured mesh: a strip of rows between the oval's sides,
+    // spaced evenly around the oval, so the edge is smooth and costs about one sprite.
+    static constexpr int kOvalSegments = 48;  // rows from the bottom of the oval to its top
 
     // Scene data. Without clipTo nothing is clipped.
     engine::Ref<engine::SpriteRenderer> clipTo;
@@ -23,6 +24,12 @@ public:
     float clipRoundness = 2;
 
     void Draw() override;
+
+private:
+    // Kept between frames, so drawing allocates nothing once warm.
+    std::vector<float> rows_;
+    std::vector<engine::MeshVertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace game

@@ -6,7 +6,12 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDecoder.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "support/TestApp.h"
 
@@ -144,6 +149,49 @@ TEST_F(AudioClipTest, OggVorbisDecodesTheFixture) {
         peak[i % 2] = std::max(peak[i % 2], std::abs(samples[i]));
     EXPECT_NEAR(peak[0], 0.5f, 0.05f) << "left: a sine at amplitude 0.5";
     EXPECT_NEAR(peak[1], 0.25f, 0.05f) << "right: at amplitude 0.25";
+}
+
+// Vorbis clips decode on a worker thread after they load; whether the worker got there first or
+// the first use decodes them itself, the samples are the file's, as an eager decode gives.
+TEST_F(AudioClipTest, LazilyDecodedClipsHoldTheSamplesOfAnEagerDecode) {
+    std::ifstream in(kData / "tone.ogg", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    auto eager = engine::AudioDecoder::Decode("tone.ogg", bytes);
+    ASSERT_TRUE(eager);
+    for (const char* name : {"audio/first", "audio/second", "audio/third"})
+        CopyFixture(name + std::string(".ogg"));
+    // Used at once: taken from under the worker, or waited for.
+    auto first = AudioClip::Load("audio/first");
+    auto second = AudioClip::Load("audio/second");
+    auto third = AudioClip::Load("audio/third");
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(Samples(*third), eager->samples);
+    EXPECT_EQ(Samples(*first), eager->samples);
+    EXPECT_EQ(Samples(*second), eager->samples);
+}
+
+// A clip plays as soon as it loads, while it is still being decoded, and sounds the same.
+TEST_F(AudioClipTest, AClipStillDecodingPlaysAtOnceAndMixesAsADecodedOne) {
+    engine::GameObject::Create("Ears")->AddComponent<engine::AudioListener>();
+    std::ifstream in(kData / "tone.ogg", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    auto eager = engine::AudioDecoder::Decode("tone.ogg", bytes);
+    ASSERT_TRUE(eager);
+    auto peaks = [](std::shared_ptr<AudioClip> clip) {
+        auto* source = engine::GameObject::Create("Player")->AddComponent<engine::AudioSource>();
+        source->SetClip(std::move(clip));
+        source->Play();
+        std::vector<float> blocks;
+        for (int i = 0; i < 14; ++i) blocks.push_back(engine::Audio::Mix(1024).peak);
+        source->Stop();
+        return blocks;
+    };
+    CopyFixture("audio/streamed.ogg");
+    std::vector<float> streamed = peaks(AudioClip::Load("audio/streamed"));
+    std::vector<float> decoded = peaks(AudioClip::Create("decoded", eager->samples, 2, 44100));
+    EXPECT_EQ(streamed, decoded);
+    EXPECT_GT(streamed.front(), 0.3f);
+    EXPECT_EQ(streamed.back(), 0) << "ended";
 }
 
 TEST_F(AudioClipTest, LoadsAreCachedByName) {

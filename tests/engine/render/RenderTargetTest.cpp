@@ -2,9 +2,13 @@
 // sprites' texture rectangles, and nested clips.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 
+#include "engine/core/Drivers.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 
@@ -30,6 +34,7 @@ protected:
     void DestroyTexture(TextureId texture) override { alive.erase(texture); }
     void Clear(Color) override {}
     void Draw(const TexturedQuad& quad) override { drawn.push_back(quad); }
+    void DrawMesh(TextureId, std::span<const MeshVertex>, std::span<const int>, Color) override {}
     void Fill(const Placement&, Color) override {}
     void SetClip(const PixelRect* rect) override {
         clip = rect ? std::optional<PixelRect>(*rect) : std::nullopt;
@@ -64,6 +69,44 @@ TEST(RenderTarget, TexturesAreMadeOnceAndDroppedAfterGoingUnused) {
     EXPECT_TRUE(target.alive.empty()) << "the backend was told";
     Frame(target, draw);
     EXPECT_EQ(target.created, 2);
+}
+
+// Rasterises SVG documents one pixel narrower than asked, as a rounding rasteriser may.
+class NarrowCodec : public ImageCodec {
+public:
+    int rasterised = 0;
+    std::optional<Bitmap> Decode(std::string_view, std::string&) override { return {}; }
+    std::optional<Bitmap> Rasterize(std::string_view, int width, std::string&) override {
+        ++rasterised;
+        int w = std::max(width - 1, 1);
+        return Bitmap{w, 10, std::vector<uint32_t>(size_t(w) * 10, 0xFF00FF00)};
+    }
+};
+
+TEST(RenderTarget, AVectorSpriteIsRasterisedAgainAtItsOwnWidthOnceItsSizeHolds) {
+    Drivers installed = Drivers::Get();
+    auto codec = std::make_shared<NarrowCodec>();
+    Drivers::Install({.images = codec});
+    auto file = std::filesystem::temp_directory_path() / "render-target-test.svg";
+    std::ofstream(file) << "<svg width=\"100\" height=\"10\"></svg>";
+    auto sprite = Sprite::FromFile(file);
+    ASSERT_TRUE(sprite);
+    RecordingTarget target;
+    auto drawAt = [&](float width, int frames) {
+        for (int i = 0; i < frames; ++i)
+            Frame(target, [&] { target.DrawSprite(*sprite, {.rect = {0, 0, width, 10}}, {}); });
+        return codec->rasterised;
+    };
+    int start = codec->rasterised;
+    EXPECT_EQ(drawAt(100, 10), start + 1);
+    EXPECT_EQ(drawAt(101, 1), start + 1) << "a passing size is scaled from the texture there is";
+    EXPECT_EQ(target.drawn.back().source.width, 99);
+    EXPECT_EQ(drawAt(101, RenderTarget::kSettleFrames - 1), start + 1);
+    EXPECT_EQ(drawAt(101, 1), start + 2) << "a size that holds is rasterised";
+    EXPECT_EQ(drawAt(101, 30), start + 2) << "once, whatever width the rasteriser gave";
+    EXPECT_EQ(target.alive.size(), 1u) << "the old texture went";
+    Drivers::Install(installed);
+    std::filesystem::remove(file);
 }
 
 TEST(RenderTarget, SpriteStylesBecomeTextureRectanglesAndFlips) {
