@@ -1,21 +1,32 @@
 # The two commands of the README: `make run` starts the game, `make test` runs the test suite.
 # Both install what is missing first. `make test SAN=1` runs the tests under ASan and UBSan;
 # `make bench` builds in release mode and runs the benchmarks; `make soak` plays 200 treatments
-# under the sanitizers. `make sounds` regenerates
+# under the sanitizers. `make test TSAN=1` runs the tests that use threads under ThreadSanitizer;
+# `make fuzz SECONDS=N` runs each fuzz target for N seconds. `make sounds` regenerates
 # assets/audio/ with our sound generator and prints its measurements.
 SAN ?= 0
+TSAN ?= 0
+SECONDS ?= 60
+# The tests whose code runs threads: fetches, the sandbox SDKs, the image cache, the watchdog, the
+# network checker, and the whole app run by the end-to-end tests.
+TSAN_TESTS ?= Desktop|Sandbox|Consent|MainThread|CallbackThread|RemoteConfig|Image|Watchdog|Network|AdsInApp|EndToEnd|LevelPlay|Log
 JOBS ?= $(shell nproc)
 ARGS ?=
 
 ifeq ($(SAN),1)
 BUILD := build/san
 CONFIG := -DCMAKE_BUILD_TYPE=Debug -DDENTIST_SAN=ON
+else ifeq ($(TSAN),1)
+BUILD := build/tsan
+CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDENTIST_TSAN=ON
+TEST_FILTER := -R '$(TSAN_TESTS)'
+export TSAN_OPTIONS := halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tools/tsan.supp
 else
 BUILD := build/rel
 CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: setup configure build run test bench soak sounds clean format
+.PHONY: setup configure build run test bench soak sounds clean format fuzz kill-test
 
 setup:
 	@bash tools/setup.sh
@@ -31,7 +42,7 @@ run: configure
 	@$(BUILD)/dentist $(ARGS)
 
 test: build
-	@cd $(BUILD) && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --output-on-failure -j $(JOBS) --timeout 600
+	@cd $(BUILD) && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --output-on-failure -j $(JOBS) --timeout 600 $(TEST_FILTER)
 
 bench: setup
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TESTS=OFF -DDENTIST_BENCH=ON > /dev/null
@@ -45,6 +56,20 @@ soak: setup
 	@rm -rf build/soak-data
 	@ASAN_OPTIONS=detect_leaks=1 SDL_AUDIODRIVER=dummy build/san/dentist --headless \
 		--autoplay 200 --seed 1 --data-dir build/soak-data --log build/soak.log
+
+# SIGKILL at random moments of RUNS autoplayed runs; the saves must stay whole.
+RUNS ?= 200
+kill-test: build
+	@bash tools/kill-test.sh $(BUILD) $(RUNS)
+
+# Each fuzz target under libFuzzer with ASan and UBSan for SECONDS seconds; findings go to
+# build/fuzz/findings/ and fail the run.
+fuzz:
+	@bash tools/setup.sh fuzz
+	@cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DDENTIST_FUZZ=ON -DDENTIST_SAN=ON -DDENTIST_TESTS=OFF -DDENTIST_WERROR=OFF > /dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@bash fuzz/run.sh build/fuzz $(SECONDS)
 
 sounds: setup
 	@cmake -S . -B build/tools -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TOOLS=ON -DDENTIST_TESTS=OFF > /dev/null

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need. Idempotent: does nothing
-# when everything is there already.
+# Installs the Debian packages the build, the game and the tests need; `setup.sh fuzz` adds the
+# compiler the fuzz targets need. Idempotent: does nothing when everything is there already.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev
   fonts-dejavu-core
 )
+if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

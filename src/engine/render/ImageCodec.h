@@ -1,5 +1,5 @@
 #pragma once
-// Turns image files into pixels: bitmaps (PNG and the like) and SVG documents, rasterised at
+// Turns image files into pixels: bitmaps (PNG, JPEG, WebP) and SVG documents, rasterised at
 // any width. A backend implements it; with none installed no image decodes.
 #include <optional>
 #include <string>

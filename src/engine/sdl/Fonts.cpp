@@ -42,9 +42,14 @@ struct FontFile {
 };
 
 struct OpenFont {
+    OpenFont(std::shared_ptr<FontFile> bytes, TTF_Font* opened)
+        : file(std::move(bytes)), font(opened) {}
+    ~OpenFont() { TTF_CloseFont(font); }
+    OpenFont(const OpenFont&) = delete;
+    OpenFont& operator=(const OpenFont&) = delete;
+
     std::shared_ptr<FontFile> file;
     TTF_Font* font;
-    ~OpenFont() { TTF_CloseFont(font); }
 };
 
 TTF_Font* OpenFile(const std::string& name, int size) {

@@ -33,6 +33,17 @@ bool HasNoSize(std::string_view svg) {
     return true;
 }
 
+// Bitmaps come from outside (downloaded images): only the formats we serve are read, each by its
+// own loader. Left to guess, SDL_image tries every format it knows on unknown bytes, SVG too,
+// and its SVG loader leaks on such input.
+using Loader = SDL_Surface* (*)(SDL_RWops*);
+Loader BitmapLoader(SDL_RWops* rw) {
+    if (IMG_isPNG(rw)) return IMG_LoadPNG_RW;
+    if (IMG_isJPG(rw)) return IMG_LoadJPG_RW;
+    if (IMG_isWEBP(rw)) return IMG_LoadWEBP_RW;
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<Bitmap> SdlImageCodec::ToBitmap(SDL_Surface* surface) {
@@ -52,7 +63,16 @@ std::optional<Bitmap> SdlImageCodec::ToBitmap(SDL_Surface* surface) {
 }
 
 std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes, std::string& error) {
-    auto bitmap = ToBitmap(IMG_Load_RW(Reading(bytes), 1));
+    SDL_RWops* rw = Reading(bytes);
+    Loader load = rw ? BitmapLoader(rw) : nullptr;
+    if (!load) {
+        if (rw) SDL_RWclose(rw);
+        error = "not a PNG, JPEG or WebP image";
+        return std::nullopt;
+    }
+    SDL_Surface* surface = load(rw);
+    SDL_RWclose(rw);
+    auto bitmap = ToBitmap(surface);
     return bitmap ? bitmap : Failed(error);
 }
 
