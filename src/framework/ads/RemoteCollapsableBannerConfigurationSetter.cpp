@@ -11,17 +11,22 @@ namespace {
 
 std::optional<CollapsibleBannerConfiguration> Read(const std::string& key) {
     auto document = RemoteDocument::Object(key);
-    if (!document) return std::nullopt;
-    CollapsibleBannerConfiguration c;
-    bool read = RemoteDocument::Read(*document, "Enabled", c.Enabled) &&
-                RemoteDocument::Read(*document, "StartingGame", c.StartingGame) &&
-                RemoteDocument::Read(*document, "Frequency", c.Frequency) &&
-                RemoteDocument::Read(*document, "MaxSecondsInGame", c.MaxSecondsInGame);
-    if (!read) return std::nullopt;
-    return c;
+    return document ? RemoteCollapsableBannerConfigurationSetter::FromDocument(*document)
+                    : std::nullopt;
 }
 
 }  // namespace
+
+std::optional<CollapsibleBannerConfiguration>
+RemoteCollapsableBannerConfigurationSetter::FromDocument(const nlohmann::json& document) {
+    CollapsibleBannerConfiguration c;
+    bool read = RemoteDocument::Read(document, "Enabled", c.Enabled) &&
+                RemoteDocument::Read(document, "StartingGame", c.StartingGame) &&
+                RemoteDocument::Read(document, "Frequency", c.Frequency) &&
+                RemoteDocument::Read(document, "MaxSecondsInGame", c.MaxSecondsInGame);
+    if (!read) return std::nullopt;
+    return c;
+}
 
 void RemoteCollapsableBannerConfigurationSetter::Start() {
     FirebaseManager* firebase = FirebaseManager::Instance();

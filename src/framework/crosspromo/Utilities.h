@@ -75,8 +75,8 @@ public:
     // The app store's developer page of an account (the default page for any other value).
     static std::string GetStoreURL(QuillomarAccounts account);
 
-    // Every way out of the app: tells the ads the coming absence is the app's own, then hands
-    // the address to the system. The parents' age check goes in front of the callers of this.
+    // Every way out of the app: after the parents' age check passes, tells the ads the coming
+    // absence is the app's own and hands the address to the system.
     static void OpenOutsideLink(const std::string& url);
 
     // Puts the picture at `url` into `target` once it arrives, or `placeholder` when it cannot

@@ -8,7 +8,10 @@ namespace Quillomar {
 std::optional<nlohmann::json> RemoteDocument::Object(std::string_view key) {
     const FirebaseManager* firebase = FirebaseManager::Instance();
     if (!firebase) return std::nullopt;
-    std::string text = firebase->GetValue(key);
+    return Parse(firebase->GetValue(key));
+}
+
+std::optional<nlohmann::json> RemoteDocument::Parse(std::string_view text) {
     if (text.empty()) return std::nullopt;
     std::string error;
     auto document = engine::ParseJson(text, error);

@@ -14,6 +14,8 @@ class RemoteDocument {
 public:
     // The object under `key` of the remote configuration; none when unreadable.
     static std::optional<nlohmann::json> Object(std::string_view key);
+    // The text of a value as such an object; none when it is empty, not JSON or no object.
+    static std::optional<nlohmann::json> Parse(std::string_view text);
 
     // Reads `name` of `object` into `field` when present; false when it has the wrong type.
     template <typename T>

@@ -10,9 +10,12 @@ using engine::Log;
 
 std::optional<AdsConfiguration> RemoteAdsConfigurationSetter::Read(const std::string& key) {
     auto document = RemoteDocument::Object(key);
-    if (!document) return std::nullopt;
+    return document ? FromDocument(*document) : std::nullopt;
+}
+
+std::optional<AdsConfiguration> RemoteAdsConfigurationSetter::FromDocument(
+    const nlohmann::json& d) {
     AdsConfiguration c;
-    const nlohmann::json& d = *document;
     bool read = RemoteDocument::Read(d, "TimeNoAds", c.TimeNoAds) &&
                 RemoteDocument::Read(d, "TimeHighCPM", c.TimeHighCPM) &&
                 RemoteDocument::Read(d, "TimeMediumCPM", c.TimeMediumCPM) &&

@@ -2,6 +2,7 @@
 // Installs the remote ad timing document "AdSettings" in the ads manager. Called by scene wiring
 // once the remote configuration is ready and before the ads manager initializes, which reads the
 // phase lengths once.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@ public:
     void SetAdsConfigurationFromRemote();
     // The document under `key`, checked; none when it cannot be read.
     static std::optional<AdsConfiguration> Read(const std::string& key);
+    static std::optional<AdsConfiguration> FromDocument(const nlohmann::json& document);
 };
 
 }  // namespace Quillomar
