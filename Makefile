@@ -8,8 +8,9 @@ SAN ?= 0
 TSAN ?= 0
 SECONDS ?= 60
 # The tests whose code runs threads: fetches, the sandbox SDKs, the image cache, the watchdog, the
-# network checker, and the whole app run by the end-to-end tests.
-TSAN_TESTS ?= Desktop|Sandbox|Consent|MainThread|CallbackThread|RemoteConfig|Image|Watchdog|Network|AdsInApp|EndToEnd|LevelPlay|Log
+# network checker, the sound decoder and the raster cache's writer, and the whole app run by the
+# end-to-end tests.
+TSAN_TESTS ?= Desktop|Sandbox|Consent|MainThread|CallbackThread|RemoteConfig|Image|Watchdog|Network|AdsInApp|EndToEnd|LevelPlay|Log|AudioClip|RasterCache|AppLife|PauseDuringAds|CrossPromo
 JOBS ?= $(shell nproc)
 ARGS ?=
 
@@ -49,13 +50,17 @@ bench: setup
 	@cmake --build build/bench -j $(JOBS)
 	@bash bench/run.sh build/bench
 
-# 200 autoplayed treatments under AddressSanitizer and LeakSanitizer: no error, no leak.
+# 200 autoplayed treatments and 30 minutes of a child at the keyboard under AddressSanitizer and
+# LeakSanitizer: no error, no leak.
 soak: setup
 	@cmake -S . -B build/san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDENTIST_SAN=ON > /dev/null
 	@cmake --build build/san -j $(JOBS) --target dentist
 	@rm -rf build/soak-data
 	@ASAN_OPTIONS=detect_leaks=1 SDL_AUDIODRIVER=dummy build/san/dentist --headless \
 		--autoplay 200 --seed 1 --data-dir build/soak-data --log build/soak.log
+	@rm -rf build/soak-monkey
+	@ASAN_OPTIONS=detect_leaks=1 SDL_AUDIODRIVER=dummy build/san/dentist --headless \
+		--monkey 1800 --seed 1 --data-dir build/soak-monkey --log build/soak-monkey.log
 
 # SIGKILL at random moments of RUNS autoplayed runs; the saves must stay whole.
 RUNS ?= 200

@@ -422,3 +422,78 @@ TEST_F(EndToEnd, TheRemoteScheduleShowsTheRatingInvitationAfterTheFirstGame) {
     EXPECT_EQ(engine::Prefs::GetInt("yJtjCbD7d1VkOyZ9", 0), 1) << "one game counted";
     EXPECT_EQ(engine::Prefs::GetInt("F9u8w09oQntzBITU", 0), 1) << "one session counted";
 }
+
+namespace {
+
+// What would tell this device or this family apart: identifier and location keys, and this
+// machine's own names.
+struct PrivacyCheck {
+    std::set<std::string> forbiddenKeys{"device_id",     "deviceid",  "advertising_id",
+                                        "advertisingid", "adid",      "idfa",
+                                        "idfv",          "gaid",      "android_id",
+                                        "imei",          "mac",       "serial",
+                                        "latitude",      "longitude", "lat",
+                                        "lon",           "location",  "ip",
+                                        "user_id",       "userid"};
+    std::vector<std::string> machineNames;
+    std::vector<std::string> findings;
+
+    PrivacyCheck() {
+        for (const char* file : {"/etc/machine-id", "/etc/hostname"}) {
+            std::ifstream in(file);
+            std::string name;
+            if (std::getline(in, name) && name.size() >= 4) machineNames.push_back(name);
+        }
+        if (const char* user = std::getenv("USER"); user && std::string(user).size() >= 4)
+            machineNames.push_back(user);
+    }
+    static std::string Lower(std::string text) {
+        for (char& c : text) c = char(std::tolower((unsigned char)c));
+        return text;
+    }
+    void Walk(const nlohmann::json& value, const std::string& where) {
+        if (value.is_object()) {
+            for (auto& [key, inner] : value.items()) {
+                if (forbiddenKeys.count(Lower(key))) findings.push_back(where + ": key " + key);
+                Walk(inner, where);
+            }
+            // A parameter list: {"name": ..., "value": ...}.
+            if (value.contains("name") && value["name"].is_string() &&
+                forbiddenKeys.count(Lower(value["name"].get<std::string>())))
+                findings.push_back(where + ": parameter " + value["name"].get<std::string>());
+        } else if (value.is_array()) {
+            for (const auto& inner : value) Walk(inner, where);
+        } else if (value.is_string()) {
+            for (const auto& name : machineNames)
+                if (value.get<std::string>().find(name) != std::string::npos)
+                    findings.push_back(where + ": this machine's name in " + value.dump());
+        }
+    }
+    void Lines(const std::string& text, const std::string& where) {
+        for (const auto& line : JsonLines(text)) Walk(line, where);
+    }
+};
+
+}  // namespace
+
+// Every event, attribution record and ad request that the careful player and the random one
+// cause carries nothing that identifies the device, the child or where they are.
+TEST_F(EndToEnd, NothingSentIdentifiesTheDeviceOrTheChild) {
+    ASSERT_EQ(Autoplay(2, 3), 0) << output;
+    fs::path monkeyRun = dir / "monkey";
+    fs::create_directories(monkeyRun);
+    ASSERT_EQ(std::system((std::string(DENTIST_EXE) + " --headless --monkey 300 --seed 2" +
+                           " --data-dir " + monkeyRun.string() + " > /dev/null 2>&1")
+                              .c_str()),
+              0);
+    PrivacyCheck check;
+    size_t files = 0;
+    for (const fs::path& folder : {dir, monkeyRun})
+        for (const char* name : {"analytics.jsonl", "attribution.jsonl", "ads.jsonl"})
+            if (fs::exists(folder / name)) {
+                check.Lines(Read(folder / name), name);
+                ++files;
+            }
+    EXPECT_GE(files, 5u) << "both runs left their traces";
+    EXPECT_TRUE(check.findings.empty()) << check.findings.front();
+}
