@@ -81,12 +81,28 @@ void LocalHttpServer::Answer(int client) {
     auto answerAt = Clock::now() + std::chrono::duration<double>(response.delaySeconds);
     while (!stop_ && Clock::now() < answerAt)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::string reply = "HTTP/1.1 " + std::to_string(response.status) +
-                        " Canned\r\nContent-Type: application/json\r\nContent-Length: " +
-                        std::to_string(response.contentLength.value_or(response.body.size())) +
-                        "\r\n" + response.headers + "Connection: close\r\n\r\n" + response.body;
+    std::string length =
+        response.sendLength
+            ? "Content-Length: " +
+                  std::to_string(response.contentLength.value_or(response.body.size())) + "\r\n"
+            : "";
+    std::string head = "HTTP/1.1 " + std::to_string(response.status) +
+                       " Canned\r\nContent-Type: application/json\r\n" + length + response.headers +
+                       "Connection: close\r\n\r\n";
     // The client may have given up already; that must not raise SIGPIPE.
-    ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    auto send = [client](const char* data, size_t size) {
+        return ::send(client, data, size, MSG_NOSIGNAL) == ssize_t(size);
+    };
+    if (!send(head.data(), head.size())) return;
+    if (response.bytesPerSecond <= 0) {
+        send(response.body.data(), response.body.size());
+        return;
+    }
+    auto pause = std::chrono::duration<double>(1 / response.bytesPerSecond);
+    for (size_t i = 0; i < response.body.size() && !stop_; ++i) {
+        if (!send(&response.body[i], 1)) return;
+        std::this_thread::sleep_for(pause);
+    }
 }
 
 }  // namespace testing_support

@@ -19,6 +19,8 @@ public:
         double delaySeconds = 0;              // before answering
         std::string headers;                  // more header lines, each ending "\r\n"
         std::optional<size_t> contentLength;  // claimed instead of the body's size
+        bool sendLength = true;               // false: the body ends where the connection does
+        double bytesPerSecond = 0;            // the body trickled out at this rate; 0: at once
     };
 
     explicit LocalHttpServer(std::map<std::string, Response> routes, double lifetimeSeconds = 30);
