@@ -152,13 +152,14 @@ UrlParams Utilities::GetURLParams(std::string_view url) {
 
 std::string Utilities::AddParamsToURL(std::string_view url, const UrlParams& parameters) {
     UrlParams params = GetURLParams(url);
-    for (const auto& [key, value] : parameters) {
+    // Not a structured binding: older clang (the Android NDK's too) cannot capture one.
+    for (const auto& parameter : parameters) {
         auto it = std::find_if(params.begin(), params.end(),
-                               [&](const auto& pair) { return pair.first == key; });
+                               [&](const auto& pair) { return pair.first == parameter.first; });
         if (it != params.end())
-            it->second = value;
+            it->second = parameter.second;
         else
-            params.emplace_back(key, value);
+            params.push_back(parameter);
     }
     std::string out = GetNonParamsURL(url);
     for (size_t i = 0; i < params.size(); ++i)
