@@ -5,13 +5,10 @@
 #include "CrossPromoInfoLoader.h"
 #include "Utilities.h"
 #include "engine/core/Time.h"
+#include "engine/util/Math.h"
 #include "framework/events/EventManager.h"
 
 namespace Quillomar::CrossPromo {
-
-namespace {
-constexpr float kPi = 3.14159265358979f;
-}
 
 void CrossPromoBarGameBox::Validate() const {
     Require(m_canvas, "m_canvas");
@@ -85,7 +82,7 @@ engine::Routine CrossPromoBarGameBox::CR_ZoomAnimation(float maxScaleVariation) 
     float start = engine::Time::realtimeSinceStartup();
     for (;;) {
         float t = engine::Time::realtimeSinceStartup() - start;
-        float s = 1 + maxScaleVariation * (std::sin(2 * kPi * t) + 1) / 2;
+        float s = 1 + maxScaleVariation * (std::sin(2 * engine::kPi * t) + 1) / 2;
         transform()->SetLocalScale({s, s, s});
         co_await engine::NextFrame();
     }
@@ -95,7 +92,7 @@ engine::Routine CrossPromoBarGameBox::CR_RotateAnimation(float maxAngle) {
     float start = engine::Time::realtimeSinceStartup();
     for (;;) {
         float t = engine::Time::realtimeSinceStartup() - start;
-        transform()->SetLocalRotation(maxAngle * std::sin(kPi * t));
+        transform()->SetLocalRotation(maxAngle * std::sin(engine::kPi * t));
         co_await engine::NextFrame();
     }
 }
