@@ -1,8 +1,11 @@
 // Sprites, clips and fonts share one cache: loaded once, unloaded when nothing holds them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -37,6 +40,15 @@ protected:
         Resources::SetRoot(root);
     }
     void TearDown() override { Resources::SetRoot(DENTIST_ASSETS_DIR); }
+
+    // Clips decode on a worker that holds them while it works; what the cache alone holds is
+    // what these tests are about, so they wait for the worker to let go.
+    static void SettleDecoding(const std::weak_ptr<AudioClip>& clip, long holders) {
+        if (auto c = clip.lock()) c->AwaitFrames(c->frames());
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (clip.use_count() > holders && std::chrono::steady_clock::now() < end)
+            std::this_thread::yield();
+    }
 };
 
 TEST_F(ResourceCacheTest, UnloadDropsWhatNothingHoldsAndKeepsTheRest) {
@@ -44,6 +56,7 @@ TEST_F(ResourceCacheTest, UnloadDropsWhatNothingHoldsAndKeepsTheRest) {
     auto sprite = Sprite::Load("sprites/dot");
     std::weak_ptr<AudioClip> dropped = AudioClip::Load("audio/other");
     ASSERT_TRUE(held && sprite && !dropped.expired());
+    SettleDecoding(dropped, 1);
     ASSERT_TRUE(Fonts::Get("fonts/Comfortaa-Bold", 20));
     EXPECT_EQ(AudioClip::Load("audio/tone"), held) << "a second load is the cached clip";
 
@@ -64,6 +77,7 @@ TEST_F(ResourceCacheTest, EngineResetUnloadsWhatIsNotInUse) {
     std::weak_ptr<Sprite> sprite = Sprite::Load("sprites/dot");
     std::weak_ptr<AudioClip> clip = AudioClip::Load("audio/tone");
     ASSERT_FALSE(sprite.expired() || clip.expired());
+    SettleDecoding(clip, 1);
     Engine::Get().Reset();
     EXPECT_TRUE(sprite.expired());
     EXPECT_TRUE(clip.expired());
