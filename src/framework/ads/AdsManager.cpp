@@ -338,6 +338,11 @@ void AdsManager::OnAppResumed() {
     m_appPausedInternally = false;
 }
 
+// An ad on screen when the manager goes never closes: its show ends here.
+void AdsManager::OnDestroy() {
+    for (auto& format : adFormats) format->AbandonShow();
+}
+
 // --- Revenue, device, shutdown --------------------------------------------------------------
 
 void AdsManager::AdOnPaidEvent(const AdCallbackInfo& info, const AdRevenueData& data) {

@@ -145,6 +145,7 @@ protected:
     void Start() override;
     void Initialize() override { Initialize(m_initMode); }
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
     void ChooseRegionNetworks();

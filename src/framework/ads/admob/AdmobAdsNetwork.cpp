@@ -347,11 +347,10 @@ void AdmobAdsNetwork::Deliver(AdFormat format, SdkEvent event, const std::string
         case SdkEvent::Opened:
             return target.OnShowEvent(info);
         case SdkEvent::FailedToShow:
-            if (format != AdFormat::REWARDED_INTERSTITIAL) return target.OnShowFailedEvent(info);
-            // A rewarded interstitial that cannot show is loaded again; it is not on screen, or
-            // its retry would find it showing and load nothing.
-            target.showing = false;
-            return target.OnLoadFailedEvent(info);
+            // A rewarded interstitial that cannot show is loaded again, with the back-off.
+            if (format == AdFormat::REWARDED_INTERSTITIAL)
+                return target.OnShowFailedReloadEvent(info);
+            return target.OnShowFailedEvent(info);
         case SdkEvent::Impression:
             return target.OnImpressionEvent(info);
         case SdkEvent::Clicked:
