@@ -62,6 +62,7 @@ AdFormatBase& AdsManager::GetAdFormatBase(AdFormat format) const {
 
 void AdsManager::Awake() {
     SingletonInitializableSystem<AdsManager>::Awake();
+    if (storedSwitches_) storedSwitches_(*this);
     ChooseRegionNetworks();
     CollectActiveNetworks();
     for (int i = 0; i < kAdFormatCount; ++i) adFormats[i]->adsNetwork = m_regionAdsNetworks[i];
