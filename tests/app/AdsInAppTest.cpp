@@ -30,6 +30,7 @@
 #include "platform/ConsentInfo.h"
 #include "platform/LevelPlay.h"
 #include "platform/MobileAds.h"
+#include "platform/desktop/DesktopConsentInfo.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopRemoteConfigAnalytics.h"
 
@@ -228,6 +229,30 @@ TEST_P(PrivacyOptions, ShowInTheSettingsOnlyInARegulatedRegion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Region, PrivacyOptions, ::testing::Bool());
+
+// A parent who refused ads at first can allow them later in the privacy options: the ads start
+// then, in the same run.
+TEST_F(AdsInApp, AfterARefusalThePrivacyOptionsCanStillAllowAds) {
+    platform::Device::Set(
+        std::make_unique<platform::DesktopDevice>("config/devices/regulated-region"));
+    ASSERT_TRUE(ReachMenu());
+    auto& consent = static_cast<platform::DesktopConsentInfo&>(platform::ConsentInfo::Get());
+    ASSERT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 5));
+    pointer.TapScreen(consent.declineButton()->center());
+    app.StepSeconds(20);
+    auto* ads = AdsManager::Instance();
+    EXPECT_FALSE(ads->IsInitialized());
+    EXPECT_FALSE(consent.formShowing()) << "not asked again by itself";
+
+    TapUi("Settings");
+    app.StepSeconds(1);
+    TapUi("PrivacyOptions");
+    app.Step();
+    ASSERT_TRUE(PassAgeCheck());
+    ASSERT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 2));
+    pointer.TapScreen(consent.allowButton()->center());
+    EXPECT_TRUE(app.StepUntil([&] { return ads->IsInitialized(); }, 15));
+}
 
 }  // namespace
 
