@@ -3,7 +3,6 @@
 // impression-level revenue. The SDK raises its events on the main thread, so they reach the
 // formats directly. A fullscreen ad freezes the game (time and sound) until it ends, closed or
 // not; so does the app's suspension, and the pauses nest.
-#include <array>
 #include <functional>
 #include <string>
 
