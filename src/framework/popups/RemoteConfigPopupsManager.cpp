@@ -109,7 +109,7 @@ void RemoteConfigPopupsManager::Awake() {
 }
 
 void RemoteConfigPopupsManager::Start() {
-    auto* firebase = FirebaseManager::Instance();
+    auto* firebase = FirebaseManager::Required();
     if (firebase && firebase->IsInitialized())
         LoadDocument();
     else if (firebase)
