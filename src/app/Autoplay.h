@@ -60,7 +60,7 @@ private:
     engine::Routine Drain();
     // The stage's first rubbed tool with a tooth to treat works until none is left.
     engine::Routine Rubbing(game::Dentist::GameState stage);
-    engine::Routine RubTeeth(game::StageTool* tool, bool (*needs)(game::Diente*));
+    engine::Routine RubTeeth(game::StageTool* tool);
 
     // The suction tool is in and this player would use it now.
     bool ShouldDrain() const;

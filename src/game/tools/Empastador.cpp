@@ -17,7 +17,7 @@ void Empastador::ExitAnimation() {
 
 void Empastador::OnEndDrag(engine::PointerEventData& e) {
     StageTool::OnEndDrag(e);
-    if (!AnyDiente(EstadoCarie::esperandoEmpaste)) StageOver();
+    if (!HasWork()) StageOver();
 }
 
 void Empastador::OnTipStay(engine::Collider2D* other) {

@@ -117,7 +117,7 @@ TEST_F(AudioManagerTest, EffectsUseThePlainOrThePitchedSourcesInRotation) {
     Build();
     engine::Audio::ClearPlayed();
     manager->PlaySound("plain");
-    for (int i = 0; i < 4; ++i) manager->PlaySound("wobbly", 2.0f);
+    for (int i = 0; i < 4; ++i) manager->PlaySound("wobbly", {.volume = 2});
     const auto& played = engine::Audio::played();
     ASSERT_EQ(played.size(), 5u);
     EXPECT_EQ(played[0].source, "sfx");
