@@ -67,7 +67,7 @@ const Stage kStages[] = {
 };
 
 bool GoalMet(const Dentist& dentist, const Stage& row) {
-    return std::ranges::none_of(row.tools, [&](ToolField field) {
+    return std::none_of(row.tools.begin(), row.tools.end(), [&](ToolField field) {
         StageTool* tool = field.read ? field.read(dentist) : nullptr;
         return tool && tool->HasWork();
     });

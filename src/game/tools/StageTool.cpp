@@ -127,9 +127,10 @@ const char* StageTool::HintPrompt() const {
 bool StageTool::HasWork() const {
     if (FindTooth([this](Diente& d) { return Needs(d); })) return true;
     Boca* boca = Boca::Instance();
-    return boca && std::ranges::any_of(boca->Gominolas(), [this](const engine::Ref<Gominola>& g) {
-               return g && Picks(*g);
-           });
+    if (!boca) return false;
+    const auto& gominolas = boca->Gominolas();
+    return std::any_of(gominolas.begin(), gominolas.end(),
+                       [this](const engine::Ref<Gominola>& g) { return g && Picks(*g); });
 }
 
 void StageTool::StageOver() const {
