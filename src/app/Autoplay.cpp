@@ -25,10 +25,6 @@
 #include "game/session/Dentist.h"
 #include "game/session/StageCheer.h"
 #include "game/tools/Aspirador.h"
-#include "game/tools/Cepillo.h"
-#include "game/tools/Empastador.h"
-#include "game/tools/Fresa.h"
-#include "game/tools/Gancho.h"
 #include "game/tools/Pinzas.h"
 #include "game/tools/PinzasGominolas.h"
 #include "game/tools/Tenazas.h"
@@ -79,27 +75,6 @@ Vector3 ClampToView(Vector3 p) {
     Vector3 high = camera->ViewportToWorldPoint({0.98f, 0.98f, 0});
     return {std::clamp(p.x, low.x, high.x), std::clamp(p.y, low.y, high.y), 0};
 }
-
-// The tools a child rubs over the teeth it Needs, by stage; in a stage with two, the first with
-// work left goes first. A tool whose stage ends when it is let go with no work left is taken up
-// even then.
-struct RubbedTool {
-    State stage;
-    game::StageTool* (*tool)(const Dentist&);
-    bool endsAtRelease = false;
-};
-
-template <auto Member>
-game::StageTool* ToolOf(const Dentist& dentist) {
-    return (dentist.*Member).get();
-}
-
-const RubbedTool kRubbedTools[] = {
-    {State::Wash, ToolOf<&Dentist::_Cepillo>},
-    {State::Wash, ToolOf<&Dentist::_Gancho>},
-    {State::Cavities, ToolOf<&Dentist::_Fresa>, true},
-    {State::Filling, ToolOf<&Dentist::_Empastador>, true},
-};
 
 }  // namespace
 
@@ -240,11 +215,6 @@ engine::Routine Autoplay::Treat() {
             case State::Tongs:
                 co_await Extraction();
                 break;
-            case State::Wash:
-            case State::Cavities:
-            case State::Filling:
-                co_await Rubbing(dentist->CurrentGameState());
-                break;
             case State::broken:
                 co_await BrokenPieces();
                 break;
@@ -252,7 +222,7 @@ engine::Routine Autoplay::Treat() {
                 co_await Celebrate();
                 break;
             default:
-                co_await engine::NextFrame();
+                co_await Rubbing();
         }
     }
 }
@@ -368,10 +338,10 @@ engine::Routine Autoplay::RubTeeth(game::StageTool* tool) {
     co_await Release();
 }
 
-engine::Routine Autoplay::Rubbing(State stage) {
-    for (const RubbedTool& row : kRubbedTools) {
-        game::StageTool* tool = row.stage == stage ? row.tool(*Dentist::Instance()) : nullptr;
-        if (Usable(tool) && tool->Tip() && (row.endsAtRelease || tool->HasWork())) {
+engine::Routine Autoplay::Rubbing() {
+    const std::vector<game::StageTool*> tools = Dentist::Instance()->CurrentTools();
+    for (game::StageTool* tool : tools) {
+        if (tool->Tip() && (tool->EndsAtRelease() || tool->HasWork())) {
             co_await RubTeeth(tool);
             co_return;
         }

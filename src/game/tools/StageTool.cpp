@@ -104,6 +104,7 @@ void StageTool::OnDrag(engine::PointerEventData& e) {
 void StageTool::OnEndDrag(engine::PointerEventData& e) {
     RaiseDropped();
     ReturnToStart();
+    if (EndsAtRelease() && !HasWork()) StageOver();
 }
 
 void StageTool::Follow(Vector3 target) {

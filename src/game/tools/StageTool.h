@@ -44,6 +44,8 @@ public:
 
     // Some tooth or candy of the mouth is still needed by this tool.
     bool HasWork() const;
+    // The stage ends at the first release once the tool has no work left, not as the work ends.
+    virtual bool EndsAtRelease() const { return false; }
 
     // The tool's working tip, whose contacts reach OnTipEnter and OnTipStay.
     virtual engine::GameObject* Tip() const = 0;
