@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "support/TestApp.h"
@@ -30,11 +31,11 @@ using engine::World;
 class Busy : public engine::Component {
 public:
     void Update() override {
-        if (victim) engine::Destroy(victim);
+        if (victim) engine::Destroy(victim.get());
         if (spawn) GameObject::Create("spawned")->AddComponent<Busy>();
         spawn = false;
     }
-    engine::Component* victim = nullptr;
+    engine::Ref<engine::Component> victim;
     bool spawn = false;
 };
 
