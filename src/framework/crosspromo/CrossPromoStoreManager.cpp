@@ -15,6 +15,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/events/EventManager.h"
 #include "framework/parental/AgeVerification.h"
+#include "framework/scenes/SceneNames.h"
 
 namespace Quillomar::CrossPromo {
 
@@ -226,7 +227,8 @@ void CrossPromoStoreManager::LoadFeaturedCoroutine() {
 
 void CrossPromoStoreManager::ClickBackButton() {
     std::string back = engine::Prefs::GetString(Utilities::_PP_backSceneKey);
-    if (back.empty() || engine::SceneManager::BuildIndexOf(back) < 0) back = "CharacterSelection";
+    if (back.empty() || engine::SceneManager::BuildIndexOf(back) < 0)
+        back = SceneNames::CharacterSelection;
     engine::SceneManager::LoadScene(back);
 }
 

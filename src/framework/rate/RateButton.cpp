@@ -19,7 +19,7 @@ void RateButton::OnDestroy() {
 void RateButton::OnClick() {
     AgeVerification::Ask([] {
         if (auto* ads = AdsManager::Instance()) ads->SetAppPausedInternally();
-        if (auto* rate = RateNativo::Instance()) rate->Rate();
+        if (auto* rate = RateNativo::Required()) rate->Rate();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "SandboxProfile.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "JsonProfile.h"
 #include "engine/util/Log.h"
