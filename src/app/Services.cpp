@@ -147,12 +147,17 @@ GameObject* BuildPopupManager(Transform* parent) {
 }
 
 // The app starts counting in the menu, the first screen a child plays on; every later entry to
-// the menu is a return to it.
+// the menu but from the store is a return to it.
 GameObject* BuildRemoteConfigPopupsManager(Transform* parent) {
     GameObject* go = ServiceRoot("RemoteConfigPopupsManager", parent);
     auto* manager = go->AddComponent<RemoteConfigPopupsManager>();
     manager->appStartTargetScene = Quillomar::SceneNames::CharacterSelection;
     manager->menuSceneName = Quillomar::SceneNames::CharacterSelection;
+    // A parent's visit to the store is no return from play.
+    manager->ignoredSceneNames = {Quillomar::SceneNames::CrossPromoStore};
+    // A child gets back to play: one break between treatments, and none right after an ad.
+    manager->quietSecondsAfterAd = 30;
+    manager->oneInterruptionBetweenGames = true;
     return go;
 }
 
