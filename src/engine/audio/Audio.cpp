@@ -213,18 +213,17 @@ void Audio::EndFrame() {
 
 void Audio::Reset() {
     device_.Close();
-    mixer_.StopAll();
+    // Afresh, the limiter too: a loud sum before the reset must not quieten what follows it.
+    mixer_ = VoiceMixer();
     for (Voice& v : voices_) v.Free();
     played_.clear();
     outputChosen_ = false;
     paused_ = false;
-    mixer_.SetPaused(false);
     warnedNoListener_ = warnedFull_ = false;
     listenersEnabled_ = listenersAwake_ = 0;
     clockStart_ = Time::realtimeAsDouble();
     clockFrames_ = 0;
     lastLevel_ = {};
-    mixer_.ClearMeters();
     busGroups_.fill({});
 }
 

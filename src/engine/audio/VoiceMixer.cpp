@@ -39,10 +39,6 @@ void VoiceMixer::Start(int slot, PcmView pcm, const VoiceParams& params) {
     v.active = (pcm.data || pcm.stream) && pcm.frames > 0;
 }
 
-void VoiceMixer::StopAll() {
-    for (Voice& v : voices_) v.active = false;
-}
-
 bool VoiceMixer::Ready(const Voice& v, int frames) {
     const PcmView& pcm = v.pcm;
     // The frame after the last one read, for the interpolation, and a spare.

@@ -57,7 +57,6 @@ public:
     void Start(int slot, PcmView pcm, const VoiceParams& params);
     void Update(int slot, const VoiceParams& params) { voices_[slot].params = params; }
     void Stop(int slot) { voices_[slot].active = false; }
-    void StopAll();
     bool active(int slot) const { return voices_[slot].active; }
     // Playback position in clip frames.
     double position(int slot) const { return voices_[slot].position; }

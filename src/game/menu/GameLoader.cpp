@@ -2,11 +2,13 @@
 
 #include "DataAcces.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Prefs.h"
 #include "framework/audio/AudioManager.h"
 
 namespace game {
 
 void GameLoader::Start() {
+    engine::Prefs::Batch oneSave;
     DataAcces::AddNewSessionCount();
     DataAcces::SetCurrentSessionStartTime();
     DataAcces::ResetCharactersState();
