@@ -84,6 +84,32 @@ TEST_F(AudioClipStream, ARingFarSmallerThanTheClipHoldsTheWholeDecodeLapAfterLap
     EXPECT_LE(stream.decoded(), 3 * frames + 1500 + stream.capacity()) << "never past the ring";
 }
 
+// A stream that claims more frames than its data holds (here its last page's granule, raised,
+// fails its checksum): each lap is silent from where the data ends, exactly as a whole decode
+// fills it, and the next lap starts over.
+TEST_F(AudioClipStream, AStreamShorterThanItsHeaderSaysIsSilentToTheEndOfEachLap) {
+    std::ifstream in(kData / "tone.ogg", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    size_t last = bytes.rfind("OggS");
+    ASSERT_NE(last, std::string::npos);
+    bytes[last + 8] = char(uint8_t(bytes[last + 8]) + 1);  // 65536 frames more
+    std::ofstream(app.dataDir() / "assets/audio/long.ogg", std::ios::binary) << bytes;
+    auto clip = AudioClip::Load("audio/long");
+    ASSERT_TRUE(clip);
+    ASSERT_GT(clip->frames(), tone->frames() + 65000);
+    auto pcm = clip->pcm();
+    ASSERT_EQ(pcm.frames, clip->frames());
+    EXPECT_EQ(pcm.data[1000], whole[1000]) << "the tone first";
+    EXPECT_EQ(pcm.data[2 * (clip->frames() - 1)], 0.0f) << "silent to the end";
+    AudioStream stream(clip, 4096);
+    for (int64_t at = 0; at < 2 * clip->frames(); at += 4096) {
+        stream.Fill(at + 4096);
+        for (int64_t f = at; f < at + 4096; ++f)
+            ASSERT_EQ(stream.Frame(f)[0], pcm.data[2 * (f % clip->frames())]) << "frame " << f;
+        stream.Release(at + 4096);
+    }
+}
+
 TEST_F(AudioClipStream, AStreamedVoiceMixesAsTheDecodedClipThroughTheLoopPointOrItsEnd) {
     const int blocks = 3 * int(tone->frames() * 48000 / 44100 / 256) + 4;  // past two loop points
     for (bool loop : {true, false}) {
