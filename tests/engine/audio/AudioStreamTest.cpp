@@ -84,8 +84,20 @@ TEST_F(AudioClipStream, ARingFarSmallerThanTheClipHoldsTheWholeDecodeLapAfterLap
     EXPECT_LE(stream.decoded(), 3 * frames + 1500 + stream.capacity()) << "never past the ring";
 }
 
-// A stream that claims more frames than its data holds (here its last page's granule, raised,
-// fails its checksum): each lap is silent from where the data ends, exactly as a whole decode
+// The checksum of an Ogg page, computed with its own field as zeros.
+uint32_t OggCrc(std::string_view page) {
+    uint32_t crc = 0;
+    for (size_t i = 0; i < page.size(); ++i) {
+        uint8_t byte = i >= 22 && i < 26 ? 0 : uint8_t(page[i]);
+        crc ^= uint32_t(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+// A stream that claims more frames than its data holds (its last page's granule raised): each
+// lap is silent from where the data ends, exactly as a whole decode
 // fills it, and the next lap starts over.
 TEST_F(AudioClipStream, AStreamShorterThanItsHeaderSaysIsSilentToTheEndOfEachLap) {
     std::ifstream in(kData / "tone.ogg", std::ios::binary);
@@ -93,6 +105,8 @@ TEST_F(AudioClipStream, AStreamShorterThanItsHeaderSaysIsSilentToTheEndOfEachLap
     size_t last = bytes.rfind("OggS");
     ASSERT_NE(last, std::string::npos);
     bytes[last + 8] = char(uint8_t(bytes[last + 8]) + 1);  // 65536 frames more
+    uint32_t crc = OggCrc(std::string_view(bytes).substr(last));
+    for (int i = 0; i < 4; ++i) bytes[last + 22 + i] = char(crc >> (8 * i));
     std::ofstream(app.dataDir() / "assets/audio/long.ogg", std::ios::binary) << bytes;
     auto clip = AudioClip::Load("audio/long");
     ASSERT_TRUE(clip);
