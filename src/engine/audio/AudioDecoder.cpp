@@ -138,6 +138,11 @@ VorbisFile OpenVorbis(Memory& memory, OggVorbis_File& file, bool test) {
     return VorbisFile(failed ? nullptr : &file, &ov_clear);
 }
 
+DecodedAudio FormatOf(OggVorbis_File& file) {
+    const vorbis_info* info = ov_info(&file, -1);
+    return {{}, std::min(info->channels, 2), int(info->rate)};
+}
+
 // Hands each decoded block (planar, `channels` of them) to `sink`, which may stop the decoding.
 using Sink = std::function<bool(float** pcm, long frames, int channels)>;
 Result DecodeOgg(std::string_view bytes, const Sink& sink) {
@@ -188,9 +193,9 @@ AudioDecoder::VorbisReader::VorbisReader(std::string_view bytes) : state_(new St
     state_->memory = {bytes};
     state_->owned = OpenVorbis(state_->memory, state_->file, false);
     if (!state_->owned) return;
-    const vorbis_info* info = ov_info(&state_->file, -1);
-    state_->channels = std::min(info->channels, 2);
-    state_->frequency = int(info->rate);
+    DecodedAudio format = FormatOf(state_->file);
+    state_->channels = format.channels;
+    state_->frequency = format.frequency;
 }
 
 AudioDecoder::VorbisReader::~VorbisReader() = default;
@@ -225,8 +230,8 @@ std::optional<AudioDecoder::Format> AudioDecoder::ReadVorbisFormat(std::string_v
     VorbisFile owned = OpenVorbis(memory, file, true);
     int64_t frames = LastGranule(bytes);
     if (!owned || frames <= 0) return std::nullopt;
-    const vorbis_info* info = ov_info(&file, -1);
-    return Format{std::min(info->channels, 2), int(info->rate), frames};
+    DecodedAudio format = FormatOf(file);
+    return Format{format.channels, format.frequency, frames};
 }
 
 bool AudioDecoder::DecodeVorbis(std::string_view file, std::string_view bytes, const Format& format,
