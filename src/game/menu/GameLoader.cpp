@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/scenes/SceneNames.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void GameLoader::Start() {
 
 engine::Routine GameLoader::OpenMenuWhenReady() {
     while (!Quillomar::AudioManager::Instance()) co_await engine::NextFrame();
-    engine::SceneManager::LoadSceneAsync("CharacterSelection");
+    engine::SceneManager::LoadSceneAsync(Quillomar::SceneNames::CharacterSelection);
 }
 
 }  // namespace game
