@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/util/Invariant.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -224,6 +225,62 @@ void TweenManager::Update() {
     Pass<false>(active_, scaled, unscaled);
     --busy_;
     Sweep();
+    ENGINE_INVARIANT(RecordFault());
+}
+
+std::string TweenManager::RecordFault() const {
+    // How often each record is listed, per list.
+    std::vector<uint8_t> free(size_), doomed(size_), batched(size_);
+    auto tally = [&](const std::vector<uint32_t>& list, std::vector<uint8_t>& seen,
+                     const char* name) -> std::string {
+        for (uint32_t index : list) {
+            if (index >= size_) return Format("{0} list: record {1} of {2}", name, index, size_);
+            if (seen[index]++) return Format("{0} list: record {1} twice", name, index);
+        }
+        return {};
+    };
+    if (std::string fault = tally(free_, free, "free"); !fault.empty()) return fault;
+    if (std::string fault = tally(doomed_, doomed, "doomed"); !fault.empty()) return fault;
+    for (const auto* batch : {&direct_, &active_})
+        for (const TweenHot* h : *batch) {
+            if (h->index >= size_ || &Hot(h->index) != h)
+                return Format("batch: a record that thinks it is {0}", h->index);
+            if (batched[h->index]++) return Format("batch: record {0} twice", h->index);
+            if ((h->field != nullptr) != (batch == &direct_))
+                return Format("batch: record {0} in the other batch", h->index);
+        }
+    for (uint32_t index = 0; index < size_; ++index)
+        if (std::string fault = PlaceFault(index, free[index], doomed[index], batched[index]);
+            !fault.empty())
+            return fault;
+    return {};
+}
+
+std::string TweenManager::PlaceFault(uint32_t index, bool free, bool doomed, bool batched) const {
+    const TweenHot& h = Hot(index);
+    const TweenCold& c = Cold(index);
+    if (h.index != index) return Format("record {0} thinks it is {1}", index, h.index);
+    if (h.alive != c.aliveOwner.get())
+        return Format("record {0} watches a flag it does not hold", index);
+    if (h.state == TweenState::Free) {
+        if (!free) return Format("record {0} is free but not in the free list", index);
+        if (batched) return Format("record {0} is free but still updated", index);
+        return {};
+    }
+    if (free) return Format("record {0} is in use and in the free list", index);
+    if (h.state == TweenState::Dead)
+        return doomed ? "" : Format("record {0} ended but is never recycled", index);
+    if (doomed) return Format("record {0} is playing and doomed", index);
+    const bool nested = h.flags & kNested;
+    if (nested != (c.parent != kNoTween))
+        return Format("record {0}: nested and parent disagree", index);
+    if (!nested) return batched ? "" : Format("record {0} plays in no batch", index);
+    if (c.parent >= size_ || Hot(c.parent).kind != TweenKind::Sequence || Gone(Hot(c.parent)))
+        return Format("record {0} is nested in no live sequence", index);
+    const TweenCold& parent = Cold(c.parent);
+    bool held = std::any_of(parent.items.begin(), parent.items.end(),
+                            [&](const SequenceItem& item) { return item.child == index; });
+    return held ? "" : Format("record {0} is not on its sequence's timeline", index);
 }
 
 template <bool Direct>

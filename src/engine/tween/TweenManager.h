@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "TweenRecord.h"
@@ -57,6 +58,10 @@ public:
     // Live tweens that update on their own.
     size_t count() const;
 
+    // The first fault in the records ("" when sound): each record knows its place in the pool
+    // and sits in exactly the list its state says (free, doomed, its batch, or its sequence).
+    std::string RecordFault() const;
+
 private:
     struct Chunk;
     // Where a tween is: which loop, how far into it, and whether that is its very end.
@@ -67,6 +72,7 @@ private:
     };
 
     friend class Engine;
+    friend struct TweenProbe;  // tests break the records on purpose
     TweenManager();
     TweenHot& Hot(uint32_t index) const;
     TweenCold& Cold(uint32_t index) const;
@@ -97,6 +103,8 @@ private:
     void Finish(uint32_t index);
     void Drop(uint32_t index);
     void Sweep();
+    // RecordFault for one record, given how often the lists name it.
+    std::string PlaceFault(uint32_t index, bool free, bool doomed, bool batched) const;
     // Runs a user callback of a record; false when the record ended meanwhile.
     bool Call(const std::function<void()>& callback, uint32_t index, uint32_t generation);
 

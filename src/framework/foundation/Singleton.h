@@ -7,7 +7,10 @@
 //   class Boca : public Singleton<Boca, SingletonPolicy::FirstWinsDestroyDuplicates> {...};
 //
 // Base is the component class the singleton extends (InitializableSystem for
-// SingletonInitializableSystem).
+// SingletonInitializableSystem). A Base that is itself a singleton publishes the instance in its
+// own slot too, so a narrow interface can be reached without its implementation:
+//
+//   class Dentist : public Singleton<Dentist, SingletonPolicy::LastWins, StageSession> {...};
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/util/Log.h"
@@ -43,6 +46,7 @@ public:
 protected:
     // Derived classes that extend Awake call this first.
     void Awake() override {
+        Base::Awake();
         if (Policy == SingletonPolicy::LastWins || !instance_)
             instance_ = static_cast<T*>(this);
         else if (Policy == SingletonPolicy::FirstWinsDestroyDuplicates && instance_.get() != this)

@@ -89,36 +89,9 @@ const Stage* StageOf(State state) {
 
 }  // namespace
 
-const char* Dentist::GameStateName(GameState state) {
-    switch (state) {
-        case GameState::Intro:
-            return "Intro";
-        case GameState::Candies:
-            return "Candies";
-        case GameState::Tongs:
-            return "Tongs";
-        case GameState::Wash:
-            return "Wash";
-        case GameState::broken:
-            return "broken";
-        case GameState::Cavities:
-            return "Cavities";
-        case GameState::Filling:
-            return "Filling";
-        case GameState::Ending:
-            return "Ending";
-    }
-    return "Unknown";
-}
-
-const char* Dentist::PromptOf(GameState state) {
+const char* Dentist::PromptOf(GameState state) const {
     const Stage* row = StageOf(state);
     return row ? row->prompt : "";
-}
-
-void Dentist::SetCurrentGameState(GameState state) {
-    _currentGameState = state;
-    OnGameStateChange.Invoke(state);
 }
 
 void Dentist::OnEnable() {
@@ -147,7 +120,7 @@ void Dentist::DestroyBanner() {
 // A treatment left unfinished takes its banner along, as one that ends does: a collapsible
 // banner's timer would otherwise replace it in the menu.
 void Dentist::OnDestroy() {
-    if (_currentGameState != GameState::Ending) DestroyBanner();
+    if (CurrentGameState() != GameState::Ending) DestroyBanner();
 }
 
 // A treatment that began in the phase without ads gets its banner once that phase is over.
@@ -195,7 +168,7 @@ void Dentist::GameStateChanged(GameState state) {
 void Dentist::GameStateOver(GameState gameStateToOver) {
     // A tool still on its way out can report its stage again (released once more during its
     // exit); the stage has moved on, and running its end twice would celebrate twice.
-    if (gameStateToOver != _currentGameState) return;
+    if (gameStateToOver != CurrentGameState()) return;
     engine::Log::Info(std::string("GameState Over: ") + GameStateName(gameStateToOver));
     if (gameStateToOver < GameState::Intro || gameStateToOver >= GameState::Ending) return;
     const Stage* row = StageOf(gameStateToOver);
@@ -205,7 +178,7 @@ void Dentist::GameStateOver(GameState gameStateToOver) {
 
 std::vector<StageTool*> Dentist::CurrentTools() const {
     std::vector<StageTool*> tools;
-    if (const Stage* row = StageOf(_currentGameState))
+    if (const Stage* row = StageOf(CurrentGameState()))
         for (ToolField field : row->tools)
             if (StageTool* tool = field.read ? field.read(*this) : nullptr)
                 if (tool->gameObject()->activeInHierarchy()) tools.push_back(tool);

@@ -3,7 +3,6 @@
 // treatment stages in a fixed order, brings each stage's tool on screen or skips the stage when
 // the mouth already meets its goal (the stages are one table, in Dentist.cpp), and ends with the
 // celebration and the way back to the menu.
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "framework/ads/AdFormat.h"
 #include "framework/foundation/Singleton.h"
+#include "game/tools/StageSession.h"
 
 namespace game {
 
@@ -28,23 +28,12 @@ class Pinzas;
 class PinzasGominolas;
 class StageTool;
 
-class Dentist : public Quillomar::Singleton<Dentist> {
+// The stages (GameState), the current one and its change event are the StageSession's, which
+// is what the tools see of the session.
+class Dentist
+    : public Quillomar::Singleton<Dentist, Quillomar::SingletonPolicy::LastWins, StageSession> {
 public:
-    // The stages, in the order in which they run.
-    enum class GameState : int32_t {
-        Intro = 0,
-        Candies = 1,
-        Tongs = 2,
-        Wash = 3,
-        broken = 4,
-        Cavities = 5,
-        Filling = 6,
-        Ending = 7,
-    };
-    // The enum name of a state ("Candies"); "Unknown" outside the enum.
-    static const char* GameStateName(GameState state);
-    // The voice prompt said when a stage begins; empty for none.
-    static const char* PromptOf(GameState state);
+    const char* PromptOf(GameState state) const override;
 
     // Scene data.
     std::shared_ptr<engine::AudioClip> _ThemeClip;
@@ -63,19 +52,13 @@ public:
     engine::Ref<PinzasGominolas> _PinzasGominolas;
     void Validate() const override;
 
-    // Raised on every stage change, with the new state.
-    engine::Event<GameState> OnGameStateChange;
     // Raised when the back key goes down with no popup open.
     static inline engine::Event<> OnGoBackButtonPressed;
-
-    GameState CurrentGameState() const { return _currentGameState; }
-    // Stores the state, then raises OnGameStateChange with it.
-    void SetCurrentGameState(GameState state);
 
     // The stage is finished: logs it and moves to the next stage (skipped stages are walked
     // through before this returns). Wash moves on only once neither dirt nor tartar remain. A
     // report for a stage other than the current one is ignored.
-    void GameStateOver(GameState gameStateToOver);
+    void GameStateOver(GameState gameStateToOver) override;
     // The current stage's tools that are on (both halves of Wash), in the stage's order.
     std::vector<StageTool*> CurrentTools() const;
     // Reloads the active scene through the scene loader.
@@ -96,8 +79,6 @@ private:
     void StopWaitingForAds();
     engine::Routine StartTray();
     engine::Routine EndGame();
-
-    GameState _currentGameState = GameState::Intro;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "StageCheer.h"
 
-#include "engine/core/Time.h"
 #include "game/tools/StageTool.h"
 
 namespace game {
@@ -23,19 +22,11 @@ void StageCheer::GameStateChange(Dentist::GameState state) {
     playing_ = state > Dentist::GameState::Intro && state < Dentist::GameState::Ending;
     if (!ended) return;
     ++cheers_;
-    cheeredAt_ = engine::Time::timeAsDouble();
     if (_Burst) _Burst->Play(true);
     StageTool::PlayClip(_CheerClip);
     if (_Mood) _Mood->Smile();
-}
-
-float StageCheer::PauseBeforeTool() {
-    // The next stage's tools start within the frame of the cheer or the one after.
-    constexpr double kJustNow = 0.05;
-    double now = engine::Time::timeAsDouble();
-    for (StageCheer* cheer : engine::FindObjectsOfType<StageCheer>())
-        if (cheer->cheeredAt_ >= 0 && now - cheer->cheeredAt_ < kJustNow) return kPause;
-    return 0;
+    // The next stage's tools came on in this same change and rise at their start, still to come.
+    for (StageTool* tool : dentist->CurrentTools()) tool->HoldEntry(kPause);
 }
 
 void StageCheer::Validate() const {

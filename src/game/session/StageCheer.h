@@ -22,8 +22,6 @@ public:
     void Validate() const override;
 
     int cheers() const { return cheers_; }
-    // How long a tool that rises now waits: kPause just after a cheer of this scene, else 0.
-    static float PauseBeforeTool();
 
 protected:
     void OnEnable() override;
@@ -34,7 +32,6 @@ private:
 
     bool playing_ = false;  // a stage with work is under way
     int cheers_ = 0;
-    double cheeredAt_ = -1;  // game time
 };
 
 }  // namespace game

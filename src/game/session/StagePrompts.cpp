@@ -10,7 +10,7 @@ const char* StagePrompts::CurrentPrompt() {
     if (!dentist) return "";
     for (StageTool* tool : dentist->CurrentTools())
         if (tool->HintTarget()) return tool->HintPrompt();
-    return Dentist::PromptOf(dentist->CurrentGameState());
+    return dentist->PromptOf(dentist->CurrentGameState());
 }
 
 void StagePrompts::Say(const char* key) {
@@ -19,13 +19,28 @@ void StagePrompts::Say(const char* key) {
 }
 
 void StagePrompts::OnEnable() {
-    if (Dentist* dentist = Dentist::Instance())
+    if (Dentist* dentist = Dentist::Instance()) {
         dentist->OnGameStateChange.Add(this, &StagePrompts::GameStateChange);
+        dentist->OnPromptAsked.Add(this, &StagePrompts::PromptAsked);
+        dentist->OnToolDone.Add(this, &StagePrompts::ToolDone);
+    }
 }
 
 void StagePrompts::OnDisable() {
-    if (Dentist* dentist = Dentist::Instance())
+    if (Dentist* dentist = Dentist::Instance()) {
         dentist->OnGameStateChange.Remove(this, &StagePrompts::GameStateChange);
+        dentist->OnPromptAsked.Remove(this, &StagePrompts::PromptAsked);
+        dentist->OnToolDone.Remove(this, &StagePrompts::ToolDone);
+    }
+}
+
+void StagePrompts::PromptAsked(const char* key) {
+    Say(key);
+}
+
+void StagePrompts::ToolDone(Dentist::GameState stage) {
+    Dentist* dentist = Dentist::Instance();
+    if (dentist && dentist->CurrentGameState() == stage) Say(CurrentPrompt());
 }
 
 void StagePrompts::GameStateChange(Dentist::GameState state) {

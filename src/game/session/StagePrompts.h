@@ -1,7 +1,8 @@
 #pragma once
 // Guides a child who cannot read: when a stage begins (not when it is skipped), the voice prompt
 // of its first tool with work to do plays in the current language (the scraper has its own, not
-// the brush's).
+// the brush's). It also says what the tools ask for: a prompt of their own, and the next tool's
+// when one tool's share of a stage is done and the stage goes on.
 #include "Dentist.h"
 
 namespace game {
@@ -20,6 +21,8 @@ protected:
 
 private:
     void GameStateChange(Dentist::GameState state);
+    void PromptAsked(const char* key);
+    void ToolDone(Dentist::GameState stage);
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/mouth/Boca.h"
-#include "game/session/StagePrompts.h"
 
 namespace game {
 
@@ -24,14 +23,14 @@ void Aspirador::OnDestroy() {
 
 void Aspirador::OnEnable() {
     Boca::OnWaterFilled.Add(this, &Aspirador::WaterFilled);
-    if (Dentist* dentist = Dentist::Instance())
-        dentist->OnGameStateChange.Add(this, &Aspirador::GameStateChange);
+    if (StageSession* session = StageSession::Instance())
+        session->OnGameStateChange.Add(this, &Aspirador::GameStateChange);
 }
 
 void Aspirador::OnDisable() {
     Boca::OnWaterFilled.Remove(this, &Aspirador::WaterFilled);
-    if (Dentist* dentist = Dentist::Instance())
-        dentist->OnGameStateChange.Remove(this, &Aspirador::GameStateChange);
+    if (StageSession* session = StageSession::Instance())
+        session->OnGameStateChange.Remove(this, &Aspirador::GameStateChange);
 }
 
 void Aspirador::Start() {
@@ -65,7 +64,7 @@ void Aspirador::Call() {
     transform()->SetRotation(0);
     wiggleTween =
         engine::Tweens::ShakeRotation(transform(), kWiggleDuration, {0, 0, kWiggleDegrees}, 8, 0);
-    StagePrompts::Say(kPrompt);
+    StageSession::AskPrompt(kPrompt);
 }
 
 void Aspirador::ShowMarker(bool shown) {

@@ -15,7 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/util/Math.h"
 #include "framework/foundation/Singleton.h"
-#include "game/session/Dentist.h"
+#include "game/tools/StageSession.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ public:
     // On every Boca::OnWaterFilled: slides in when the level is above kComeInLevel.
     void WaterFilled();
     // Subscribed to the stage changes; the suction ignores them.
-    void GameStateChange(Dentist::GameState gameState) {}
+    void GameStateChange(StageSession::GameState gameState) {}
 
     // A shake in place and the voice prompt: what to do with this tool.
     void Call();

@@ -6,7 +6,7 @@
 
 namespace game {
 
-Cepillo::Cepillo() : StageTool(Dentist::GameState::Wash, &CepilloGrapped, &CepilloDropped, true) {}
+Cepillo::Cepillo() : StageTool(GameState::Wash, &CepilloGrapped, &CepilloDropped, true) {}
 
 void Cepillo::Start() {
     if (_AudioSource) _AudioSource->SetVolume(DataAcces::GetSoundEnabled() ? 1 : 0);

@@ -7,8 +7,7 @@ namespace game {
 
 using EstadoCarie = Diente::EstadosCarie;
 
-Empastador::Empastador()
-    : StageTool(Dentist::GameState::Filling, &EmpastadorGrapped, &EmpastadorDropped) {}
+Empastador::Empastador() : StageTool(GameState::Filling, &EmpastadorGrapped, &EmpastadorDropped) {}
 
 void Empastador::ExitAnimation() {
     engine::Tween::KillAll(gameObject());

@@ -8,7 +8,7 @@ namespace game {
 
 using EstadoCarie = Diente::EstadosCarie;
 
-Fresa::Fresa() : StageTool(Dentist::GameState::Cavities, &FresaGrapped, &FresaDropped) {}
+Fresa::Fresa() : StageTool(GameState::Cavities, &FresaGrapped, &FresaDropped) {}
 
 void Fresa::Start() {
     if (_AudioSource) _AudioSource->SetVolume(DataAcces::GetSoundEnabled() ? 1 : 0);

@@ -6,7 +6,7 @@
 
 namespace game {
 
-Gancho::Gancho() : StageTool(Dentist::GameState::Wash, nullptr, nullptr, true) {}
+Gancho::Gancho() : StageTool(GameState::Wash, nullptr, nullptr, true) {}
 
 void Gancho::Start() {
     // With no tartar the hook sinks away from the tray without ever being usable.

@@ -9,7 +9,7 @@ namespace game {
 using engine::Vector3;
 using Estado = Diente::EstadosDiente;
 
-Pinzas::Pinzas() : StageTool(Dentist::GameState::broken, nullptr, &PinzasDropped) {}
+Pinzas::Pinzas() : StageTool(GameState::broken, nullptr, &PinzasDropped) {}
 
 void Pinzas::Start() {
     if (!HasWork()) {

@@ -9,7 +9,7 @@ namespace game {
 using engine::Vector2;
 
 PinzasGominolas::PinzasGominolas()
-    : StageTool(Dentist::GameState::Candies, &PinzasGominolasGrapped, &PinzasGominolasDropped) {}
+    : StageTool(GameState::Candies, &PinzasGominolasGrapped, &PinzasGominolasDropped) {}
 
 void PinzasGominolas::ExitAnimation() {
     RaiseDropped();

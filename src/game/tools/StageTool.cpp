@@ -7,8 +7,6 @@
 #include "framework/audio/AudioManager.h"
 #include "game/mouth/Boca.h"
 #include "game/mouth/Gominola.h"
-#include "game/session/StageCheer.h"
-#include "game/session/StagePrompts.h"
 
 namespace game {
 
@@ -24,7 +22,7 @@ Diente* FindTooth(Pred pred) {
 }
 }  // namespace
 
-StageTool::StageTool(Dentist::GameState stage, engine::Event<>* grapped, engine::Event<>* dropped,
+StageTool::StageTool(GameState stage, engine::Event<>* grapped, engine::Event<>* dropped,
                      bool usesInteractable)
     : grapped_(grapped), dropped_(dropped), stage_(stage), usesInteractable_(usesInteractable) {}
 
@@ -47,20 +45,20 @@ void StageTool::OnDestroy() {
 }
 
 void StageTool::OnEnable() {
-    if (Dentist* dentist = Dentist::Instance())
-        dentist->OnGameStateChange.Add(this, &StageTool::GameStateChange);
+    if (StageSession* session = StageSession::Instance())
+        session->OnGameStateChange.Add(this, &StageTool::GameStateChange);
 }
 
 void StageTool::OnDisable() {
-    if (Dentist* dentist = Dentist::Instance())
-        dentist->OnGameStateChange.Remove(this, &StageTool::GameStateChange);
+    if (StageSession* session = StageSession::Instance())
+        session->OnGameStateChange.Remove(this, &StageTool::GameStateChange);
 }
 
 void StageTool::Start() {
     IntroAnimation();
 }
 
-void StageTool::GameStateChange(Dentist::GameState gameState) {
+void StageTool::GameStateChange(GameState gameState) {
     if (gameState != stage_) ExitAnimation();
 }
 
@@ -68,7 +66,7 @@ void StageTool::IntroAnimation() {
     if (usesInteractable_) interactable = true;
     engine::Tweens::MoveY(transform(), -kEntryDrop, kEntryDuration)
         .From(true)
-        .SetDelay(StageCheer::PauseBeforeTool())
+        .SetDelay(entryHold_)
         .OnComplete([this] { _startPosition = transform()->position().xy(); });
 }
 
@@ -122,7 +120,8 @@ std::optional<Vector3> StageTool::HintTarget() const {
 }
 
 const char* StageTool::HintPrompt() const {
-    return Dentist::PromptOf(stage_);
+    StageSession* session = StageSession::Instance();
+    return session ? session->PromptOf(stage_) : "";
 }
 
 bool StageTool::HasWork() const {
@@ -135,15 +134,13 @@ bool StageTool::HasWork() const {
 }
 
 void StageTool::StageOver() const {
-    if (Dentist* dentist = Dentist::Instance()) dentist->GameStateOver(stage_);
+    if (StageSession* session = StageSession::Instance()) session->GameStateOver(stage_);
 }
 
 void StageTool::LeaveStage() {
     ExitAnimation();
     StageOver();
-    Dentist* dentist = Dentist::Instance();
-    if (dentist && dentist->CurrentGameState() == stage_)
-        StagePrompts::Say(StagePrompts::CurrentPrompt());
+    if (StageSession* session = StageSession::Instance()) session->OnToolDone.Invoke(stage_);
 }
 
 void StageTool::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {

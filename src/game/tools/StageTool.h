@@ -19,7 +19,7 @@
 #include "engine/util/Math.h"
 #include "game/mouth/Diente.h"
 #include "game/mouth/ToothTool.h"
-#include "game/session/Dentist.h"
+#include "game/tools/StageSession.h"
 
 namespace game {
 
@@ -29,6 +29,8 @@ class StageTool : public engine::Component,
                   public engine::IDragHandler,
                   public engine::IEndDragHandler {
 public:
+    using GameState = StageSession::GameState;
+
     static constexpr float kEntryDrop = 5;          // units below its place the tool rises from
     static constexpr float kEntryDuration = 0.3f;   // entry and exit
     static constexpr float kFollowDuration = 0.1f;  // each tween towards the finger
@@ -37,7 +39,7 @@ public:
     // Off while the tool cannot be used (only tools built with usesInteractable change it).
     bool interactable = true;
 
-    Dentist::GameState stage() const { return stage_; }
+    GameState stage() const { return stage_; }
     // Rest position: the world position at the end of the entry (where the scene placed the
     // tool, until then).
     engine::Vector2 startPosition() const { return _startPosition; }
@@ -56,8 +58,11 @@ public:
     // The voice prompt that says what to do with the tool now: its stage's, unless it has its own.
     virtual const char* HintPrompt() const;
 
-    // Subscribed to Dentist::OnGameStateChange while the tool is enabled.
-    void GameStateChange(Dentist::GameState gameState);
+    // The next entry waits this long: the session's cheer for the stage just ended goes first.
+    void HoldEntry(float seconds) { entryHold_ = seconds; }
+
+    // Subscribed to the session's OnGameStateChange while the tool is enabled.
+    void GameStateChange(GameState gameState);
     virtual void IntroAnimation();
     virtual void ExitAnimation();
 
@@ -72,7 +77,7 @@ protected:
     // usesInteractable: the entry sets `interactable`, the exit clears it, and drag begin and
     // drag movement are ignored while it is off. The named events are the tool's own forwards of
     // ToothTool's (null for none).
-    StageTool(Dentist::GameState stage, engine::Event<>* grapped, engine::Event<>* dropped,
+    StageTool(GameState stage, engine::Event<>* grapped, engine::Event<>* dropped,
               bool usesInteractable = false);
 
     virtual void OnTipEnter(engine::Collider2D* other) {}
@@ -91,10 +96,10 @@ protected:
     // ToothTool's event, then the tool's named one.
     void RaiseGrapped();
     void RaiseDropped();
-    // Reports the tool's stage as finished to the Dentist.
+    // Reports the tool's stage as finished to the session.
     void StageOver() const;
-    // The tool's own share of a stage is done: it leaves and reports; when the stage goes on
-    // with another tool, that tool's prompt plays.
+    // The tool's own share of a stage is done: it leaves, reports, and tells the session
+    // (OnToolDone), which says the next tool's prompt when the stage goes on.
     void LeaveStage();
 
     engine::Vector2 _startPosition;
@@ -103,8 +108,9 @@ protected:
 private:
     engine::Event<>* const grapped_;
     engine::Event<>* const dropped_;
-    const Dentist::GameState stage_;
+    const GameState stage_;
     const bool usesInteractable_;
+    float entryHold_ = 0;
 };
 
 }  // namespace game

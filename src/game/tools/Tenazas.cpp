@@ -3,7 +3,6 @@
 #include "Vaso.h"
 #include "engine/tween/Tweens.h"
 #include "game/mouth/Boca.h"
-#include "game/session/StagePrompts.h"
 
 namespace game {
 
@@ -14,7 +13,7 @@ using engine::Vector2;
 using engine::Vector3;
 using Zona = Diente::ZonasDiente;
 
-Tenazas::Tenazas() : StageTool(Dentist::GameState::Tongs, &TenezaGrapped, &TenezaDropped) {}
+Tenazas::Tenazas() : StageTool(GameState::Tongs, &TenezaGrapped, &TenezaDropped) {}
 
 Tenazas::Pull Tenazas::PullOf(Zona zona) {
     switch (zona) {
@@ -181,7 +180,7 @@ void Tenazas::IntercambiarDiente() {
     tooth->SetPosition(tips->position());
     tooth->SetRotation(transform()->rotation());
     _dienteAgarrado->Init(Diente::EstadosDiente::sano, Diente::EstadosCarie::sano);
-    StagePrompts::Say(HintPrompt());
+    StageSession::AskPrompt(HintPrompt());
 }
 
 void Tenazas::CheckColocarDiente() {

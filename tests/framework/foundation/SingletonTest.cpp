@@ -91,4 +91,22 @@ TEST(Singleton, ARequiredMissingInstanceIsLoggedOncePerType) {
     EXPECT_EQ(Needed::Required(), made);
 }
 
+// A narrow view of a service, published in its own slot, and the service behind it.
+class View : public Singleton<View> {};
+class Service : public Singleton<Service, SingletonPolicy::FirstWins, View> {};
+
+// Each slot keeps its own policy: the view follows the newest service, the service stays first.
+TEST(Singleton, ABaseThatIsASingletonPublishesTheInstanceToo) {
+    testing_support::TestApp app;
+    auto* first = GameObject::Create("first")->AddComponent<Service>();
+    EXPECT_EQ(Service::Instance(), first);
+    EXPECT_EQ(View::Instance(), first);
+    auto* second = GameObject::Create("second")->AddComponent<Service>();
+    EXPECT_EQ(Service::Instance(), first);
+    EXPECT_EQ(View::Instance(), second);
+    engine::Destroy(second->gameObject());
+    app.Step();
+    EXPECT_EQ(View::Instance(), nullptr);
+}
+
 }  // namespace
