@@ -63,6 +63,13 @@ protected:
             events.push_back(nlohmann::json::parse(line));
         return events;
     }
+    // The formats anything asked a network for.
+    static std::set<std::string> Requested(const std::vector<nlohmann::json>& trace) {
+        std::set<std::string> formats;
+        for (const auto& event : trace)
+            if (event["event"] == "request") formats.insert(event["format"].get<std::string>());
+        return formats;
+    }
     std::vector<std::string> LogLines(const std::string& prefix) {
         std::vector<std::string> lines;
         std::istringstream log(Read(dir / "log.txt"));
@@ -222,6 +229,8 @@ TEST_F(EndToEnd, TwoTreatmentsShowABannerEachAndAnInterstitialInTheMenuBetween) 
     EXPECT_TRUE(LogLines("ERROR").empty()) << LogLines("ERROR").front();
     auto trace = AdTrace();
     ExpectChildDirectedRequests(trace);
+    EXPECT_EQ(Requested(trace), (std::set<std::string>{"banner", "interstitial"}))
+        << "only what a screen shows";
     // The banner shows and goes once per treatment; the interstitial comes between the two.
     std::string sequence;
     for (const auto& event : trace) {
@@ -378,7 +387,8 @@ TEST_F(EndToEnd, PaidImpressionsReachAnalyticsAndAttributionAlike) {
     }
 }
 
-// In region RUSSIA the banners and interstitials come through the mediation SDK, child-directed.
+// In region RUSSIA the banners and interstitials come through the mediation SDK, child-directed,
+// and nothing asks for a format no screen shows.
 TEST_F(EndToEnd, TheRussianRegionLoadsThroughTheMediationSdk) {
     ASSERT_EQ(Autoplay(2, 4, "--device config/devices/region-ru"), 0) << output;
     std::set<std::string> mediated;
@@ -390,7 +400,8 @@ TEST_F(EndToEnd, TheRussianRegionLoadsThroughTheMediationSdk) {
         if (event["event"] == "loaded") mediated.insert(event["format"].get<std::string>());
     }
     EXPECT_TRUE(childDirected);
-    EXPECT_EQ(mediated, (std::set<std::string>{"banner", "interstitial", "rewarded"}));
+    EXPECT_EQ(mediated, (std::set<std::string>{"banner", "interstitial"}));
+    EXPECT_EQ(Requested(AdTrace()), (std::set<std::string>{"banner", "interstitial"}));
     auto impressions = Impressions(Read(dir / "analytics.jsonl"));
     ASSERT_FALSE(impressions.empty());
     for (auto& event : impressions) EXPECT_EQ(event["ad_platform"], "IronSource");
