@@ -323,7 +323,8 @@ TEST_F(EndToEnd, TheParentsAreaOpensThePrivacyPolicyAfterTheAgeCheck) {
 }
 
 // A small child taps at random for two minutes from the splash: nothing leaves the app, nothing
-// goes wrong, and the report says so on the console and in the data folder.
+// goes wrong, the promotion store (behind the age check) keeps almost none of its time, and the
+// report says so on the console and in the data folder.
 TEST_F(EndToEnd, AMonkeyAtTheKeyboardOpensNoAddressAndIsNeverStuck) {
     EXPECT_EQ(Run("--monkey 120 --seed 3"), 0) << output;
     EXPECT_NE(output.find("Monkey: 120 s"), std::string::npos) << output;
@@ -335,6 +336,12 @@ TEST_F(EndToEnd, AMonkeyAtTheKeyboardOpensNoAddressAndIsNeverStuck) {
     auto scenes = report["scenes_visited"].get<std::set<std::string>>();
     EXPECT_TRUE(scenes.contains("CharacterSelection") && scenes.contains("Game"));
     EXPECT_GT(report["gestures"].get<int>(), 50);
+    auto seconds = report["seconds_in_scene"].get<std::map<std::string, double>>();
+    double total = 0;
+    for (const auto& [scene, time] : seconds) total += time;
+    ASSERT_GT(total, 100);
+    EXPECT_LT(seconds["QLM_CrossPromoStore"] / total, 0.02) << report.dump(2);
+    EXPECT_GT(seconds["Game"], 0);
 }
 
 }  // namespace
