@@ -9,6 +9,7 @@
 #include "engine/util/Log.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/CollapsibleBannerManager.h"
+#include "framework/ads/ConsentFormLanguage.h"
 #include "framework/ads/ConsentManager.h"
 #include "framework/ads/RemoteCollapsableBannerConfigurationSetter.h"
 #include "framework/ads/admob/AdmobAdsNetwork.h"
@@ -257,6 +258,7 @@ GameObject* BuildAdsManager(Transform* parent) {
     auto* consent = go->AddComponent<ConsentManager>();
     consent->m_adsNetwork = admob;
     consent->m_tagForChildDirectedTreatment = true;
+    go->AddComponent<ConsentFormLanguage>();
     auto* ads = go->AddComponent<AdsManager>();
     ads->m_worldWideAdsNetworks = {admob, admob};
     ads->m_russiaAdsNetworks = {levelPlay, levelPlay};

@@ -53,6 +53,7 @@ constexpr Vector2 kStaySize{210, 210};
 constexpr Vector2 kLeaveSize{110, 110};
 constexpr float kLanguagePage = 460;
 constexpr Vector2 kRateSize{180, 180};
+constexpr float kPillEnds = 64;  // a wide button's two round ends, together
 constexpr int kSparks = 7;
 constexpr int kSparkleOrder = 5000;  // above the popups' 1000
 
@@ -112,8 +113,10 @@ void BuildPrivacyOptions(Transform* panel) {
     auto* consent = holder->gameObject()->AddComponent<Quillomar::ModifyConsentButton>();
     auto* button = ui::PictureButton("Button", holder->transform(), {0.5f, 0.5f}, {}, {460, 72},
                                      "ui/button_wide");
-    ui::LocalizedLabel(ui::Fill("Label", button->transform()), "menu/privacy", "Privacy options",
-                       32, Color::white());
+    // Clear of the pill's round ends.
+    auto* label = ui::Fill("Label", button->transform());
+    label->SetSizeDelta({-kPillEnds, -12});
+    ui::LocalizedLabel(label, "menu/privacy", "Privacy options", 32, Color::white());
     Ref<Quillomar::ModifyConsentButton> form = consent;
     GuardWithAgeCheck(button, [form] {
         if (form) form->OnClick();

@@ -36,6 +36,8 @@ constexpr float kKeysApart = 142;
 constexpr float kFirstKeyRow = -30, kSecondKeyRow = -160;
 constexpr float kShakeSeconds = 0.45f, kShakeWidth = 28;
 constexpr Vector2 kLinkSize{150, 150};
+// Four link cells side by side, each as wide as the longest caption needs.
+constexpr float kLinkCellWidth = 224;
 constexpr Vector2 kSocialSize{112, 112};
 
 // The publisher's addresses from the packaged document; a missing one stays empty and its
@@ -94,11 +96,12 @@ Button* CloseButton(RectTransform* panel) {
 // An icon button with its caption below it, one cell of a row.
 Button* LinkCell(const std::string& name, Transform* row, const std::string& sprite,
                  const std::string& textCode, const std::string& english) {
-    auto* cell = ui::Box(name, row, {0.5f, 0.5f}, {}, {200, 210});
+    auto* cell = ui::Box(name, row, {0.5f, 0.5f}, {}, {kLinkCellWidth, 210});
     auto* button = ui::PictureButton("Button", cell->transform(), {0.5f, 1}, {0, -kLinkSize.y / 2},
                                      kLinkSize, sprite);
-    ui::LocalizedLabel(ui::Box("Caption", cell->transform(), {0.5f, 0}, {0, 26}, {200, 52}),
-                       textCode, english, 26, kInk);
+    ui::LocalizedLabel(
+        ui::Box("Caption", cell->transform(), {0.5f, 0}, {0, 26}, {kLinkCellWidth, 52}), textCode,
+        english, 26, kInk);
     return button;
 }
 
@@ -115,7 +118,7 @@ Layout* Stack(RectTransform* box, float spacing) {
 
 void BuildPanelContent(ParentalPanel* area, RectTransform* panel,
                        const PublisherAddresses& addresses) {
-    auto* content = ui::Box("Content", panel->transform(), {0.5f, 0.5f}, {0, -62}, {900, 400});
+    auto* content = ui::Box("Content", panel->transform(), {0.5f, 0.5f}, {0, -62}, {940, 400});
     Stack<VerticalLayoutGroup>(content, 18);
     area->contentSizeFitter = content->GetComponent<ContentSizeFitter>();
 
@@ -128,8 +131,8 @@ void BuildPanelContent(ParentalPanel* area, RectTransform* panel,
     intro->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
         ContentSizeFitter::FitMode::PreferredSize);
 
-    auto* links = ui::Box("Links", content->transform(), {0.5f, 0.5f}, {}, {880, 210});
-    Stack<HorizontalLayoutGroup>(links, 20);
+    auto* links = ui::Box("Links", content->transform(), {0.5f, 0.5f}, {}, {920, 210});
+    Stack<HorizontalLayoutGroup>(links, 8);
     area->moreGamesButton = LinkCell("MoreGames", links->transform(), "ui/link_store",
                                      "parents/more_games", "Our games");
     LinkCell("Website", links->transform(), "ui/link_web", "parents/website", "Our website")
