@@ -109,11 +109,12 @@ void BuildLanguageRow(Transform* parent, Vector2 position) {
 // Where a parent finds it; it shows only to users the consent SDK asks to be offered the choice,
 // and the form opens only after the age check.
 void BuildPrivacyOptions(Transform* panel) {
-    auto* holder = ui::Box("PrivacyOptions", panel, {0.5f, 0}, {0, 46}, {460, 72});
+    auto* holder = ui::Box("PrivacyOptions", panel, {0.5f, 0}, {0, 80}, {460, 72});
     auto* consent = holder->gameObject()->AddComponent<Quillomar::ModifyConsentButton>();
     auto* button = ui::PictureButton("Button", holder->transform(), {0.5f, 0.5f}, {}, {460, 72},
                                      "ui/button_wide");
-    // Clear of the pill's round ends.
+    // The pill spans the whole button, and the label keeps clear of its round ends.
+    button->GetComponent<Image>()->preserveAspect = false;
     auto* label = ui::Fill("Label", button->transform());
     label->SetSizeDelta({-kPillEnds, -12});
     ui::LocalizedLabel(label, "menu/privacy", "Privacy options", 32, Color::white());
@@ -138,7 +139,7 @@ void BuildSettings(Button* opener) {
     ui::LocalizedLabel(
         ui::Box("MusicCaption", panel->transform(), {0.5f, 0.5f}, {kColumn, -8}, {250, 60}),
         "menu/music", "Music", 36, kInk);
-    BuildLanguageRow(panel->transform(), {0, -170});
+    BuildLanguageRow(panel->transform(), {0, -128});
     settings->_SoundToggle->onValueChanged.Add(settings, &game::Settings::ToggleSound);
     settings->_MusicToggle->onValueChanged.Add(settings, &game::Settings::ToggleMusic);
     BuildPrivacyOptions(panel->transform());
