@@ -1,6 +1,5 @@
 // The desktop consent SDK: statuses by region, injected errors, the form and the kept answer.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>
