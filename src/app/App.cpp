@@ -93,6 +93,7 @@ void App::StartLog(const fs::path& saveFolder) {
     if (file.empty()) {
         file = saveFolder / kLogFileName;
         fs::remove(file, ec);
+        fs::remove(file.string() + ".1", ec);
     }
     auto sink = std::make_shared<engine::FileSink>(file.string());
     if (!sink->ok()) {
