@@ -18,21 +18,21 @@ using platform::DesktopImageCache;
 using platform::ImageCache;
 using testing_support::LocalHttpServer;
 
-std::string Picture(const std::string& name) {
-    std::ifstream in(std::string(DENTIST_ASSETS_DIR) + "/../tools/crosspromo/site/icons/" + name,
-                     std::ios::binary);
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
 }
 
+// One of the hand server's icons.
+std::string Picture(const std::string& name) {
+    return Slurp(std::string(DENTIST_ASSETS_DIR) + "/../tools/crosspromo/site/icons/" + name);
+}
+
 // A picture made for these tests: tests/platform/desktop/pictures/<name>.
 std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(DENTIST_SOURCE_DIR) + "/tests/platform/desktop/pictures/" + name,
-                     std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return Slurp(std::string(DENTIST_SOURCE_DIR) + "/tests/platform/desktop/pictures/" + name);
 }
 
 // A PNG header that claims a picture 100000 pixels a side.
