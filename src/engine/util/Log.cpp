@@ -1,5 +1,7 @@
 #include "Log.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -60,8 +62,10 @@ void StderrSink::Write(LogLevel level, std::string_view line) {
 
 FileSink::FileSink(const std::string& path, size_t maxBytes)
     : path_(path), maxBytes_(maxBytes), file_(std::fopen(path.c_str(), "a")) {
-    if (file_ && std::fseek(file_, 0, SEEK_END) == 0)
-        bytes_ = size_t(std::max(0L, std::ftell(file_)));
+    // Only a regular file is moved aside: --log may name a terminal or a pipe.
+    struct stat info {};
+    rotates_ = file_ && ::fstat(::fileno(file_), &info) == 0 && S_ISREG(info.st_mode);
+    if (rotates_) bytes_ = size_t(info.st_size);
 }
 FileSink::~FileSink() {
     if (file_) std::fclose(file_);
@@ -69,7 +73,7 @@ FileSink::~FileSink() {
 void FileSink::Write(LogLevel level, std::string_view line) {
     if (!file_) return;
     std::string text = Printed(level, line);
-    if (bytes_ > 0 && bytes_ + text.size() > maxBytes_) Rotate();
+    if (rotates_ && bytes_ > 0 && bytes_ + text.size() > maxBytes_) Rotate();
     if (!file_) return;
     std::fwrite(text.data(), 1, text.size(), file_);
     std::fflush(file_);

@@ -29,7 +29,7 @@ public:
     void Write(LogLevel level, std::string_view line) override;
 };
 
-// Past `maxBytes` the file is moved to "<path>.1", replacing an older one, and begun again.
+// Past `maxBytes` a regular file is moved to "<path>.1", replacing an older one, and begun again.
 class FileSink : public LogSink {
 public:
     explicit FileSink(const std::string& path, size_t maxBytes = FileCaps::kLog);
@@ -43,6 +43,7 @@ private:
     std::string path_;
     size_t maxBytes_;
     size_t bytes_ = 0;
+    bool rotates_ = false;
     std::FILE* file_ = nullptr;
 };
 

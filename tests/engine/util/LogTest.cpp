@@ -82,5 +82,16 @@ TEST_F(LogSinks, AFileSinkPastItsCapMovesTheOldLinesAsideAndGoesOn) {
         << "no line is lost at the turn";
 }
 
+TEST_F(LogSinks, ALogThatIsNoRegularFileIsNeverMoved) {
+    const fs::path link = scratch_.path() / "to-null.log";
+    fs::create_symlink("/dev/null", link);
+    {
+        FileSink sink(link.string(), 100);
+        for (int i = 0; i < 50; ++i) sink.Write(LogLevel::Info, "a line of some length");
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(fs::exists(link.string() + ".1"));
+}
+
 }  // namespace
 }  // namespace engine
