@@ -181,7 +181,9 @@ TEST_F(DesktopImageCacheTest, PicturesAreKeptAtTheSizeShownAndWithinTheirBudget)
             ASSERT_TRUE(result.sprite) << result.error;
             EXPECT_EQ(result.sprite->pixelSize(), (engine::Vector2{kShown, kShown}));
         }
-        EXPECT_LT(platform::ProcessStats::ResidentKB() - residentBefore, 100 << 10)
+        // Kept whole, the catalogue would take 1.3 GB; the allowance leaves room for a
+        // sanitizer's quarantine of freed memory.
+        EXPECT_LT(platform::ProcessStats::ResidentKB() - residentBefore, 512 << 10)
             << "kilobytes more after the catalogue";
     }
     std::filesystem::remove_all(app.dataDir() / DesktopImageCache::kCacheFolder);
