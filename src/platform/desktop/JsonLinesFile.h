@@ -3,7 +3,7 @@
 // for outside services write where the real ones would send data away. It grows across launches,
 // so past `maxBytes` it is moved to "<name>.1", replacing the one before, and begun again.
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/io/FileCaps.h"

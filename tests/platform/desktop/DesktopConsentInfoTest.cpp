@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileCaps.h"
 #include "platform/Device.h"
