@@ -1,9 +1,13 @@
 #include "IdleHint.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "StagePrompts.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "engine/util/Log.h"
 #include "game/mouth/Boca.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/StageTool.h"
@@ -23,13 +27,25 @@ void IdleHint::Update() {
         state != seenState_) {
         seenState_ = state;
         idle_ = 0;
-        if (showing_) Stop();
+        shownWhileIdle_ = 0;
+        if (showing_ || bounced_) Stop();
         return;
     }
     idle_ += engine::Time::deltaTime();
     if (idle_ < kIdleSeconds) return;
-    idle_ = kIdleSeconds - kRepeatSeconds;
-    if (std::optional<Subject> subject = Find()) Show(*subject);
+    // The first hint and one after each interval speak; the longest interval then repeats.
+    constexpr int kIntervals = int(std::size(kRepeatSeconds));
+    idle_ = kIdleSeconds - kRepeatSeconds[std::min(shownWhileIdle_, kIntervals - 1)];
+    std::optional<Subject> subject = Find();
+    if (!subject) return;
+    if (shownWhileIdle_ <= kIntervals) {
+        ++shownWhileIdle_;
+        Show(*subject);
+    } else {
+        ++nudges_;
+        Stop();
+        Bounce(subject->tool);
+    }
 }
 
 std::optional<IdleHint::Subject> IdleHint::Find() const {
@@ -55,16 +71,13 @@ void IdleHint::Show(const Subject& subject) {
     Stop();
     showing_ = true;
     ++hintsShown_;
+    engine::Log::Info("[IdleHint.Show] {0}", subject.tool->name());
     engine::Transform* tool = subject.tool->transform();
     if (Aspirador* suction = subject.tool->GetComponent<Aspirador>()) {
         suction->Call();
     } else {
         StagePrompts::Say(subject.prompt);
-        bounced_ = subject.tool;
-        bouncedScale_ = tool->localScale();
-        bounce_ = engine::Tweens::Scale(tool, bouncedScale_ * kBounceScale, kBounceBeat)
-                      .SetEase(engine::Ease::OutQuad)
-                      .SetLoops(4, engine::LoopType::Yoyo);
+        Bounce(subject.tool);
     }
     if (!_Guide || !_Ghost || !subject.art) return;
     // The copy starts on the tool and ends with its tip on the target.
@@ -87,6 +100,14 @@ void IdleHint::Show(const Subject& subject) {
                              .SetEase(engine::Ease::InOutSine))
                  .AppendInterval(kGuideLinger)
                  .AppendCallback([this] { Stop(); });
+}
+
+void IdleHint::Bounce(engine::GameObject* tool) {
+    bounced_ = tool;
+    bouncedScale_ = tool->transform()->localScale();
+    bounce_ = engine::Tweens::Scale(tool->transform(), bouncedScale_ * kBounceScale, kBounceBeat)
+                  .SetEase(engine::Ease::OutQuad)
+                  .SetLoops(4, engine::LoopType::Yoyo);
 }
 
 void IdleHint::Stop() {
