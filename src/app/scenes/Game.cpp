@@ -35,13 +35,13 @@
 #include "game/mouth/ClippedSpriteRenderer.h"
 #include "game/mouth/Diente.h"
 #include "game/mouth/Gominola.h"
-#include "game/session/BannerBand.h"
 #include "game/session/Dentist.h"
 #include "game/session/HomeBtn.h"
 #include "game/session/IdleHint.h"
 #include "game/session/Paciente.h"
 #include "game/session/PatientArt.h"
 #include "game/session/PatientMood.h"
+#include "game/session/PlayFraming.h"
 #include "game/session/StageCheer.h"
 #include "game/session/StagePrompts.h"
 #include "game/tools/Aspirador.h"
@@ -568,7 +568,14 @@ void BuildCameras(game::Dentist* dentist) {
     close->orthographicSize = 5;
     dentist->_FirstCamera = first;
     dentist->_GamePlayCamera = close;
-    close->gameObject()->AddComponent<game::BannerBand>()->_GamePlayCamera = close;
+}
+
+// The play view reaches from the top of the patient's eyes to the foot of the tray.
+void FramePlay(game::Dentist* dentist) {
+    auto* framing = dentist->_GamePlayCamera->gameObject()->AddComponent<game::PlayFraming>();
+    framing->_GamePlayCamera = dentist->_GamePlayCamera;
+    framing->_Top = dentist->_Paciente->_OjoIzquierdo->bounds().yMax() + L::kAboveEyes;
+    framing->_Bottom = dentist->_Bandeja->GetComponent<SpriteRenderer>()->bounds().y;
 }
 
 void BuildHomeButton() {
@@ -700,6 +707,7 @@ void BuildGame() {
     BuildStageCheer(dentist, dentist->_Paciente->GetComponent<game::PatientMood>());
     BuildIdleHint();
     BuildStageTools(dentist, BuildTray(dentist)->transform());
+    FramePlay(dentist);
     BuildSuction();
     BuildCup();
     BuildCelebration();

@@ -23,8 +23,9 @@ struct GameLayout {
     static constexpr float kBackdropScale = 2.5f;          // its 24 x 16 units cover 60 x 40
     static constexpr engine::Vector3 kPatientAt{0, 2.7f};  // the body's centre
     static constexpr float kPatientScale = 2;  // the body's art is drawn at 100 pixels a unit
-    static constexpr engine::Vector3 kTrayAt{0, -4.1f};
+    static constexpr engine::Vector3 kTrayAt{0, -3.6f};
     static constexpr float kTrayScale = 0.9f;
+    static constexpr float kAboveEyes = 0.25f;  // the view's room above the patient's eyes
     static constexpr float kToolScale = 0.62f;
     static constexpr float kToolAboveTray = 0.5f;  // above the centre of its slot
     // A waiting tool's picture in its slot, in the tray's space: its lower part behind the front.
