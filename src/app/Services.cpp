@@ -54,9 +54,10 @@ namespace {
 
 // Every sound the menu and the game play by name.
 const char* const kSounds[] = {
-    "acierto",     "click",       "candy_pick", "candy_drop",   "pliers_pull", "new_tooth",
-    "brush",       "scrape",      "drill",      "drill_pickup", "suction",     "filling",
-    "balloon_pop", "celebration", "whoosh",     "sparkle",
+    "acierto",   "click",     "candy_pick",  "candy_drop",  "pliers_pull",
+    "new_tooth", "brush",     "scrape",      "drill",       "drill_pickup",
+    "suction",   "filling",   "balloon_pop", "celebration", "whoosh",
+    "sparkle",   "tap_tooth", "tap_face",    "not_yet",     "sticker_fanfare",
 };
 
 // Game seconds between two looks at the device's network.

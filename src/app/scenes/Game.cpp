@@ -44,6 +44,7 @@
 #include "game/session/PlayFraming.h"
 #include "game/session/StageCheer.h"
 #include "game/session/StagePrompts.h"
+#include "game/session/TouchAnswer.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/Cepillo.h"
 #include "game/tools/Empastador.h"
@@ -534,6 +535,15 @@ void BuildTouchSparkle() {
                                       .order = 100});
 }
 
+void BuildTouchAnswer(game::Paciente* paciente) {
+    auto* answer = GameObject::Create("TouchAnswer")->AddComponent<game::TouchAnswer>();
+    answer->_Face = paciente->_Cuerpo;
+    answer->_Mood = paciente->GetComponent<game::PatientMood>();
+    answer->_ToothClip = Clip("tap_tooth");
+    answer->_FaceClip = Clip("tap_face");
+    answer->_AirClip = Clip("sparkle");
+}
+
 void BuildStageCheer(game::Dentist* dentist, game::PatientMood* mood) {
     auto* cheer = dentist->gameObject()->AddComponent<game::StageCheer>();
     Vector3 mouth = dentist->_Boca ? dentist->_Boca->transform()->position() : Vector3{};
@@ -614,6 +624,11 @@ void BuildStageTools(game::Dentist* dentist, Transform* tray) {
         restful->_Picture =
             Draw(Child("Picture", rest->transform(), {0, L::kRestAboveSlot}, L::kRestScale),
                  row.art, "Foreground", -1);
+        // The whole picture takes a finger, standing part and slot alike.
+        auto* area = restful->_Picture->gameObject()->AddComponent<BoxCollider2D>();
+        if (const auto& sprite = restful->_Picture->sprite()) area->size = sprite->size();
+        restful->_Collider = area;
+        restful->_NotYetClip = Clip("not_yet");
     }
 }
 
@@ -712,6 +727,7 @@ void BuildGame() {
     BuildCup();
     BuildCelebration();
     BuildTouchSparkle();
+    BuildTouchAnswer(dentist->_Paciente.get());
     BuildHomeButton();
 }
 

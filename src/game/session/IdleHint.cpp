@@ -28,7 +28,7 @@ void IdleHint::Update() {
         seenState_ = state;
         idle_ = 0;
         shownWhileIdle_ = 0;
-        if (showing_ || bounced_) Stop();
+        if (showing_) Stop();
         return;
     }
     idle_ += engine::Time::deltaTime();
@@ -44,7 +44,7 @@ void IdleHint::Update() {
     } else {
         ++nudges_;
         Stop();
-        Bounce(subject->tool);
+        Point(*subject);
     }
 }
 
@@ -76,8 +76,8 @@ void IdleHint::Show(const Subject& subject) {
     if (Aspirador* suction = subject.tool->GetComponent<Aspirador>()) {
         suction->Call();
     } else {
+        Point(subject);
         StagePrompts::Say(subject.prompt);
-        Bounce(subject.tool);
     }
     if (!_Guide || !_Ghost || !subject.art) return;
     // The copy starts on the tool and ends with its tip on the target.
@@ -102,20 +102,17 @@ void IdleHint::Show(const Subject& subject) {
                  .AppendCallback([this] { Stop(); });
 }
 
-void IdleHint::Bounce(engine::GameObject* tool) {
-    bounced_ = tool;
-    bouncedScale_ = tool->transform()->localScale();
-    bounce_ = engine::Tweens::Scale(tool->transform(), bouncedScale_ * kBounceScale, kBounceBeat)
-                  .SetEase(engine::Ease::OutQuad)
-                  .SetLoops(4, engine::LoopType::Yoyo);
+void IdleHint::Point(const Subject& subject) {
+    if (Aspirador* suction = subject.tool->GetComponent<Aspirador>()) {
+        suction->Wiggle();
+    } else if (StageTool* tool = subject.tool->GetComponent<StageTool>()) {
+        tool->Bounce(kBounces);
+    }
 }
 
 void IdleHint::Stop() {
     showing_ = false;
     guide_.Kill();
-    bounce_.Kill();
-    if (bounced_) bounced_->transform()->SetLocalScale(bouncedScale_);
-    bounced_.Reset();
     if (_Guide) _Guide->SetActive(false);
 }
 

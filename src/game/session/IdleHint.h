@@ -4,7 +4,8 @@
 // then a hand drags a see-through copy of it along the way to the next thing to treat. While the
 // child stays idle it comes back less and less often (kRepeatSeconds), and after that the tool only
 // bounces, silently, every last interval: a child who has turned away is not talked at for ever.
-// The next touch stops it and starts the count afresh.
+// The next touch stops the guide (a bounce under way ends by itself, in a moment) and starts the
+// count afresh.
 //
 // Five seconds: a voice prompt lasts about two, and a three-year-old who has not started within
 // the next three usually has not understood; sooner would talk over a child who is looking.
@@ -14,9 +15,9 @@
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/Tween.h"
 #include "engine/util/Math.h"
 #include "game/session/Dentist.h"
+#include "game/tools/StageTool.h"
 
 namespace game {
 
@@ -25,9 +26,8 @@ public:
     static constexpr float kIdleSeconds = 5;
     // From one spoken hint to the next, in turn; after the last, silent bounces as far apart.
     static constexpr float kRepeatSeconds[] = {8, 15, 30};
-    static constexpr float kBounceScale = 1.2f;
-    static constexpr float kBounceBeat = 0.15f;  // two bounces, up and down each
-    static constexpr float kGuideDelay = 0.7f;   // after the bounce begins
+    static constexpr int kBounces = 2;
+    static constexpr float kGuideDelay = 0.7f;  // after the bounce begins
     static constexpr float kGuideDuration = 1.4f;
     static constexpr float kGuideLinger = 0.4f;
     static constexpr float kGhostAlpha = 0.65f;
@@ -59,7 +59,8 @@ private:
     };
     std::optional<Subject> Find() const;
     void Show(const Subject& subject);
-    void Bounce(engine::GameObject* tool);
+    // The subject shows where it is without a word: it bounces, or the suction tool wiggles.
+    void Point(const Subject& subject);
     void Stop();
 
     float idle_ = 0;
@@ -68,9 +69,6 @@ private:
     int hintsShown_ = 0;
     int shownWhileIdle_ = 0;  // spoken hints since the last touch or stage
     int nudges_ = 0;
-    engine::Ref<engine::GameObject> bounced_;
-    engine::Vector3 bouncedScale_{1, 1, 1};
-    engine::Tween bounce_;
     engine::Sequence guide_;
 };
 

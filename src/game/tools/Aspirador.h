@@ -55,6 +55,8 @@ public:
 
     // A shake in place and the voice prompt: what to do with this tool.
     void Call();
+    // The shake alone.
+    void Wiggle();
     // Calls so far.
     int calls() const { return calls_; }
 

@@ -52,7 +52,7 @@ TEST_F(IdleHintTest, StartsAfterTheIdleSecondsAndStopsAtATouch) {
     app.StepSeconds(0.3);
     ASSERT_TRUE(hint->showing());
     EXPECT_EQ(Said(prompt), 2) << "the hint says it again";
-    app.StepSeconds(IdleHint::kBounceBeat);
+    app.StepSeconds(game::StageTool::kBounceBeat);
     EXPECT_GT(tool->transform()->localScale().x, scale.x) << "the tool bounces in the tray";
     app.StepSeconds(IdleHint::kGuideDelay);
     ASSERT_TRUE(GuideShown());
@@ -64,11 +64,12 @@ TEST_F(IdleHintTest, StartsAfterTheIdleSecondsAndStopsAtATouch) {
     EXPECT_LT(Vector3::Distance(hint->_Guide->transform()->position(), *tool->HintTarget()),
               before);
 
-    // A touch anywhere: everything stops and the tool is as it was.
+    // A touch anywhere: everything stops, and the tool is as it was once its bounce is over.
     Press({5, 3.5f});
     app.Step();
     EXPECT_FALSE(hint->showing());
     EXPECT_FALSE(GuideShown());
+    app.StepSeconds(4 * game::StageTool::kBounceBeat);
     EXPECT_EQ(tool->transform()->localScale(), scale);
     // Nothing comes back while the finger is down, however long.
     app.StepSeconds(IdleHint::kIdleSeconds * 2);
@@ -96,7 +97,7 @@ TEST_F(IdleHintTest, BacksOffWhileTheChildStaysIdleAndOnlyBouncesAtLast) {
     for (size_t i = 0; i < spoken.size(); ++i) EXPECT_NEAR(spoken[i], expected[i], 0.1) << i;
     EXPECT_NEAR(since(), 88, 0.1) << "then a silent bounce";
     EXPECT_EQ(hint->hintsShown(), 4) << "with no hand";
-    app.StepSeconds(IdleHint::kBounceBeat);
+    app.StepSeconds(game::StageTool::kBounceBeat);
     EXPECT_GT(tool->transform()->localScale().x, scale.x);
     const std::string line = "[IdleHint.Show] " + tool->gameObject()->name();
     auto lines = app.log().texts(engine::LogLevel::Info);
@@ -106,6 +107,7 @@ TEST_F(IdleHintTest, BacksOffWhileTheChildStaysIdleAndOnlyBouncesAtLast) {
     Press({5, 3.5f});
     app.Step();
     Release();
+    app.StepSeconds(4 * game::StageTool::kBounceBeat);
     EXPECT_EQ(tool->transform()->localScale(), scale);
     app.StepSeconds(IdleHint::kIdleSeconds + 0.1);
     EXPECT_EQ(hint->hintsShown(), 5);
