@@ -28,6 +28,7 @@
 #include "framework/foundation/Accelerometer.h"
 #include "game/effects/Celebration.h"
 #include "game/effects/Globo.h"
+#include "game/effects/StickerReward.h"
 #include "game/effects/TouchParticleEmiter.h"
 #include "game/menu/DataAcces.h"
 #include "game/mouth/Boca.h"
@@ -484,6 +485,23 @@ Template BalloonTemplate() {
     };
 }
 
+// The sticker won, beside the laughing face, behind the balloons: the peel-off disc, the
+// patient's happy portrait inside its ring, and the star and the smiling tooth at its rim.
+void BuildStickerReward(Transform* celebration) {
+    auto* reward = Child("StickerReward", celebration)->AddComponent<game::StickerReward>();
+    GameObject* sticker = Child("Sticker", reward->transform(), L::kStickerAt, L::kStickerScale);
+    reward->_Sticker = sticker;
+    Draw(Child("Back", sticker->transform()), Sprite::Load("sprites/ui/sticker_back"), "Foreground",
+         40);
+    reward->_Portrait = Draw(Child("Portrait", sticker->transform(), {}, L::kStickerFace),
+                             Sprite::Load(game::PatientArt::Portrait(0, true)), "Foreground", 41);
+    Draw(Child("Badges", sticker->transform()), Sprite::Load("sprites/ui/sticker_badges"),
+         "Foreground", 42);
+    for (int id = 0; id < game::PatientArt::kCount; ++id)
+        reward->_Portraits.push_back(Sprite::Load(game::PatientArt::Portrait(id, true)));
+    reward->_FanfareClip = Clip("sticker_fanfare");
+}
+
 void BuildCelebration() {
     GameObject* go = Child("Celebration", nullptr);
     auto* celebration = go->AddComponent<game::Celebration>();
@@ -520,6 +538,7 @@ void BuildCelebration() {
     confetti->tints = kConfettiTints;
     celebration->_CelebrationClip = Clip("celebration");
     celebration->_Globo = BalloonTemplate();
+    BuildStickerReward(shown->transform());
     shown->SetActive(false);
 }
 

@@ -41,6 +41,11 @@ struct GameLayout {
     // that the cup and the suction tool parked beside the play stay out of it up to 21:9.
     static constexpr engine::Vector3 kCelebrationViewAt{0, 2.1f};
     static constexpr float kCelebrationViewSize = 5.6f;
+    // The sticker won, beside the laughing face, inside the celebration's view; its portrait
+    // fills the ring inside the disc.
+    static constexpr engine::Vector3 kStickerAt{7.0f, 4.9f};
+    static constexpr float kStickerScale = 1.1f;
+    static constexpr float kStickerFace = 0.55f;
 };
 
 // The tray the Dentist brings in at the start; sets `_Bandeja`.
