@@ -24,6 +24,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/audio/MuteAudioSource.h"
 #include "framework/foundation/Accelerometer.h"
 #include "game/effects/Celebration.h"
@@ -340,6 +341,8 @@ struct RiggedTool {
         auto* source = art->gameObject()->AddComponent<AudioSource>();
         art->gameObject()->AddComponent<Quillomar::MuteAudioSource>()->_channelType =
             Quillomar::AudioChannelType::SFX;
+        if (auto* audio = Quillomar::AudioManager::Instance())
+            source->SetOutputAudioMixerGroup(audio->EffectsGroup());
         return source;
     }
 };
