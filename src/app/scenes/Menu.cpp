@@ -158,6 +158,7 @@ void BuildStickerBook(Transform* corner) {
     auto* opener =
         ui::PictureButton("Stickers", corner, {1, 0}, {-ui::kCornerInset, ui::kCornerInset},
                           ui::kCornerButtonSize, "ui/stickers");
+    ui::StepWhenUpright(opener, {0, ui::kUprightStep});
     ReportTaps(opener, "menu");
     RectTransform* panel = nullptr;
     Quillomar::Popup* popup = ui::MakePopup("StickerBookPopup", {1160, 640}, panel);
@@ -334,6 +335,7 @@ void BuildCharacterSelection() {
     auto* gear = ui::PictureButton("Settings", buttons->transform(), {1, 1},
                                    {-ui::kCornerInset, -ui::kCornerInset}, ui::kCornerButtonSize,
                                    "ui/settings");
+    ui::StepWhenUpright(gear, {0, -ui::kUprightStep});
     auto* order = buttons->gameObject()->AddComponent<Quillomar::MenuButtonsManager>();
     order->_menuButtons = {play, gear};
     order->_defaultSettings = {{"Play", false}, {"Settings", false}};

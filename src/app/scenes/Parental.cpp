@@ -210,6 +210,7 @@ void BuildParentalArea(Transform* root) {
     // and the gear.
     auto* opener = ui::PictureButton("Parents", root, {0, 0}, {ui::kCornerInset, ui::kCornerInset},
                                      ui::kCornerButtonSize * 0.8f, "ui/parents");
+    ui::StepWhenUpright(opener, {0, ui::kUprightStep});
     RectTransform* panel = nullptr;
     Quillomar::Popup* popup = ui::MakePopup("ParentalPopup", {1060, 660}, panel);
     popup->_screenName = "parents";
