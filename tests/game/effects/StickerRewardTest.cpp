@@ -31,10 +31,7 @@ TEST_F(StickerRewardTest, TheCelebrationAwardsTheSticker) {
     app.StepSeconds(game::StickerReward::kDelay);
     ASSERT_TRUE(reward->shown());
     EXPECT_EQ(reward->_Portrait->sprite(), reward->_Portraits[4]);
-    int fanfares = 0;
-    for (const engine::PlayRecord& r : engine::Audio::played())
-        fanfares += r.clip.ends_with("sticker_fanfare");
-    EXPECT_EQ(fanfares, 1);
+    EXPECT_EQ(Played("sticker_fanfare"), 1);
     app.StepSeconds(2);
     EXPECT_FALSE(engine::FindObjectsOfType<game::Globo>().empty()) << "the balloons go on";
     EXPECT_EQ(game::StickerBook::Count(4), 1) << "one sticker a treatment";

@@ -33,12 +33,7 @@ protected:
         tool = dentist->CurrentTools().front();
     }
     bool GuideShown() { return hint->_Guide->activeSelf(); }
-    // Voice prompts played with this key, in whatever language.
-    static int Said(std::string_view key) {
-        int n = 0;
-        for (const engine::PlayRecord& r : engine::Audio::played()) n += r.clip.ends_with(key);
-        return n;
-    }
+    static int Said(std::string_view key) { return Played(key); }
 };
 
 TEST_F(IdleHintTest, StartsAfterTheIdleSecondsAndStopsAtATouch) {

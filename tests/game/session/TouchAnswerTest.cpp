@@ -26,12 +26,6 @@ protected:
         app.StepSeconds(0.5);  // the tool has risen
         engine::Audio::ClearPlayed();
     }
-    // Effects played since the last clear, by clip name.
-    static int Played(std::string_view clip) {
-        int n = 0;
-        for (const engine::PlayRecord& r : engine::Audio::played()) n += r.clip.ends_with(clip);
-        return n;
-    }
 };
 
 TEST_F(TouchAnswerTest, ATapOnAToothTheFaceOrBesideItAnswers) {
