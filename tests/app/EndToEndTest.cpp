@@ -378,7 +378,7 @@ TEST_F(EndToEnd, TheParentsAreaOpensThePrivacyPolicyAfterTheAgeCheck) {
     t += 1;
     for (char digit : std::to_string(thisYear - 40)) tap(key(digit));
     t += 1;
-    tap("750 368");
+    tap("640 368");  // the privacy policy, the middle one of the five links
     std::ofstream(dir / "parent.script") << script.str();
     ASSERT_EQ(Run("--seed 1 --seconds " + std::to_string(int(t) + 2) + " --script " +
                   (dir / "parent.script").string()),

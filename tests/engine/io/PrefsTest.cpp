@@ -181,6 +181,20 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAllLastAcrossSaves) {
     EXPECT_EQ(Read(File()), "prefs 1\nend\t0\n");
 }
 
+TEST_F(PrefsTest, RenameKeyMovesTheValueWithItsTypeOverWhatTheNewKeyHeld) {
+    Prefs::SetString("a", "text");
+    Prefs::SetInt("b", 7);
+    Prefs::RenameKey("a", "b");
+    Prefs::RenameKey("never set", "c");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("c"));
+    EXPECT_EQ(Prefs::GetString("b"), "text");
+    EXPECT_EQ(Prefs::GetInt("b", -1), -1) << "no longer an int";
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("b"), "text");
+}
+
 TEST_F(PrefsTest, InterruptedSaveLeavesTheOldFileWholeAndLoadable) {
     Prefs::SetInt("coins", 1);
     ASSERT_TRUE(Prefs::Save());
