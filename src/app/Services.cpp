@@ -55,9 +55,10 @@ namespace {
 
 // Every sound the menu and the game play by name.
 const char* const kSounds[] = {
-    "acierto",     "click",       "candy_pick", "candy_drop",   "pliers_pull", "new_tooth",
-    "brush",       "scrape",      "drill",      "drill_pickup", "suction",     "filling",
-    "balloon_pop", "celebration", "whoosh",     "sparkle",
+    "acierto",   "click",     "candy_pick",  "candy_drop",  "pliers_pull",
+    "new_tooth", "brush",     "scrape",      "drill",       "drill_pickup",
+    "suction",   "filling",   "balloon_pop", "celebration", "whoosh",
+    "sparkle",   "tap_tooth", "tap_face",    "not_yet",     "sticker_fanfare",
 };
 
 // Game seconds between two looks at the device's network.
@@ -72,6 +73,7 @@ const char* const kVoicePrompts[] = {
 };
 
 constexpr float kThemeLiftDb = 18;
+constexpr float kEffectsTrimDb = -3;
 
 GameObject* ServiceRoot(const std::string& name, Transform* parent) {
     auto* go = GameObject::Create(name, parent);
@@ -96,8 +98,11 @@ GameObject* BuildAudioManager(Transform* parent) {
     auto music = mixer->AddGroup("Music", general);
     for (auto& group : {general, effects, music})
         mixer->ExposeVolume(AudioManager::VOLUME_PARAM_PREFIX + group->name(), group);
-    // Spoken prompts follow the effects switch but are metered on their own.
+    // Spoken prompts follow the effects switch but are metered on their own; the effects have a
+    // bus beside them, a little under the voice and ducked while it speaks.
     mixer->AddGroup(LocalizedAudios::kVoiceGroup, effects);
+    auto bus = mixer->AddGroup("Effects", effects);
+    bus->SetVolumeDb(kEffectsTrimDb);
     // The tracks play at a tenth to a third of full volume; this lifts them to sit clearly
     // under the voice and the effects, and the music switch and ducking act above it.
     auto theme = mixer->AddGroup("Theme", music);
@@ -121,9 +126,10 @@ GameObject* BuildAudioManager(Transform* parent) {
         juke->SetLoop(true);
         manager->_musicJukes.push_back(juke);
     }
-    manager->_sfxJuke = source("SfxJuke", effects);
+    manager->_effectsBus = bus;
+    manager->_sfxJuke = source("SfxJuke", bus);
     for (int i = 0; i < 3; ++i)
-        manager->_sfxPitchedJukes.push_back(source("PitchedJuke" + std::to_string(i), effects));
+        manager->_sfxPitchedJukes.push_back(source("PitchedJuke" + std::to_string(i), bus));
     return go;
 }
 
@@ -148,12 +154,17 @@ GameObject* BuildPopupManager(Transform* parent) {
 }
 
 // The app starts counting in the menu, the first screen a child plays on; every later entry to
-// the menu is a return to it.
+// the menu but from the store is a return to it.
 GameObject* BuildRemoteConfigPopupsManager(Transform* parent) {
     GameObject* go = ServiceRoot("RemoteConfigPopupsManager", parent);
     auto* manager = go->AddComponent<RemoteConfigPopupsManager>();
     manager->appStartTargetScene = Quillomar::SceneNames::CharacterSelection;
     manager->menuSceneName = Quillomar::SceneNames::CharacterSelection;
+    // A parent's visit to the store is no return from play.
+    manager->ignoredSceneNames = {Quillomar::SceneNames::CrossPromoStore};
+    // A child gets back to play: one break between treatments, and none right after an ad.
+    manager->quietSecondsAfterAd = 30;
+    manager->oneInterruptionBetweenGames = true;
     return go;
 }
 
@@ -248,7 +259,8 @@ engine::Routine StartAdsAfterRemoteConfig(Ref<RemoteAdsConfigurationSetter> sett
 // mediation SDK in region RUSSIA and AdMob elsewhere. No screen shows a rewarded, rewarded
 // interstitial or app-open ad, so their slots stay empty and nothing requests them. The
 // consent flow runs first; its pass limits the attribution's data sharing as the flow found,
-// tells analytics what the outcome allows, and starts the ads once the remote timing is in.
+// tells analytics what the outcome allows, and starts the ads once the remote timing is in. A
+// refusal sets the same two and starts nothing.
 GameObject* BuildAdsManager(Transform* parent) {
     GameObject* go = ServiceRoot("AdsManager", parent);
     auto* admob = go->AddComponent<AdmobAdsNetwork>();
@@ -287,12 +299,18 @@ GameObject* BuildAdsManager(Transform* parent) {
     Ref<RemoteAdsConfigurationSetter> remote = settings;
     Ref<CollapsibleBannerManager> banners = collapsible;
     Ref<SetSingularLimitDataSharing> sharing = dataSharing;
-    config.callbacks.Add([manager, flow, remote, banners, sharing] {
+    // Analytics may keep ad data only on an answer that allows ads.
+    auto applyPrivacy = [flow, sharing] {
         if (sharing) sharing->SetFromConsent();
         if (auto* firebase = FirebaseManager::Instance())
-            firebase->SetAdConsent(true, !flow || flow->tagForChildDirectedTreatment());
+            firebase->SetAdConsent(flow && flow->adsConsented(),
+                                   !flow || flow->tagForChildDirectedTreatment());
+    };
+    config.callbacks.Add([applyPrivacy, manager, remote, banners] {
+        applyPrivacy();
         if (remote) remote->StartRoutine(StartAdsAfterRemoteConfig(remote, manager, banners));
     });
+    consent->OnConsentRefused.Add(applyPrivacy);
     return go;
 }
 

@@ -16,11 +16,14 @@
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/CollapsibleBannerManager.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/popups/RemoteConfigPopupsManager.h"
 #include "framework/scenes/SceneLoader.h"
+#include "framework/scenes/SceneNames.h"
 #include "game/menu/Character.h"
 #include "game/mouth/Boca.h"
 #include "game/mouth/Diente.h"
 #include "game/session/Dentist.h"
+#include "game/session/Paciente.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/Cepillo.h"
 #include "game/tools/Empastador.h"
@@ -32,6 +35,7 @@
 #include "platform/ConsentInfo.h"
 #include "platform/LevelPlay.h"
 #include "platform/MobileAds.h"
+#include "platform/desktop/DesktopConsentInfo.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopRemoteConfigAnalytics.h"
 
@@ -100,6 +104,56 @@ TEST_F(AdsInApp, ABannerDuringTheTreatmentAndAnInterstitialInTheMenuAfterIt) {
     EXPECT_EQ(Active(), "CharacterSelection") << "the tap reached nothing behind the ad";
 }
 
+// An interstitial never shows over a popup that is already open: it waits for its close.
+TEST_F(AdsInApp, AnInterstitialWaitsForAPopupAlreadyOpen) {
+    ASSERT_TRUE(ReachMenu());
+    auto* ads = AdsManager::Instance();
+    ASSERT_TRUE(app.StepUntil([&] { return ads->WillInterstitialBeShown(); }, 70));
+    auto* popups = Quillomar::RemoteConfigPopupsManager::Instance();
+    popups->ForceOpenPopupWithId("rate_us");
+    app.Step();
+    EXPECT_EQ(popups->BeforeInterstitial(), 0);
+    auto& sdk = platform::MobileAds::Get();
+    app.StepSeconds(2);
+    EXPECT_FALSE(sdk.fullScreenAdShowing()) << "not over the open popup";
+    TapUi("Close");
+    EXPECT_TRUE(app.StepUntil([&] { return sdk.fullScreenAdShowing(); }, 2));
+}
+
+// A popup due when a treatment ends opens before any ad and is the only break before the next
+// treatment: the interstitial waits for a later visit, and a visit to the store counts no game.
+TEST_F(AdsInApp, APopupAtATreatmentsEndIsTheOnlyBreakBeforeTheNext) {
+    auto document = app.dataDir() / "remote.json";
+    std::ofstream(document) << R"({"popups": {"popups": [{"name": "rate_us",
+        "anyConditions": [{"game_moment": "game_finish"}]}]}})";
+    platform::RemoteConfigAnalytics::Set(std::make_unique<platform::DesktopRemoteConfigAnalytics>(
+        platform::DesktopRemoteConfigAnalytics::Options{document.string(), app.dataDir()}));
+    ASSERT_TRUE(StartTreatment());
+    app.StepSeconds(AdsManager::Instance()->TimeBetweenFullScreenAdShow());
+    game::Dentist::Instance()->SetCurrentGameState(game::Dentist::GameState::Ending);
+    ASSERT_TRUE(Reach("CharacterSelection", 15));
+    app.Step(2);
+    auto& sdk = platform::MobileAds::Get();
+    auto* stack = Quillomar::PopupManager::Instance();
+    ASSERT_NE(stack->Top(), nullptr);
+    EXPECT_EQ(stack->Top()->gameObject()->name(), "RatePopup");
+    EXPECT_FALSE(sdk.fullScreenAdShowing()) << "the ad does not start under the popup";
+    TapUi("Close");
+    app.StepSeconds(5);
+    EXPECT_FALSE(sdk.fullScreenAdShowing()) << "one break between treatments";
+
+    auto* popups = Quillomar::RemoteConfigPopupsManager::Instance();
+    int games = popups->gamesPlayedCount();
+    engine::SceneManager::LoadScene(Quillomar::SceneNames::CrossPromoStore);
+    ASSERT_TRUE(Reach(Quillomar::SceneNames::CrossPromoStore));
+    engine::SceneManager::LoadScene(Quillomar::SceneNames::CharacterSelection);
+    ASSERT_TRUE(Reach("CharacterSelection"));
+    app.StepSeconds(2);
+    EXPECT_EQ(popups->gamesPlayedCount(), games) << "a return from the store is no new game";
+    EXPECT_EQ(stack->openPopupCount(), 0);
+    EXPECT_FALSE(sdk.fullScreenAdShowing());
+}
+
 // A popup the remote schedule wants before an ad opens first in the menu; the interstitial
 // follows once it is closed.
 TEST_F(AdsInApp, APopupDueBeforeTheMenusInterstitialOpensFirstAndTheAdFollowsItsClose) {
@@ -158,17 +212,20 @@ TEST_F(AdsInApp, ASceneChangeGoesOnWhenItsInterstitialFailsToShow) {
 }
 
 // Nothing a child touches in the game lies under the banner, on any screen shape: the tray and
-// every slot, every stage's tool at rest, the teeth, the suction tool and the home button.
+// every slot, every stage's tool at rest, the teeth, the suction tool and the home button. The
+// patient's eyes and mouth show whole above it, so its face is seen reacting, and the teeth
+// stay large: none narrower than a twentieth of the screen's height.
 // On each kind of device, through either ad SDK (region RUSSIA has the mediation SDK's).
-class BannerBandOnDevice : public AdsInApp, public ::testing::WithParamInterface<const char*> {};
+class PlayFramingOnDevice : public AdsInApp, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(BannerBandOnDevice, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
+TEST_P(PlayFramingOnDevice, TheFaceShowsAndTheBannerCoversNoTouchTargetOnAnyScreenShape) {
     if (*GetParam()) platform::Device::Set(std::make_unique<platform::DesktopDevice>(GetParam()));
     ASSERT_TRUE(StartTreatment());
     ASSERT_TRUE(app.StepUntil([] { return !Banners().empty(); }, 5));
     app.StepSeconds(3);  // the view has blended to the mouth
     auto* dentist = game::Dentist::Instance();
-    for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+    auto* paciente = dentist->_Paciente.get();
+    for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}, {2560, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::Screen::Set(width, height);
         app.Step(2);
@@ -193,10 +250,24 @@ TEST_P(BannerBandOnDevice, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
         for (const auto& [name, rect] : targets)
             EXPECT_FALSE(Overlap(rect, banners[0]))
                 << name << " at y " << rect.y << " under the banner up to " << banners[0].yMax();
+
+        const Rect above{0, banners[0].yMax(), float(width), height - banners[0].yMax()};
+        for (const engine::SpriteRenderer* art :
+             {paciente->_OjoIzquierdo.get(), paciente->_OjoDerecho.get(),
+              paciente->_Boca->GetComponent<engine::SpriteRenderer>()}) {
+            Rect rect = OnScreen(art);
+            EXPECT_TRUE(rect.x >= above.x && rect.xMax() <= above.xMax() && rect.y >= above.y &&
+                        rect.yMax() <= above.yMax())
+                << art->gameObject()->name() << " from y " << rect.y << " to " << rect.yMax();
+        }
+        for (auto& tooth : game::Boca::Instance()->Dientes()) {
+            auto* base = tooth->_DienteBase->GetComponent<engine::SpriteRenderer>();
+            EXPECT_GE(OnScreen(base).width, height / 20.0f) << tooth->gameObject()->name();
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BannerBandOnDevice,
+INSTANTIATE_TEST_SUITE_P(Devices, PlayFramingOnDevice,
                          ::testing::Values("", "config/devices/phone", "config/devices/region-ru",
                                            "config/devices/tablet"),
                          [](const auto& info) {
@@ -237,6 +308,30 @@ TEST_P(PrivacyOptions, ShowInTheSettingsOnlyInARegulatedRegion) {
 
 INSTANTIATE_TEST_SUITE_P(Region, PrivacyOptions, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Regulated" : "Unregulated"; });
+
+// A parent who refused ads at first can allow them later in the privacy options: the ads start
+// then, in the same run.
+TEST_F(AdsInApp, AfterARefusalThePrivacyOptionsCanStillAllowAds) {
+    platform::Device::Set(
+        std::make_unique<platform::DesktopDevice>("config/devices/regulated-region"));
+    ASSERT_TRUE(ReachMenu());
+    auto& consent = static_cast<platform::DesktopConsentInfo&>(platform::ConsentInfo::Get());
+    ASSERT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 5));
+    pointer.TapScreen(consent.declineButton()->center());
+    app.StepSeconds(20);
+    auto* ads = AdsManager::Instance();
+    EXPECT_FALSE(ads->IsInitialized());
+    EXPECT_FALSE(consent.formShowing()) << "not asked again by itself";
+
+    TapUi("Settings");
+    app.StepSeconds(1);
+    TapUi("PrivacyOptions");
+    app.Step();
+    ASSERT_TRUE(PassAgeCheck());
+    ASSERT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 2));
+    pointer.TapScreen(consent.allowButton()->center());
+    EXPECT_TRUE(app.StepUntil([&] { return ads->IsInitialized(); }, 15));
+}
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/io/Prefs.h"
@@ -121,7 +125,7 @@ TEST_F(EndToEnd, ThreeTreatmentsFromTheSplashLeaveTheRightTraces) {
     EXPECT_EQ(DataAcces::GeSessionCount(), 1);
     EXPECT_TRUE(DataAcces::GetSoundEnabled());
     EXPECT_TRUE(DataAcces::GetMusicEnabled());
-    EXPECT_TRUE(DataAcces::ComesFromGameFinish());
+    EXPECT_FALSE(DataAcces::ComesFromGameFinish()) << "the menu counted the last game";
     // Three treated leave more untreated patients than the menu's three slots: no reset yet, and
     // the map holds every patient with the three chosen ones treated.
     EXPECT_EQ(std::set<std::string>(chosen.begin(), chosen.end()).size(), 3u)
@@ -203,6 +207,36 @@ TEST_F(EndToEnd, ACorruptPrefsFileIsSetAsideAndTheGamePlays) {
     EXPECT_TRUE(setAside);
     engine::Prefs::Open(dir);
     EXPECT_EQ(DataAcces::GeSessionCount(), 1) << "a fresh count after the broken file";
+}
+
+// A session ends by the desktop's hang-up as by an interrupt or a termination: quitting and
+// saving, never cut off.
+TEST_F(EndToEnd, EachWayOfBeingAskedToStopQuitsAndSaves) {
+    for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        fs::remove(dir / "log.txt");
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            std::string log = (dir / "log.txt").string(), data = dir.string();
+            ::execl(DENTIST_EXE, DENTIST_EXE, "--headless", "--seconds", "100000", "--data-dir",
+                    data.c_str(), "--log", log.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 600 && Read(dir / "log.txt").find("Scene loaded: CharacterSelection") ==
+                                       std::string::npos;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(pid, sig);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        std::string log = Read(dir / "log.txt");
+        size_t asked = log.find("dentist: asked to stop; saving");
+        ASSERT_NE(asked, std::string::npos)
+            << log.substr(log.size() - std::min<size_t>(log.size(), 500));
+        EXPECT_NE(log.find("[DataSaver] Preferences saved", asked), std::string::npos);
+    }
 }
 
 // Every request carries the configuration of a children's app and asks for non-personalised ads;
@@ -289,6 +323,49 @@ TEST_F(EndToEnd, TheConsentFormAsksOnTheFirstStartOnly) {
     EXPECT_EQ(LogLines("INFO [ConsentManager.Initialize]: PASS").size(), 1u);
 }
 
+// In a regulated region without a parent's yes: with no answer to be had (a publisher's
+// misconfiguration) the ads start for a user under the age of consent, sharing limited and
+// nothing granted; after a refusal kept from an earlier start nothing is requested, and the
+// refusal is an answer, not an error to retry.
+TEST_F(EndToEnd, WithoutAParentsYesNothingIsGrantedAndDataSharingIsLimited) {
+    struct Case {
+        const char* name;
+        std::string options;
+        bool refusedEarlier, adsStart;
+    };
+    const Case cases[] = {
+        {"no answer", "--ad-sandbox config/ads/consent-error-3", false, true},
+        {"refused", "", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.refusedEarlier) std::ofstream(dir / "consent.json") << R"({"adsAllowed":false})";
+        ASSERT_EQ(Autoplay(1, 4, "--device config/devices/regulated-region " + c.options), 0)
+            << output;
+        auto trace = AdTrace();
+        int requests = 0;
+        for (const auto& event : trace) {
+            if (event["event"] != "request") continue;
+            ++requests;
+            EXPECT_EQ(event["configuration"]["underAge"], "True") << event.dump();
+        }
+        EXPECT_EQ(requests > 0, c.adsStart);
+        EXPECT_TRUE(LogLines("INFO [Analytics] consent AdStorage: granted").empty());
+        EXPECT_TRUE(LogLines("INFO [Analytics] consent AdUserData: granted").empty());
+        auto attribution = Read(dir / "attribution.jsonl");
+        EXPECT_NE(attribution.find(R"("type":"limit_data_sharing","limit":true)"),
+                  std::string::npos)
+            << attribution;
+        EXPECT_EQ(attribution.find(R"("limit":false)"), std::string::npos) << attribution;
+        EXPECT_TRUE(LogLines("ERROR [ConsentManager").empty());
+        EXPECT_TRUE(LogLines("INFO [ConsentManager.Initialize]: RETRY").empty());
+        EXPECT_EQ(LogLines("INFO [ConsentManager.ConsentAnswered] ads are not allowed").size(),
+                  c.refusedEarlier ? 1u : 0u);
+    }
+}
+
 // A grown-up at the keyboard: the lock button, a child's year (shaken off), a right one, then
 // the privacy policy. That one address, and nothing else, leaves the app.
 TEST_F(EndToEnd, TheParentsAreaOpensThePrivacyPolicyAfterTheAgeCheck) {
@@ -310,7 +387,7 @@ TEST_F(EndToEnd, TheParentsAreaOpensThePrivacyPolicyAfterTheAgeCheck) {
     t += 1;
     for (char digit : std::to_string(thisYear - 40)) tap(key(digit));
     t += 1;
-    tap("750 368");
+    tap("640 368");  // the privacy policy, the middle one of the five links
     std::ofstream(dir / "parent.script") << script.str();
     ASSERT_EQ(Run("--seed 1 --seconds " + std::to_string(int(t) + 2) + " --script " +
                   (dir / "parent.script").string()),

@@ -23,6 +23,7 @@
 #include "game/effects/ScreenSparkle.h"
 #include "game/menu/CharacterSelection.h"
 #include "game/menu/Settings.h"
+#include "game/menu/StickerBookView.h"
 #include "game/session/PatientArt.h"
 
 namespace app::scenes {
@@ -41,6 +42,7 @@ constexpr float kSlotsAbove = 20;  // the slots' centre above the screen's
 constexpr float kButtonRow = 92;   // the arrows' and the play button's centre above the bottom
 constexpr float kArrowsApart = 190;
 const Color kInk = Color::Hex(0x3a2a4a);
+const Color kQuiet = Color::Hex(0x8a7f96);
 // Arrows, and the language row as high: taps need at least 15 % of the screen's height.
 constexpr Vector2 kArrowSize{124, 124};
 constexpr float kLanguageRowHeight = kArrowSize.y;
@@ -48,14 +50,19 @@ constexpr float kLanguageRowHeight = kArrowSize.y;
 constexpr float kColumn = 130;
 // The exit question: staying is the big friendly button in the middle, where a child's finger
 // goes; leaving is a small grey door off to the side.
-constexpr Vector2 kAnswerSize{160, 160};
 constexpr Vector2 kStaySize{210, 210};
 constexpr Vector2 kLeaveSize{110, 110};
 constexpr float kLanguagePage = 460;
 constexpr Vector2 kRateSize{180, 180};
 constexpr float kPillEnds = 64;  // a wide button's two round ends, together
+constexpr Vector2 kQuietSize{280, 44};
 constexpr int kSparks = 7;
 constexpr int kSparkleOrder = 5000;  // above the popups' 1000
+// The sticker book's places, two rows of six.
+constexpr float kStickerSize = 160;
+constexpr float kStickerPitch = 180;
+constexpr float kStickerRowY = 50;
+constexpr float kStickerFace = 0.76f;  // the portrait, inside the disc's ring
 
 // Reports every tap of `button` as "button_tap" with its name (its object's unless given) and
 // its screen.
@@ -150,6 +157,50 @@ void BuildSettings(Button* opener) {
     opener->onClick.Add(popup, &Quillomar::Popup::Open);
 }
 
+// The sticker book, behind a picture of a book in the bottom right corner: one place per
+// patient in two rows, each showing the sticker that patient gave, or an empty place.
+void BuildStickerBook(Transform* corner) {
+    auto* opener =
+        ui::PictureButton("Stickers", corner, {1, 0}, {-ui::kCornerInset, ui::kCornerInset},
+                          ui::kCornerButtonSize, "ui/stickers");
+    ui::StepWhenUpright(opener, {0, ui::kUprightStep});
+    ReportTaps(opener, "menu");
+    RectTransform* panel = nullptr;
+    Quillomar::Popup* popup = ui::MakePopup("StickerBookPopup", {1160, 640}, panel);
+    popup->_screenName = "stickers";
+    auto* book = popup->gameObject()->AddComponent<game::StickerBookView>();
+    ui::Picture(ui::Box("Title", panel->transform(), {0.5f, 1}, {0, -70}, {110, 110}),
+                "ui/stickers");
+    constexpr int kPerRow = game::PatientArt::kCount / 2;
+    for (int id = 0; id < game::PatientArt::kCount; ++id) {
+        Vector2 at{(id % kPerRow - (kPerRow - 1) / 2.0f) * kStickerPitch,
+                   id < kPerRow ? kStickerRowY : kStickerRowY - kStickerPitch};
+        auto* place = ui::Box("Place" + std::to_string(id), panel->transform(), {0.5f, 0.5f}, at,
+                              {kStickerSize, kStickerSize});
+        ui::Picture(place, "ui/sticker_place");
+        auto* sticker = ui::Fill("Sticker", place->transform());
+        ui::Picture(sticker, "ui/sticker_back");
+        auto* portrait = ui::Box("Portrait", sticker->transform(), {0.5f, 0.5f}, {},
+                                 {kStickerSize * kStickerFace, kStickerSize * kStickerFace})
+                             ->gameObject()
+                             ->AddComponent<Image>();
+        portrait->SetSprite(Sprite::Load(game::PatientArt::Portrait(id, true)));
+        portrait->preserveAspect = true;
+        ui::Picture(ui::Fill("Badges", sticker->transform()), "ui/sticker_badges");
+        book->_Places.push_back(place->gameObject());
+        book->_Stickers.push_back(sticker->gameObject());
+        Ref<game::StickerBookView> view = book;
+        ui::Clickable(place->gameObject())->onClick.Add([view, id] {
+            if (view) view->Pop(id);
+        });
+    }
+    auto* close =
+        ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
+    close->onClick.Add(popup, &Quillomar::Popup::Close);
+    ReportTaps(close, popup->_screenName);
+    opener->onClick.Add(popup, &Quillomar::Popup::Open);
+}
+
 void BuildExitQuestion() {
     RectTransform* panel = nullptr;
     Quillomar::Popup* popup = ui::MakePopup("ExitPopup", {760, 480}, panel);
@@ -174,7 +225,7 @@ void BuildExitQuestion() {
 }
 
 // The rating invitation, for the grown-up beside the child: a happy tooth under five stars, a
-// rate button, a do-not-ask-again button and a close button. The remote schedule opens it; it
+// rate button, quiet do-not-ask-again words and a close button. The remote schedule opens it; it
 // waits behind any other open popup.
 void BuildRateInvitation() {
     RectTransform* panel = nullptr;
@@ -186,16 +237,16 @@ void BuildRateInvitation() {
     ui::LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, -12}, {780, 80}),
                        "menu/rate_question",
                        "Does your child enjoy the game? A grown-up can rate it.", 32, kInk);
-    auto* rate = ui::PictureButton("Rate", panel->transform(), {0.5f, 0}, {-kColumn, 178},
-                                   kRateSize, "ui/rate");
-    auto* never = ui::PictureButton("NotShowAgain", panel->transform(), {0.5f, 0}, {kColumn, 178},
-                                    kAnswerSize, "ui/no");
-    ui::LocalizedLabel(
-        ui::Box("RateCaption", panel->transform(), {0.5f, 0}, {-kColumn, 72}, {260, 44}),
-        "menu/rate", "Rate", 28, kInk);
-    ui::LocalizedLabel(
-        ui::Box("NeverCaption", panel->transform(), {0.5f, 0}, {kColumn, 72}, {300, 44}),
-        "menu/rate_never", "Don't ask again", 28, kInk);
+    auto* rate =
+        ui::PictureButton("Rate", panel->transform(), {0.5f, 0}, {0, 178}, kRateSize, "ui/rate");
+    ui::LocalizedLabel(ui::Box("RateCaption", panel->transform(), {0.5f, 0}, {0, 72}, {260, 44}),
+                       "menu/rate", "Rate", 28, kInk);
+    // Quiet words in a corner, nothing like the close button: a child's stray tap should not
+    // land on it, and a grown-up should not take it for "not now".
+    auto* neverBox = ui::Box("NotShowAgain", panel->transform(), {1, 0},
+                             {-kQuietSize.x / 2 - 40, 72}, kQuietSize);
+    ui::LocalizedLabel(neverBox, "menu/rate_never", "Don't ask again", 24, kQuiet);
+    auto* never = ui::Clickable(neverBox->gameObject());
     auto* close =
         ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
     // On an object of its own that stays active while the popup is hidden, so that it can open it.
@@ -289,12 +340,14 @@ void BuildCharacterSelection() {
     auto* gear = ui::PictureButton("Settings", buttons->transform(), {1, 1},
                                    {-ui::kCornerInset, -ui::kCornerInset}, ui::kCornerButtonSize,
                                    "ui/settings");
+    ui::StepWhenUpright(gear, {0, -ui::kUprightStep});
     auto* order = buttons->gameObject()->AddComponent<Quillomar::MenuButtonsManager>();
     order->_menuButtons = {play, gear};
     order->_defaultSettings = {{"Play", false}, {"Settings", false}};
     for (Button* button : {left, right, play, gear}) ReportTaps(button, "menu");
     BuildSettings(gear);
     BuildParentalArea(safe);
+    BuildStickerBook(safe);
     AddCrossPromoCorner(safe);
     BuildExitQuestion();
     BuildRateInvitation();

@@ -20,6 +20,9 @@ constexpr engine::Vector2 kCornerButtonSize{130, 130};
 constexpr float kCornerInset = 85;
 // The smallest a localized label shrinks to, as a share of its size, so that it fits its box.
 constexpr float kLeastTextShare = 0.6f;
+// How far a corner button steps towards the middle of an upright screen, clear of the row
+// beside it (the menu's arrows at the bottom, the promotion bar at the top).
+constexpr float kUprightStep = 150;
 
 // A root canvas with input.
 engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder,
@@ -49,6 +52,9 @@ engine::Text* LocalizedLabel(engine::RectTransform* box, const std::string& text
                              const std::string& english, float size, engine::Color color);
 // A popup on its own canvas, hidden until it opens: the dimmed stack puts it above the screen.
 // `panel` is its framed middle.
+// On an upright screen the button's box sits `by` from where it was placed.
+void StepWhenUpright(engine::Button* button, engine::Vector2 by);
+
 Quillomar::Popup* MakePopup(const std::string& name, engine::Vector2 size,
                             engine::RectTransform*& panel, engine::Transform* parent = nullptr);
 

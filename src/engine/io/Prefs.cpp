@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "File.h"
+#include "FileCaps.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -23,8 +24,6 @@ using Entries = std::map<std::string, Value, std::less<>>;
 
 constexpr std::string_view kFileName = "prefs.txt";
 constexpr std::string_view kLockName = "prefs.lock";
-// Far above what the game stores; a bigger file would make every save slow.
-constexpr uintmax_t kMaxFileSize = 1 << 20;
 constexpr std::string_view kHeader = "prefs 1";
 // Type tags, by index of the Value alternative.
 constexpr std::string_view kTags[] = {"int", "float", "string"};
@@ -36,6 +35,9 @@ struct Store {
     bool readOnly = false;     // the file must not be saved over
     std::string lastFailure;   // why the last save failed; empty after a good one
     int repeatedFailures = 0;  // saves that failed like the last one since it was logged
+    std::string saved;         // what the file holds, as read or last written
+    int batches = 0;           // Batch objects alive
+    bool pending = false;      // a save was asked for inside them
 };
 Store store;
 
@@ -217,17 +219,17 @@ void KeepUnread(const fs::path& path, const std::error_code& ec) {
 void Load(const fs::path& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return;  // first run
-    const uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > kMaxFileSize) {
-        SetAside(path, Format("it is larger than {0} bytes", kMaxFileSize));
-        return;
-    }
     Entries entries;
-    auto text = File::Read(path, ec);
+    auto text = File::Read(path, FileCaps::kPrefs, ec);
+    // What is no file of ours or too large to be one is moved aside; a file that merely cannot be
+    // read now may still be whole.
+    if (!text && ec.category() == File::ReadError(File::Refused::TooLarge).category())
+        return SetAside(path, File::Why(ec, FileCaps::kPrefs));
     if (!text) return KeepUnread(path, ec);
     std::string reason = Parse(*text, entries);
     if (reason.empty()) {
         store.entries = std::move(entries);
+        store.saved = std::move(*text);
     } else {
         SetAside(path, reason);
     }
@@ -311,6 +313,14 @@ void Prefs::DeleteKey(std::string_view key) {
     if (it != store.entries.end()) store.entries.erase(it);
 }
 
+void Prefs::RenameKey(std::string_view from, std::string_view to) {
+    auto it = store.entries.find(from);
+    if (it == store.entries.end() || from == to) return;
+    Value value = std::move(it->second);
+    store.entries.erase(it);
+    store.entries.insert_or_assign(std::string(to), std::move(value));
+}
+
 void Prefs::DeleteAll() {
     store.entries.clear();
 }
@@ -321,14 +331,32 @@ bool Prefs::Save() {
         return false;
     }
     if (store.readOnly) return false;  // said at Open
+    if (store.batches > 0) {
+        store.pending = true;
+        return true;
+    }
+    std::string text = Serialize(store.entries);
+    // Each write syncs twice; the file already says this.
+    if (text == store.saved) return true;
     std::error_code ec;
-    if (!File::Write(FilePath(), Serialize(store.entries), ec)) {
+    if (!File::Write(FilePath(), text, ec)) {
         NoteSaveFailure(ec.message());
         return false;
     }
+    store.saved = std::move(text);
     ReportRepeatedFailures();
     store.lastFailure.clear();
     return true;
+}
+
+Prefs::Batch::Batch() {
+    ++store.batches;
+}
+
+Prefs::Batch::~Batch() {
+    if (--store.batches > 0 || !store.pending) return;
+    store.pending = false;
+    Save();
 }
 
 fs::path Prefs::FilePath() {

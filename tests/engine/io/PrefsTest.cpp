@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -7,6 +8,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -177,6 +179,20 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAllLastAcrossSaves) {
     Reopen();
     EXPECT_FALSE(Prefs::HasKey("b"));
     EXPECT_EQ(Read(File()), "prefs 1\nend\t0\n");
+}
+
+TEST_F(PrefsTest, RenameKeyMovesTheValueWithItsTypeOverWhatTheNewKeyHeld) {
+    Prefs::SetString("a", "text");
+    Prefs::SetInt("b", 7);
+    Prefs::RenameKey("a", "b");
+    Prefs::RenameKey("never set", "c");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("c"));
+    EXPECT_EQ(Prefs::GetString("b"), "text");
+    EXPECT_EQ(Prefs::GetInt("b", -1), -1) << "no longer an int";
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("b"), "text");
 }
 
 TEST_F(PrefsTest, InterruptedSaveLeavesTheOldFileWholeAndLoadable) {
@@ -383,6 +399,55 @@ TEST_F(PrefsTest, FileOverTheSizeCapIsSetAside) {
     EXPECT_EQ(SetAside().count(big), 1u);
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("larger than 1048576 bytes"), std::string::npos);
+}
+
+// Each save syncs the disk twice, so a launch that writes several values in a row saves once.
+TEST_F(PrefsTest, ABatchSavesOnceAtItsEndAndNothingNewWritesNothing) {
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+    engine::File::SetFailBeforeRenameForTest(true);  // any write now fails, and says so
+    EXPECT_TRUE(Prefs::Save()) << "the file, as read, already says this";
+    {
+        Prefs::Batch outer;
+        {
+            Prefs::Batch inner;
+            Prefs::SetInt("b", 2);
+            EXPECT_TRUE(Prefs::Save());
+            Prefs::SetString("c", "x");
+            EXPECT_TRUE(Prefs::Save());
+        }
+        EXPECT_EQ(Read(File()).find("x"), std::string::npos) << "not before the outer end";
+        EXPECT_TRUE(Errors().empty());
+        engine::File::SetFailBeforeRenameForTest(false);
+    }
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("b"), 2);
+    EXPECT_EQ(Prefs::GetString("c"), "x");
+    engine::File::SetFailBeforeRenameForTest(true);
+    { Prefs::Batch nothingAsked; }
+    EXPECT_TRUE(Errors().empty()) << "a batch with no save asked for writes nothing";
+}
+
+// What is no file at all (a pipe would hang the start, a device would never end) is moved aside
+// like a damaged file, so the game starts and saves.
+TEST_F(PrefsTest, WhatIsNoRegularFileIsSetAsideAndSavingGoesOn) {
+    const std::function<void()> plant[] = {
+        [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); },
+        [&] { fs::create_symlink("/dev/zero", File()); },
+    };
+    for (const auto& make : plant) {
+        Prefs::Close();
+        fs::remove(File());
+        make();
+        log_->Clear();
+        Reopen();
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find("it is not a regular file"), std::string::npos);
+        Prefs::SetInt("a", 1);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_TRUE(fs::is_regular_file(File()));
+    }
 }
 
 }  // namespace
