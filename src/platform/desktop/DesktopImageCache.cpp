@@ -79,9 +79,7 @@ Produced Decode(std::string_view bytes, engine::ImageCodec* codec, int maxSide) 
 // A cache file's bytes when it is a regular file within the cap.
 std::optional<std::string> ReadCached(const std::filesystem::path& path, size_t maxBytes) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    if (std::filesystem::file_size(path, ec) > maxBytes || ec) return std::nullopt;
-    return engine::File::Read(path, ec);
+    return engine::File::Read(path, maxBytes, ec);
 }
 
 // One address, on the worker: the disk cache first, then the network.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "HttpTransport.h"
+#include "engine/io/FileCaps.h"
 #include "platform/ImageCache.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class DesktopImageCache : public ImageCache {
 public:
     struct Options {
         std::filesystem::path dataFolder;  // empty: the preferences' folder
-        HttpLimits limits{10, 2 << 20, false};
+        HttpLimits limits{10, engine::FileCaps::kPicture, false};
         int maxSide = 4096;  // a wider or taller picture is refused before it is decoded
     };
     static constexpr const char* kCacheFolder = "image_cache";

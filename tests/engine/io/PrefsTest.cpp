@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -7,6 +8,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -383,6 +385,27 @@ TEST_F(PrefsTest, FileOverTheSizeCapIsSetAside) {
     EXPECT_EQ(SetAside().count(big), 1u);
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("larger than 1048576 bytes"), std::string::npos);
+}
+
+// What is no file at all (a pipe would hang the start, a device would never end) is moved aside
+// like a damaged file, so the game starts and saves.
+TEST_F(PrefsTest, WhatIsNoRegularFileIsSetAsideAndSavingGoesOn) {
+    const std::function<void()> plant[] = {
+        [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); },
+        [&] { fs::create_symlink("/dev/zero", File()); },
+    };
+    for (const auto& make : plant) {
+        Prefs::Close();
+        fs::remove(File());
+        make();
+        log_->Clear();
+        Reopen();
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find("it is not a regular file"), std::string::npos);
+        Prefs::SetInt("a", 1);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_TRUE(fs::is_regular_file(File()));
+    }
 }
 
 }  // namespace
