@@ -100,6 +100,8 @@ const std::map<std::string, Setter>& Setters() {
         {"appId", Text(&DeviceFacts::appId)},
         {"regulatedRegion", Flag(&DeviceFacts::regulatedRegion)},
         {"storeReview", SetStoreReview},
+        {"textureBudgetMB", Positive(&DeviceFacts::textureBudgetMB)},
+        {"rasterCacheMB", Positive(&DeviceFacts::rasterCacheMB)},
     };
     return setters;
 }
