@@ -209,12 +209,14 @@ bool Room(const fs::path& folder, size_t bytes) {
     return left && *left >= bytes + RasterCache::kReserveBytes;
 }
 
+// Packed here, so that only the small packed bytes wait for the writer.
 void WriteEntry(const fs::path& folder, const std::string& name, Entry entry, const Bitmap& b) {
-    Writer().Post([folder, name, entry, b]() mutable {
-        std::string bytes = Pack(b);
+    std::string bytes = Pack(b);
+    if (bytes.empty()) return;
+    Writer().Post([folder, name, entry, bytes = std::move(bytes)]() mutable {
         std::error_code error;
         fs::create_directories(folder, error);
-        if (bytes.empty() || !Room(folder, bytes.size())) return;
+        if (!Room(folder, bytes.size())) return;
         if (!File::Write(folder / name, bytes, error)) {
             Log::Warning("[RasterCache] cannot keep {0}: {1}", name, error.message());
             return;

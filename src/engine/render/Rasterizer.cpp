@@ -13,10 +13,10 @@ void Rasterizer::Request(const Sprite& sprite, int width, int64_t frame) {
         return;
     }
     it->second = std::make_shared<Asked>(frame);
-    worker_.Post([id = sprite.id(), width, asked = it->second, now = frame_,
+    worker_.Post([id = sprite.id(), name = sprite.name(), width, asked = it->second, now = frame_,
                   document = sprite.document(), codec = Drivers::Get().images,
                   finished = finished_] {
-        Done done{id, width, std::nullopt};
+        Done done{id, name, width, std::nullopt};
         if (now->load() - asked->load() <= kStaleFrames)
             done.pixels = Sprite::RasterizeDocument(*document, width, codec.get());
         std::lock_guard lock(finished->mutex);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
 
     struct Done {
         uint64_t sprite = 0;
+        std::string name;  // the sprite's, for the log
         int width = 0;
         std::optional<Bitmap> pixels;  // none when it was dropped or could not be rasterised
     };

@@ -73,7 +73,10 @@ void RenderTarget::Drop(std::unordered_map<std::string, Texture>::iterator it) {
         auto held = buckets_.find(t.sprite);
         if (held != buckets_.end()) {
             std::erase(held->second, t.bucket);
-            if (held->second.empty()) buckets_.erase(held);
+            if (held->second.empty()) {
+                buckets_.erase(held);
+                wanted_.erase(t.sprite);
+            }
         }
     }
     textures_.erase(it);
@@ -133,14 +136,27 @@ RenderTarget::Texture* RenderTarget::FindNearest(uint64_t sprite, int bucket) {
 RenderTarget::Texture* RenderTarget::RasterizeNow(const Sprite& sprite, int bucket) {
     std::optional<Bitmap> pixels = sprite.Rasterize(bucket);
     if (!pixels) return nullptr;
-    Log::Info("[Render] rasterised \"{0}\" {1} px wide", sprite.name(), bucket);
-    return KeepBucket(sprite.id(), bucket, *pixels);
+    return KeepRasterized(sprite.id(), sprite.name(), bucket, *pixels);
+}
+
+RenderTarget::Texture* RenderTarget::KeepRasterized(uint64_t sprite, const std::string& name,
+                                                    int bucket, const Bitmap& pixels) {
+    Log::Info("[Render] rasterised \"{0}\" {1} px wide", name, bucket);
+    return KeepBucket(sprite, bucket, pixels);
+}
+
+bool RenderTarget::Held(uint64_t sprite, int bucket) {
+    Wanted& w = wanted_[sprite];
+    if (w.bucket != bucket || w.last < frame_ - 1) w = {bucket, frame_, frame_};
+    w.last = frame_;
+    return frame_ - w.since >= kHeldFrames;
 }
 
 void RenderTarget::TakeRasterized() {
     for (Rasterizer::Done& done : rasterizer_.TakeDone(frame_)) {
         if (!done.pixels || FindBucket(done.sprite, done.width)) continue;
-        KeepBucket(done.sprite, done.width, *done.pixels);
+        KeepRasterized(done.sprite, done.name, done.width, *done.pixels);
+        done.pixels.reset();  // its memory goes back now, not at the next frame's take
     }
 }
 
@@ -156,7 +172,9 @@ const RenderTarget::Texture* RenderTarget::VectorTexture(const Sprite& sprite, f
     if (Texture* t = FindBucket(sprite.id(), bucket)) return t;
     if (exact_) return RasterizeNow(sprite, bucket);
     if (Texture* nearest = FindNearest(sprite.id(), bucket)) {
-        rasterizer_.Request(sprite, bucket, frame_);
+        if (Held(sprite.id(), bucket) ||
+            std::abs(std::log2(float(nearest->bucket) / bucket)) > kFarOctaves)
+            rasterizer_.Request(sprite, bucket, frame_);
         return nearest;
     }
     // Nothing of it yet (a scene's first frame): a smaller size at once, the real one soon.

@@ -46,6 +46,11 @@ public:
         Color color;  // multiplies the texels, alpha included
     };
 
+    // A window rasterises a new bucket once it has been drawn at for this many frames (0.1 s),
+    // or at once when the nearest bucket it has is this far off (4 buckets): a zoom makes a
+    // few sizes, not every one it passes.
+    static constexpr int64_t kHeldFrames = 6;
+    static constexpr float kFarOctaves = 4 / 24.0f;
     // Textures unused for this many frames go: half a second.
     static constexpr int64_t kKeepFrames = 30;
     static constexpr size_t kDefaultBudgetBytes = 64 << 20;
@@ -122,7 +127,12 @@ private:
     Texture* FindNearest(uint64_t sprite, int bucket);
     // Rasterised on this thread and kept.
     Texture* RasterizeNow(const Sprite& sprite, int bucket);
+    // Whether the sprite has been drawn at `bucket` for kHeldFrames frames running.
+    bool Held(uint64_t sprite, int bucket);
     Texture* KeepBucket(uint64_t sprite, int bucket, const Bitmap& pixels);
+    // Kept, with the log line that says so.
+    Texture* KeepRasterized(uint64_t sprite, const std::string& name, int bucket,
+                            const Bitmap& pixels);
     void TakeRasterized();
     const Texture* TextTexture(std::string_view utf8, const TextStyle& style, float wrapWidth);
     // The texture under key_, marked as used this frame.
@@ -133,6 +143,11 @@ private:
 
     std::unordered_map<std::string, Texture> textures_;
     std::unordered_map<uint64_t, std::vector<int>> buckets_;  // a vector sprite's, as kept
+    struct Wanted {
+        int bucket = 0;
+        int64_t since = 0, last = 0;  // frames it has been drawn at since, and last
+    };
+    std::unordered_map<uint64_t, Wanted> wanted_;  // by vector sprite with textures
     size_t textureBytes_ = 0;
     std::vector<PixelRect> clips_;
     std::string key_;  // built in place for each look-up, so steady frames allocate nothing

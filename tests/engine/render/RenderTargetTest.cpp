@@ -136,11 +136,13 @@ TEST_F(VectorSpriteTest, AWindowDrawsAStandInFirstAndNeverRasterisesAZoomOnItsTh
         EXPECT_GE(DrawAt(width), RasterBuckets::StandIn(bucket)) << width;
         crossed.insert(RasterBuckets::Width(width));
     }
+    // A size that holds is made too.
+    for (int i = 0; i <= RenderTarget::kHeldFrames; ++i) DrawAt(899);
     target.WaitForRasterizer();
     EXPECT_EQ(DrawAt(899), RasterBuckets::Width(899));
     EXPECT_EQ(codec->onMainThread, 1) << "only the stand-in was made on the frame's thread";
-    EXPECT_GT(codec->elsewhere, 1);
-    EXPECT_LE(codec->elsewhere, int(crossed.size()) + 1) << "a bounded set of sizes";
+    EXPECT_GT(codec->elsewhere, 2);
+    EXPECT_LT(codec->elsewhere, int(crossed.size()) / 2) << "a few of the sizes passed";
 }
 
 TEST(RenderTarget, PastTheBudgetTheTexturesUsedLongestAgoGo) {
