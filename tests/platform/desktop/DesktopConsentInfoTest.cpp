@@ -1,10 +1,10 @@
 // The desktop consent SDK: statuses by region, injected errors, the form and the kept answer.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileCaps.h"
 #include "platform/Device.h"
