@@ -141,7 +141,7 @@ TEST_F(VectorSpriteTest, AWindowDrawsAStandInFirstAndNeverRasterisesAZoomOnItsTh
     target.WaitForRasterizer();
     EXPECT_EQ(DrawAt(899), RasterBuckets::Width(899));
     EXPECT_EQ(codec->onMainThread, 1) << "only the stand-in was made on the frame's thread";
-    EXPECT_GT(codec->elsewhere, 2);
+    EXPECT_GE(codec->elsewhere, 2) << "the first and the last size, whatever else was dropped";
     EXPECT_LT(codec->elsewhere, int(crossed.size()) / 2) << "a few of the sizes passed";
 }
 
