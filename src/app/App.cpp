@@ -79,6 +79,7 @@ App::App(const Options& options) : options_(options) {
     platform::Device::Get().onLowMemory.Add([] { engine::ResourceCache::UnloadUnused(); });
     ApplyDeviceBudgets(platform::Device::Get().facts(), saves.path);
     ApplySafeArea(platform::Device::Get().facts());
+    engine::Engine::QuitOnSignals();  // before the window, whose library would take two of them
     backendStarted_ = StartBackend();
     for (const auto& shot : options.screenshots)
         engine::Renderer::ScheduleScreenshot(shot.file, shot.seconds);
@@ -93,6 +94,7 @@ void App::StartLog(const fs::path& saveFolder) {
     if (file.empty()) {
         file = saveFolder / kLogFileName;
         fs::remove(file, ec);
+        fs::remove(file.string() + ".1", ec);
     }
     auto sink = std::make_shared<engine::FileSink>(file.string());
     if (!sink->ok()) {
@@ -202,6 +204,7 @@ int App::Run() {
     } else {
         engine.Run(options_.seconds);
     }
+    if (engine::Engine::quitSignalled()) engine::Log::Info("dentist: asked to stop; saving");
     if (monkey) monkey->Finish(true);
     if (options_.mixReport) ReportMix();
     engine.SendApplicationQuit();

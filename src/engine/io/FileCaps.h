@@ -23,7 +23,7 @@ struct FileCaps {
     // A JSON-lines trace (ads, analytics, attribution): past this it is moved to "<name>.1",
     // replacing the one before, and started afresh.
     static constexpr size_t kTrace = 4 << 20;
-    // The log of one run; past this only a last line saying so is written.
+    // The log file: past this its lines move to "<name>.1", replacing the one before.
     static constexpr size_t kLog = 16 << 20;
 };
 

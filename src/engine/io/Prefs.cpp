@@ -313,6 +313,14 @@ void Prefs::DeleteKey(std::string_view key) {
     if (it != store.entries.end()) store.entries.erase(it);
 }
 
+void Prefs::RenameKey(std::string_view from, std::string_view to) {
+    auto it = store.entries.find(from);
+    if (it == store.entries.end() || from == to) return;
+    Value value = std::move(it->second);
+    store.entries.erase(it);
+    store.entries.insert_or_assign(std::string(to), std::move(value));
+}
+
 void Prefs::DeleteAll() {
     store.entries.clear();
 }

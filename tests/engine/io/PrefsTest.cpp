@@ -181,6 +181,20 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAllLastAcrossSaves) {
     EXPECT_EQ(Read(File()), "prefs 1\nend\t0\n");
 }
 
+TEST_F(PrefsTest, RenameKeyMovesTheValueWithItsTypeOverWhatTheNewKeyHeld) {
+    Prefs::SetString("a", "text");
+    Prefs::SetInt("b", 7);
+    Prefs::RenameKey("a", "b");
+    Prefs::RenameKey("never set", "c");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("c"));
+    EXPECT_EQ(Prefs::GetString("b"), "text");
+    EXPECT_EQ(Prefs::GetInt("b", -1), -1) << "no longer an int";
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("b"), "text");
+}
+
 TEST_F(PrefsTest, InterruptedSaveLeavesTheOldFileWholeAndLoadable) {
     Prefs::SetInt("coins", 1);
     ASSERT_TRUE(Prefs::Save());
@@ -387,27 +401,6 @@ TEST_F(PrefsTest, FileOverTheSizeCapIsSetAside) {
     EXPECT_NE(Errors()[0].find("larger than 1048576 bytes"), std::string::npos);
 }
 
-// What is no file at all (a pipe would hang the start, a device would never end) is moved aside
-// like a damaged file, so the game starts and saves.
-TEST_F(PrefsTest, WhatIsNoRegularFileIsSetAsideAndSavingGoesOn) {
-    const std::function<void()> plant[] = {
-        [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); },
-        [&] { fs::create_symlink("/dev/zero", File()); },
-    };
-    for (const auto& make : plant) {
-        Prefs::Close();
-        fs::remove(File());
-        make();
-        log_->Clear();
-        Reopen();
-        ASSERT_EQ(Errors().size(), 1u);
-        EXPECT_NE(Errors()[0].find("it is not a regular file"), std::string::npos);
-        Prefs::SetInt("a", 1);
-        EXPECT_TRUE(Prefs::Save());
-        EXPECT_TRUE(fs::is_regular_file(File()));
-    }
-}
-
 // Each save syncs the disk twice, so a launch that writes several values in a row saves once.
 TEST_F(PrefsTest, ABatchSavesOnceAtItsEndAndNothingNewWritesNothing) {
     Prefs::SetInt("a", 1);
@@ -434,6 +427,27 @@ TEST_F(PrefsTest, ABatchSavesOnceAtItsEndAndNothingNewWritesNothing) {
     engine::File::SetFailBeforeRenameForTest(true);
     { Prefs::Batch nothingAsked; }
     EXPECT_TRUE(Errors().empty()) << "a batch with no save asked for writes nothing";
+}
+
+// What is no file at all (a pipe would hang the start, a device would never end) is moved aside
+// like a damaged file, so the game starts and saves.
+TEST_F(PrefsTest, WhatIsNoRegularFileIsSetAsideAndSavingGoesOn) {
+    const std::function<void()> plant[] = {
+        [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); },
+        [&] { fs::create_symlink("/dev/zero", File()); },
+    };
+    for (const auto& make : plant) {
+        Prefs::Close();
+        fs::remove(File());
+        make();
+        log_->Clear();
+        Reopen();
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find("it is not a regular file"), std::string::npos);
+        Prefs::SetInt("a", 1);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_TRUE(fs::is_regular_file(File()));
+    }
 }
 
 }  // namespace
