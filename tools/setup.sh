@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config clang-format git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
-  libcurl4-openssl-dev nlohmann-json3-dev
+  libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev
   fonts-dejavu-core
 )
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi

@@ -60,7 +60,7 @@ public:
     // report for a stage other than the current one is ignored.
     void GameStateOver(GameState gameStateToOver) override;
     // The current stage's tools that are on (both halves of Wash), in the stage's order.
-    std::vector<StageTool*> CurrentTools() const;
+    std::vector<StageTool*> CurrentTools() const override;
     // Reloads the active scene through the scene loader.
     void RestartGame();
 
@@ -74,7 +74,7 @@ protected:
 private:
     void DestroyBanner();
     void GameStateChanged(GameState state);
-    void ShowBanner(bool newGame);
+    void ShowBanner();
     void OnAdPhaseChanged(Quillomar::AdPhase phase);
     void StopWaitingForAds();
     engine::Routine StartTray();

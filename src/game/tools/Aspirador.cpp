@@ -60,11 +60,15 @@ void Aspirador::SlideIn() {
 
 void Aspirador::Call() {
     ++calls_;
+    Wiggle();
+    StageSession::AskPrompt(kPrompt);
+}
+
+void Aspirador::Wiggle() {
     wiggleTween.Kill();
     transform()->SetRotation(0);
     wiggleTween =
         engine::Tweens::ShakeRotation(transform(), kWiggleDuration, {0, 0, kWiggleDegrees}, 8, 0);
-    StageSession::AskPrompt(kPrompt);
 }
 
 void Aspirador::ShowMarker(bool shown) {

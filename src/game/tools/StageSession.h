@@ -1,14 +1,17 @@
 #pragma once
-// The treatment session as its tools see it: the stages, the one under way and its change event,
-// the report that ends a stage, and the two things a tool asks of it (a prompt said, a share of a
-// stage done). The Dentist is the one session; the tools include only this, so the session can
-// hold them as scene data and list them in its stage table.
+// The treatment session as its tools see it: the stages, the one under way, its tools and its
+// change event, the report that ends a stage, and the two things a tool asks of it (a prompt said,
+// a share of a stage done). The Dentist is the one session; the tools include only this, so the
+// session can hold them as scene data and list them in its stage table.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "framework/foundation/Singleton.h"
 
 namespace game {
+
+class StageTool;
 
 class StageSession : public Quillomar::Singleton<StageSession> {
 public:
@@ -42,6 +45,8 @@ public:
     virtual void GameStateOver(GameState gameStateToOver) = 0;
     // The voice prompt said when a stage begins; empty for none.
     virtual const char* PromptOf(GameState state) const = 0;
+    // The current stage's tools that are on, in the stage's order.
+    virtual std::vector<StageTool*> CurrentTools() const = 0;
 
     // OnPromptAsked on the session, when there is one.
     static void AskPrompt(const char* key);
