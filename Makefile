@@ -27,7 +27,7 @@ BUILD := build/rel
 CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: setup configure build run test bench soak sounds clean format fuzz kill-test
+.PHONY: setup configure build run test bench soak sounds clean format fuzz kill-test web test-web
 
 setup:
 	@bash tools/setup.sh
@@ -80,6 +80,26 @@ sounds: setup
 	@cmake -S . -B build/tools -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TOOLS=ON -DDENTIST_TESTS=OFF > /dev/null
 	@cmake --build build/tools -j $(JOBS) --target soundgen
 	@build/tools/tools/soundgen/soundgen assets/audio
+
+# The browser build: the libraries from Debian's source packages with emscripten (built once,
+# cached in build/web-deps/), then the game, single-threaded, into build/web/. `make test-web`
+# plays it in headless Chromium with touch.
+WEB_PREFIX := $(CURDIR)/build/web-deps/prefix
+WEB_FILES := dentist.html dentist.js dentist.wasm dentist.data
+web:
+	@bash tools/setup.sh web
+	@$(MAKE) --no-print-directory -f tools/web/deps.mk -j $(JOBS) JOBS=$(JOBS)
+	@NODE_PATH=/usr/share/nodejs EM_PKG_CONFIG_PATH=$(WEB_PREFIX)/lib/pkgconfig emcmake cmake -S . \
+		-B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_PLATFORM=web \
+		-DDENTIST_THREADS=OFF -DDENTIST_TESTS=OFF -DDENTIST_WERROR=ON -DPKG_CONFIG_ARGN=--static \
+		-DCMAKE_PREFIX_PATH=$(WEB_PREFIX) -DCMAKE_FIND_ROOT_PATH=$(WEB_PREFIX) > /dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build/web-build -j $(JOBS) --target dentist
+	@mkdir -p build/web
+	@cp $(addprefix build/web-build/,$(WEB_FILES)) assets/config/remote_config.json build/web/
+	@echo "make web: the page is build/web/dentist.html; python3 tools/web/serve.py serves it"
+
+test-web: web
+	@bash tests/web/run.sh
 
 format:
 	@clang-format -i $$(git ls-files '*.h' '*.cpp')

@@ -30,6 +30,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "platform/Device.h"
+#include "platform/MainLoop.h"
 #include "platform/PlatformServices.h"
 
 namespace app {
@@ -158,7 +159,6 @@ App::~App() {
 }
 
 int App::Run() {
-    auto& engine = engine::Engine::Get();
     if (!backendStarted_) return 1;
     if (!options_.scriptFile.empty()) {
         auto parsed = engine::InputScript::Load(options_.scriptFile);
@@ -187,17 +187,21 @@ int App::Run() {
     std::string first = options_.scene;
     if (first.empty()) first = SceneNames().front();
     if (!engine::SceneManager::LoadSceneNow(first)) return 2;
-    if (options_.frameTimes) {
-        engine::Renderer::SetDrawEveryFrame(true);
-        std::vector<double> frames;
-        engine.Run(options_.seconds, [&frames](double ms) { frames.push_back(ms); });
-        ReportFrameTimes(frames);
-    } else {
-        engine.Run(options_.seconds);
-    }
+    if (options_.frameTimes) engine::Renderer::SetDrawEveryFrame(true);
+    return platform::MainLoop::Get().Run(
+        [this] {
+            auto& engine = engine::Engine::Get();
+            if (!options_.frameTimes) return engine.Step(options_.seconds);
+            return engine.Step(options_.seconds, [this](double ms) { frameTimes_.push_back(ms); });
+        },
+        [this, monkey] { return Finish(monkey); });
+}
+
+int App::Finish(engine::Ref<Monkey> monkey) {
+    ReportFrameTimes(frameTimes_);
     if (monkey) monkey->Finish(true);
     if (options_.mixReport) ReportMix();
-    engine.SendApplicationQuit();
+    engine::Engine::Get().SendApplicationQuit();
     engine::Prefs::Save();
     if (engine::Renderer::FailedScreenshots() > 0) return 1;
     return Autoplay::exitStatus != 0 ? Autoplay::exitStatus : Monkey::exitStatus;

@@ -75,14 +75,14 @@ void Engine::Frame() {
     completedFrames_.fetch_add(1, std::memory_order_acq_rel);
 }
 
-void Engine::Run(double seconds, const std::function<void(double)>& frameDone) {
+bool Engine::Step(double seconds, const std::function<void(double)>& frameDone) {
     using Clock = std::chrono::steady_clock;
-    while (!quitRequested_ && (seconds <= 0 || Time::realtimeAsDouble() < seconds - 1e-9)) {
-        Clock::time_point start = Clock::now();
-        Frame();
-        if (frameDone)
-            frameDone(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
+    if (quitRequested_ || (seconds > 0 && Time::realtimeAsDouble() >= seconds - 1e-9)) return false;
+    Clock::time_point start = Clock::now();
+    Frame();
+    if (frameDone)
+        frameDone(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    return true;
 }
 
 void Engine::SendApplicationPause(bool paused) {
