@@ -3,9 +3,11 @@
 # `make bench` builds in release mode and runs the benchmarks; `make soak` plays 200 treatments
 # under the sanitizers. `make test TSAN=1` runs the tests that use threads under ThreadSanitizer;
 # `make fuzz SECONDS=N` runs each fuzz target for N seconds. `make sounds` regenerates
-# assets/audio/ with our sound generator and prints its measurements.
+# assets/audio/ with our sound generator and prints its measurements. `make test CLANG=1` builds
+# with clang and libc++, the compiler and library of the phones' NDK.
 SAN ?= 0
 TSAN ?= 0
+CLANG ?= 0
 SECONDS ?= 60
 # The tests whose code runs threads: fetches, the sandbox SDKs, the image cache, the watchdog, the
 # network checker, the sound decoder and the raster cache's writer, and the whole app run by the
@@ -22,15 +24,21 @@ BUILD := build/tsan
 CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDENTIST_TSAN=ON
 TEST_FILTER := -R '$(TSAN_TESTS)'
 export TSAN_OPTIONS := halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tools/tsan.supp
+else ifeq ($(CLANG),1)
+BUILD := build/clang
+CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DDENTIST_LIBCXX=ON
+SETUP := clang
 else
 BUILD := build/rel
 CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
+# Warnings stop the studio's builds; a plain configure leaves them warnings for packagers.
+CONFIG += -DDENTIST_WERROR=ON
 
 .PHONY: setup configure build run test bench soak sounds clean format fuzz kill-test web test-web
 
 setup:
-	@bash tools/setup.sh
+	@bash tools/setup.sh $(SETUP)
 
 configure: setup
 	@cmake -S . -B $(BUILD) -G Ninja $(CONFIG) > /dev/null
@@ -46,14 +54,14 @@ test: build
 	@cd $(BUILD) && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --output-on-failure -j $(JOBS) --timeout 600 $(TEST_FILTER)
 
 bench: setup
-	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TESTS=OFF -DDENTIST_BENCH=ON > /dev/null
+	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TESTS=OFF -DDENTIST_BENCH=ON -DDENTIST_WERROR=ON > /dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@bash bench/run.sh build/bench
 
 # 200 autoplayed treatments and 30 minutes of a child at the keyboard under AddressSanitizer and
 # LeakSanitizer: no error, no leak.
 soak: setup
-	@cmake -S . -B build/san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDENTIST_SAN=ON > /dev/null
+	@cmake -S . -B build/san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDENTIST_SAN=ON -DDENTIST_WERROR=ON > /dev/null
 	@cmake --build build/san -j $(JOBS) --target dentist
 	@rm -rf build/soak-data
 	@ASAN_OPTIONS=detect_leaks=1 SDL_AUDIODRIVER=dummy build/san/dentist --headless \
@@ -77,7 +85,7 @@ fuzz:
 	@bash fuzz/run.sh build/fuzz $(SECONDS)
 
 sounds: setup
-	@cmake -S . -B build/tools -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TOOLS=ON -DDENTIST_TESTS=OFF > /dev/null
+	@cmake -S . -B build/tools -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTIST_TOOLS=ON -DDENTIST_TESTS=OFF -DDENTIST_WERROR=ON > /dev/null
 	@cmake --build build/tools -j $(JOBS) --target soundgen
 	@build/tools/tools/soundgen/soundgen assets/audio
 

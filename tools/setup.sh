@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need; `setup.sh fuzz` adds the
-# compiler the fuzz targets need, `setup.sh web` the browser build's toolchain, the sources of the
-# libraries it builds (fetched into build/web-deps/src/) and the browser its test drives.
-# Idempotent: does nothing when everything is there already.
+# compiler the fuzz targets need, `setup.sh clang` clang with libc++, `setup.sh web` the browser
+# build's toolchain, the sources of the libraries it builds (fetched into build/web-deps/src/) and
+# the browser its test drives. Idempotent: does nothing when everything is there already.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config clang-format git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
-  libcurl4-openssl-dev nlohmann-json3-dev
+  libcurl4-openssl-dev nlohmann-json3-dev libfast-float-dev
   fonts-dejavu-core
 )
-if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
-if [ "${1:-}" = web ]; then packages+=(emscripten dpkg-dev chromium brotli); fi
+case "${1:-}" in
+  fuzz) packages+=(clang libclang-rt-dev) ;;
+  # clang with libc++, the compiler and library of the phones' NDK; googletest's sources, built
+  # against libc++ in the build tree.
+  clang) packages+=(clang libc++-dev libc++abi-dev googletest) ;;
+  web) packages+=(emscripten dpkg-dev chromium brotli) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,14 +1,13 @@
 #include "CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
 
 #include "App.h"
 #include "Publisher.h"
 #include "engine/util/Format.h"
+#include "engine/util/Numbers.h"
 
 namespace app {
 
@@ -39,19 +38,13 @@ Verdict ParseScene(const std::string& text, Options& o) {
     return true;
 }
 
-// A whole number, finite: "nan" or "inf" seconds would never come.
-template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
-    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(double(out));
-}
-
 // "1280x720"
 Verdict ParseWindow(const std::string& text, Options& o) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    int w, h;
-    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    int w = 0, h = 0;
+    if (!engine::ParseFinite(text.substr(0, x), w) || !engine::ParseFinite(text.substr(x + 1), h))
+        return false;
     if (w < kMinWindow || h < kMinWindow)
         return engine::Format("window {0} is smaller than the minimum {1}x{1}", text, kMinWindow);
     if (w > kMaxWindow || h > kMaxWindow)
@@ -66,7 +59,7 @@ bool ParseScreenshot(const std::string& text, Options& o) {
     size_t at = text.rfind('@');
     if (at == std::string::npos || at == 0) return false;
     double seconds;
-    if (!ParseNumber(text.substr(at + 1), seconds) || seconds < 0) return false;
+    if (!engine::ParseFinite(text.substr(at + 1), seconds) || seconds < 0) return false;
     o.screenshots.push_back({text.substr(0, at), seconds});
     return true;
 }
@@ -91,7 +84,7 @@ const std::map<std::string, Flag>& Flags() {
          {true,
           [](Options& o, const std::string& v) {
               uint64_t seed;
-              if (!ParseNumber(v, seed)) return false;
+              if (!engine::ParseFinite(v, seed)) return false;
               o.seed = seed;
               return true;
           }}},
@@ -108,15 +101,21 @@ const std::map<std::string, Flag>& Flags() {
               return !v.empty();
           }}},
         {"--seconds",
-         {true, [](Options& o,
-                   const std::string& v) { return ParseNumber(v, o.seconds) && o.seconds > 0; }}},
+         {true,
+          [](Options& o, const std::string& v) {
+              return engine::ParseFinite(v, o.seconds) && o.seconds > 0;
+          }}},
         {"--scene", {true, [](Options& o, const std::string& v) { return ParseScene(v, o); }}},
         {"--autoplay",
-         {true, [](Options& o,
-                   const std::string& v) { return ParseNumber(v, o.autoplay) && o.autoplay > 0; }}},
+         {true,
+          [](Options& o, const std::string& v) {
+              return engine::ParseFinite(v, o.autoplay) && o.autoplay > 0;
+          }}},
         {"--monkey",
-         {true, [](Options& o,
-                   const std::string& v) { return ParseNumber(v, o.monkey) && o.monkey > 0; }}},
+         {true,
+          [](Options& o, const std::string& v) {
+              return engine::ParseFinite(v, o.monkey) && o.monkey > 0;
+          }}},
         {"--script",
          {true,
           [](Options& o, const std::string& v) {

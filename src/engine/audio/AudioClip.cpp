@@ -62,7 +62,7 @@ AudioClip::AudioClip(std::string name, std::string encoded, int channels, int fr
       frames_(frames),
       encoded_(std::move(encoded)),
       // Not filled in: pages are only touched as the decoder writes them.
-      decoded_(std::make_unique_for_overwrite<float[]>(size_t(frames) * size_t(channels))) {}
+      decoded_(new float[size_t(frames) * size_t(channels)]) {}
 
 AudioClip::~AudioClip() = default;
 

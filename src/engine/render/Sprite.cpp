@@ -11,6 +11,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RasterCache.h"
 #include "engine/util/Log.h"
+#include "engine/util/Numbers.h"
 
 namespace engine {
 
@@ -58,7 +59,7 @@ std::optional<Vector2> DeclaredSize(const std::string& svg) {
             if (!wordStart || quote + 1 >= tag.size() || tag[quote] != '=') continue;
             float value = 0;
             const char* first = tag.data() + quote + 2;
-            auto r = std::from_chars(first, tag.data() + tag.size(), value);
+            auto r = FromChars(first, tag.data() + tag.size(), value);
             if (r.ec == std::errc() && (*r.ptr == '"' || *r.ptr == '\'' || *r.ptr == 'p'))
                 return value;
         }

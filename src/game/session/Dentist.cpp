@@ -38,8 +38,9 @@ template <typename Pred>
 bool AnyTooth(Pred pred) {
     Boca* boca = Boca::Instance();
     if (!boca) return false;
-    return std::ranges::any_of(boca->Dientes(),
-                               [&](const engine::Ref<Diente>& d) { return d && pred(*d); });
+    const auto& dientes = boca->Dientes();
+    return std::any_of(dientes.begin(), dientes.end(),
+                       [&](const engine::Ref<Diente>& d) { return d && pred(*d); });
 }
 bool AnyToothIs(Estado estado) {
     return AnyTooth([&](Diente& d) { return d.EstadoDiente() == estado; });
@@ -50,8 +51,9 @@ bool AnyCavityIs(EstadoCarie carie) {
 bool AllCandiesDropped() {
     Boca* boca = Boca::Instance();
     if (!boca) return true;
-    return std::ranges::all_of(boca->Gominolas(),
-                               [](const engine::Ref<Gominola>& g) { return !g || g->Dropped(); });
+    const auto& gominolas = boca->Gominolas();
+    return std::all_of(gominolas.begin(), gominolas.end(),
+                       [](const engine::Ref<Gominola>& g) { return !g || g->Dropped(); });
 }
 
 // A tool field of the Dentist and its name, for the report of a missing one.
