@@ -1,7 +1,6 @@
 #include "Sprite.h"
 
 #include <cctype>
-#include <charconv>
 #include <string>
 
 #include "engine/core/Drivers.h"
@@ -10,6 +9,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RasterCache.h"
+#include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "engine/util/Numbers.h"
 
@@ -40,9 +40,8 @@ std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width, std::string&
 }
 
 void AppendKey(std::string& key, float value) {
-    char digits[32];
     key += '\x1f';
-    key.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    key += ToText(value);
 }
 
 // The width and height the <svg> element declares, in pixels; none when it declares no size.
