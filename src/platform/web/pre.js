@@ -40,3 +40,13 @@ Module['preRun'].push(function () {
     if (Module['calledRun']) Module['dentistFlush']();
   });
 })();
+
+// SDL's audio asks for this helper of a later emscripten than ours. Browsers start sound only
+// after a touch, so the first touch, click or key anywhere wakes the sound.
+var autoResumeAudioContext = function (context) {
+  ['touchend', 'pointerup', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, function () {
+      if (context.state === 'suspended') context.resume();
+    }, {capture: true, passive: true});
+  });
+};
