@@ -160,12 +160,13 @@ try {
   await log.wait('Scene loaded: Game', 30);
   await log.wait('GameState Over: Intro', 30);
   await sleep(500);
-  // Tip positions (the finger holds the tweezers this far below their tip) of a sweep along
-  // both rows of teeth, then the cup.
-  const finger_ = ([x, y]) => [x + 15, y + 80];
-  const sweep = [[340, 205], [950, 205], [950, 305], [340, 305], [135, 330]].map(finger_);
+  // Where the tweezers' tip goes (the finger holds them this far below it), in the layout of
+  // the regulated region's phone at 1280x720: along both rows of teeth, then to the cup. Each
+  // round takes the first candy the tip meets.
+  const held = ([x, y]) => [x + 15, y + 80];
+  const sweep = [[340, 100], [950, 100], [950, 200], [340, 200], [135, 230]].map(held);
   for (let round = 0; round < 10 && !log.has('GameState Over: Candies'); round++) {
-    await finger.drag([[355, 580], ...sweep]);
+    await finger.drag([[355, 480], ...sweep]);
     await sleep(1200);
   }
   check(log.has('GameState Over: Candies'), 'the tweezers took every candy to the cup: the stage advanced');
