@@ -189,10 +189,13 @@ void SdlBackend::HandleWindow(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             UpdateView();
             break;
+        // A browser tab that is hidden gets no frames: for the game it is in the background.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             SetPaused(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
             SetPaused(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -3,12 +3,9 @@
 // SDK drawn on the canvas, the review sheet); the network, the storage, links, the watchdog and
 // the main loop are the browser's own.
 #include "DesktopAttribution.h"
-#include "DesktopConsentInfo.h"
 #include "DesktopDevice.h"
 #include "DesktopLinks.h"
-#include "DesktopStoreReview.h"
-#include "SandboxLevelPlay.h"
-#include "SandboxMobileAds.h"
+#include "SandboxServices.h"
 #include "WebLinks.h"
 #include "WebMainLoop.h"
 #include "WebRemoteConfigAnalytics.h"
@@ -27,13 +24,7 @@ void InstallServices(const ServiceOptions& options) {
     Attribution::Set(std::make_unique<DesktopAttribution>(options.dataFolder));
     Links::Set(std::make_unique<DesktopLinks>(options.dataFolder, WebLinks::OpenInNewTab));
     NativeWatchdog::Set(std::make_unique<WebWatchdog>());
-    auto sandbox = SandboxProfile::Load(options.adSandbox.empty() ? SandboxProfile::kDefault
-                                                                  : options.adSandbox);
-    ConsentInfo::Set(std::make_unique<DesktopConsentInfo>(sandbox, options.dataFolder));
-    LevelPlay::Set(std::make_unique<SandboxLevelPlay>(sandbox, options.dataFolder, ~options.seed));
-    StoreReview::Set(std::make_unique<DesktopStoreReview>());
-    MobileAds::Set(
-        std::make_unique<SandboxMobileAds>(std::move(sandbox), options.dataFolder, options.seed));
+    InstallSandboxServices(options);
 }
 
 }  // namespace platform
