@@ -121,7 +121,7 @@ async function screenshot(page, name) {
   const png = await page.screenshot();
   writeFileSync(join(out, `${name}.png`), png);
   const count = colours(png);
-  check(count > 50, `${name}.png is not blank (${count} colours)`);
+  check(count > 200, `${name}.png is not blank (${count} colours)`);
 }
 
 const readSave = (page, file) =>
