@@ -41,6 +41,7 @@
 #include "framework/rate/RateNativo.h"
 #include "framework/scenes/DataSaver.h"
 #include "framework/scenes/SceneLoader.h"
+#include "framework/scenes/SceneNames.h"
 #include "scenes/Parental.h"
 #include "scenes/Ui.h"
 
@@ -150,8 +151,8 @@ GameObject* BuildPopupManager(Transform* parent) {
 GameObject* BuildRemoteConfigPopupsManager(Transform* parent) {
     GameObject* go = ServiceRoot("RemoteConfigPopupsManager", parent);
     auto* manager = go->AddComponent<RemoteConfigPopupsManager>();
-    manager->appStartTargetScene = "CharacterSelection";
-    manager->menuSceneName = "CharacterSelection";
+    manager->appStartTargetScene = Quillomar::SceneNames::CharacterSelection;
+    manager->menuSceneName = Quillomar::SceneNames::CharacterSelection;
     return go;
 }
 

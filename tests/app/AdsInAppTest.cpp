@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "AppFlow.h"
@@ -196,7 +198,13 @@ TEST_P(BannerBandOnDevice, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, BannerBandOnDevice,
                          ::testing::Values("", "config/devices/phone", "config/devices/region-ru",
-                                           "config/devices/tablet"));
+                                           "config/devices/tablet"),
+                         [](const auto& info) {
+                             std::string_view path = info.param;
+                             std::string name(path.substr(path.rfind('/') + 1));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name.empty() ? std::string("desktop") : name;
+                         });
 
 // The privacy options sit in the settings popup and show only to a user the consent SDK asks to
 // be offered them: there a tap brings the consent form back, once a grown-up passed the age check.
@@ -227,7 +235,8 @@ TEST_P(PrivacyOptions, ShowInTheSettingsOnlyInARegulatedRegion) {
     EXPECT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Region, PrivacyOptions, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Region, PrivacyOptions, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Regulated" : "Unregulated"; });
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/events/EventManager.h"
+#include "framework/scenes/SceneNames.h"
 
 namespace Quillomar::CrossPromo {
 
@@ -225,7 +226,8 @@ void CrossPromoStoreManager::LoadFeaturedCoroutine() {
 
 void CrossPromoStoreManager::ClickBackButton() {
     std::string back = engine::Prefs::GetString(Utilities::_PP_backSceneKey);
-    if (back.empty() || engine::SceneManager::BuildIndexOf(back) < 0) back = "CharacterSelection";
+    if (back.empty() || engine::SceneManager::BuildIndexOf(back) < 0)
+        back = SceneNames::CharacterSelection;
     engine::SceneManager::LoadScene(back);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/util/Random.h"
 #include "framework/localization/SystemLanguage.h"
+#include "framework/scenes/SceneNames.h"
 
 namespace Quillomar::CrossPromo {
 
@@ -36,7 +37,7 @@ using UrlParams = std::vector<std::pair<std::string, std::string>>;
 class Utilities {
 public:
     static constexpr const char* _RemoteConfigJson = "CrossPromoOffer";
-    static constexpr const char* _DefaultCrossPromoStoreSceneName = "QLM_CrossPromoStore";
+    static constexpr const char* _DefaultCrossPromoStoreSceneName = SceneNames::CrossPromoStore;
     static constexpr const char* _crossPromoInfoLoaderName = "QLM_CrossPromoInfoLoader";
     static constexpr const char* _crossPromoBarGameBoxName = "QLM_CrossPromoBarGameBox";
     static constexpr const char* _crossPromoStoreGameBoxName = "QLM_CrossPromoStoreGameBox";

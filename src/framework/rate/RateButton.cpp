@@ -16,7 +16,7 @@ void RateButton::OnDestroy() {
 
 void RateButton::OnClick() {
     if (auto* ads = AdsManager::Instance()) ads->SetAppPausedInternally();
-    if (auto* rate = RateNativo::Instance()) rate->Rate();
+    if (auto* rate = RateNativo::Required()) rate->Rate();
 }
 
 }  // namespace Quillomar

@@ -8,6 +8,7 @@
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/RemoteConfigPopupsManager.h"
 #include "framework/scenes/SceneLoader.h"
+#include "framework/scenes/SceneNames.h"
 
 namespace game {
 
@@ -65,7 +66,8 @@ void CharacterSelection::PressPlay() {
 void CharacterSelection::LaunchGame(int character) {
     DataAcces::SetComesFromGameFinish(false);
     DataAcces::SetCurrentCharacter(character);
-    if (auto* loader = Quillomar::SceneLoader::Instance()) loader->LoadScene("Game");
+    if (auto* loader = Quillomar::SceneLoader::Instance())
+        loader->LoadScene(Quillomar::SceneNames::Game);
 }
 
 void CharacterSelection::Update() {

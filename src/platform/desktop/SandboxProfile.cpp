@@ -1,5 +1,7 @@
 #include "SandboxProfile.h"
 
+#include <nlohmann/json.hpp>
+
 #include "JsonProfile.h"
 #include "engine/util/Log.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -62,8 +64,8 @@ class RemotePopups : public ::testing::Test {
 protected:
     void SetUp() override { services.backend->values["popups"] = kDocument; }
 
-    // A launch: the services come up and the document is handled.
-    void Launch(bool enqueue = false) {
+    // A launch: the services come up and the document is handled; `meanwhile` runs before it is.
+    void Launch(bool enqueue = false, const std::function<void()>& meanwhile = {}) {
         services_ = GameObject::Create("Services");
         services_->SetActive(false);
         services_->AddComponent<EventManager>();
@@ -74,6 +76,7 @@ protected:
         manager->appStartTargetScene = engine::SceneManager::GetActiveScene()->name();
         manager->enqueuePopups = enqueue;
         services_->SetActive(true);
+        if (meanwhile) meanwhile();
         ASSERT_TRUE(app.StepUntil([&] { return manager->isPopUpInfoReady(); }, 2));
     }
     void Quit() {
@@ -168,6 +171,27 @@ TEST_F(RemotePopups, WithoutEnqueuingOnlyTheHighestDuePopupOpens) {
     EXPECT_EQ(stack->enqueuedPopupCount(), 0);
 }
 
+TEST_F(RemotePopups, PopupsThatWokeBeforeTheDocumentJoinInOrderAndEqualPrioritiesCountOnce) {
+    Launch(true, [&] {
+        ASSERT_FALSE(manager->isPopUpInfoReady());
+        Make("low", 3);
+        Make("middle", 3);
+        EXPECT_FALSE(manager->IsPopupRegistered("low")) << "registered once the document is read";
+    });
+    EXPECT_TRUE(manager->IsPopupRegistered("middle"));
+    EXPECT_EQ(manager->GameFinished(1), 1) << "two due popups of one priority take one place";
+    EXPECT_EQ(opened, std::vector<std::string>{"low"}) << "the first registered";
+    EXPECT_EQ(stack->enqueuedPopupCount(), 0) << "the other is not remembered";
+
+    CloseTop();
+    engine::Destroy(popups[0]->gameObject());
+    popups.erase(popups.begin());
+    app.Step();
+    EXPECT_FALSE(manager->IsPopupRegistered("low")) << "a destroyed popup leaves the schedule";
+    EXPECT_EQ(manager->GameFinished(1), 1);
+    EXPECT_EQ(opened.back(), "middle");
+}
+
 TEST_F(RemotePopups, ADuplicateNameIsRefusedAndTheFirstKeepsItsPlace) {
     Launch();
     auto* first = Make("low", 1);
@@ -177,7 +201,7 @@ TEST_F(RemotePopups, ADuplicateNameIsRefusedAndTheFirstKeepsItsPlace) {
         "[RemoteConfigPopUpsManager] Trying to add duplicate popups. Name: low"));
     EXPECT_TRUE(manager->IsAdded(first));
     EXPECT_FALSE(manager->IsAdded(second));
-    EXPECT_FALSE(second->conditions().has_value());
+    EXPECT_EQ(manager->ScheduleOf("low")->rcp.get(), first);
     manager->GameFinished(1);
     EXPECT_TRUE(first->popup->isOpen());
     EXPECT_FALSE(second->popup->isOpen());

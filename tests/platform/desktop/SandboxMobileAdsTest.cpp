@@ -2,6 +2,7 @@
 // on screen and the pointer while they show.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/core/GameObject.h"
