@@ -46,9 +46,12 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Without a display the game cannot open its window; say how to play without one.
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target dentist
-	@$(BUILD)/dentist $(ARGS)
+	@$(BUILD)/dentist $(ARGS) || { status=$$?; if [ -z "$${DISPLAY}$${WAYLAND_DISPLAY}" ]; then \
+		echo 'No display here: make run ARGS="--headless --seconds 60" plays for a minute without a window.'; \
+		fi; exit $$status; }
 
 test: build
 	@cd $(BUILD) && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --output-on-failure -j $(JOBS) --timeout 600 $(TEST_FILTER)

@@ -28,7 +28,8 @@ private:
     static void ApplySafeArea(const platform::DeviceFacts& facts);
 
     Options options_;
-    bool backendStarted_ = false;
+    // The assets are found and the backend started.
+    bool ready_ = false;
 };
 
 // Installs what the engine reads, decodes, draws off screen and plays through (SDL's).
