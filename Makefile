@@ -30,7 +30,7 @@ CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DDENTI
 SETUP := clang
 else
 BUILD := build/rel
-CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDENTIST_LINK_COMPILE_COMMANDS=ON
 endif
 # Warnings stop the studio's builds; a plain configure leaves them warnings for packagers.
 CONFIG += -DDENTIST_WERROR=ON

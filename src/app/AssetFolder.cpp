@@ -27,8 +27,7 @@ fs::path ExecutableFolder() {
 }  // namespace
 
 std::vector<fs::path> AssetCandidates(const fs::path& exeFolder) {
-    return {exeFolder / "assets",
-            (exeFolder / ".." / "share" / "dentist" / "assets").lexically_normal()};
+    return {exeFolder / "assets", (exeFolder / DENTIST_INSTALLED_ASSETS).lexically_normal()};
 }
 
 AssetFolder FindAssetFolder(const std::string& given, const fs::path& exeFolder) {

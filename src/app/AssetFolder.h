@@ -13,7 +13,8 @@ struct AssetFolder {
 };
 
 // The folders looked at beside an executable in `exeFolder`, in order: `assets/` beside it (the
-// build tree, an unpacked archive), then `../share/dentist/assets` (an installed prefix).
+// build tree, an unpacked archive), then the installed one (`../share/dentist/assets` from
+// `bin/`).
 std::vector<std::filesystem::path> AssetCandidates(const std::filesystem::path& exeFolder);
 
 // `given` (from --assets) when it is not empty, else the first candidate that holds the game's
