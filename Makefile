@@ -30,7 +30,7 @@ CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DDENTI
 SETUP := clang
 else
 BUILD := build/rel
-CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CONFIG := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDENTIST_LINK_COMPILE_COMMANDS=ON
 endif
 # Warnings stop the studio's builds; a plain configure leaves them warnings for packagers.
 CONFIG += -DDENTIST_WERROR=ON
@@ -47,9 +47,12 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS) -- --quiet
 
+# Without a display the game cannot open its window; say how to play without one.
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target dentist
-	@$(BUILD)/dentist $(ARGS)
+	@$(BUILD)/dentist $(ARGS) || { status=$$?; if [ -z "$${DISPLAY}$${WAYLAND_DISPLAY}" ]; then \
+		echo 'No display here: make run ARGS="--headless --seconds 60" plays for a minute without a window.'; \
+		fi; exit $$status; }
 
 test: build
 	@cd $(BUILD) && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --output-on-failure -j $(JOBS) --timeout 600 $(TEST_FILTER)

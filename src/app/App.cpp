@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "AssetFolder.h"
 #include "Autoplay.h"
 #include "ConsoleSink.h"
 #include "DebugTools.h"
@@ -70,7 +71,9 @@ App::App(const Options& options) : options_(options) {
     if (!saves.note.empty()) engine::Log::Info(saves.note);
     engine::Log::Info("dentist: progress is saved in {0}", Absolute(saves.path));
     InstallDrivers();
-    engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
+    AssetFolder assets = ChooseAssetFolder(options.assetsDir);
+    if (assets.path.empty()) engine::Log::Error("dentist: {0}", assets.error);
+    engine::Resources::SetRoot(assets.path.string());
     engine::Prefs::Open(saves.path);
     engine::RasterCache::SetFolder(saves.path / "raster_cache");
     uint64_t seed = options.seed.value_or(SDL_GetPerformanceCounter());
@@ -79,7 +82,7 @@ App::App(const Options& options) : options_(options) {
                                options.remoteConfig, options.adSandbox, seed});
     platform::Device::Get().onLowMemory.Add([] { engine::ResourceCache::UnloadUnused(); });
     ApplySafeArea(platform::Device::Get().facts());
-    backendStarted_ = StartBackend();
+    ready_ = !assets.path.empty() && StartBackend();
     for (const auto& shot : options.screenshots)
         engine::Renderer::ScheduleScreenshot(shot.file, shot.seconds);
     RegisterScenes();
@@ -111,10 +114,17 @@ bool App::StartBackend() {
         engine.SetBackend(std::make_unique<engine::HeadlessBackend>());
         engine::Log::Info("dentist: headless, game view {0}x{1}", options_.windowWidth,
                           options_.windowHeight);
+        if (options_.seconds == 0 && options_.autoplay == 0 && options_.monkey == 0)
+            engine::Log::Info(
+                "dentist: no --seconds, --autoplay or --monkey: this runs until stopped (Ctrl+C)");
         return true;
     }
     auto window = engine::SdlBackend::Create({options_.windowWidth, options_.windowHeight});
-    if (!window) return false;
+    if (!window) {
+        engine::Log::Info(
+            "dentist: to play without a window for a minute: dentist --headless --seconds 60");
+        return false;
+    }
     engine.SetBackend(std::move(window));
     engine::Log::Info("dentist: window {0}x{1}; a mouse press is a finger, Escape the back key",
                       options_.windowWidth, options_.windowHeight);
@@ -159,7 +169,12 @@ App::~App() {
 }
 
 int App::Run() {
+<<<<<<< HEAD
     if (!backendStarted_) return 1;
+=======
+    auto& engine = engine::Engine::Get();
+    if (!ready_) return 1;
+>>>>>>> w/29port
     if (!options_.scriptFile.empty()) {
         auto parsed = engine::InputScript::Load(options_.scriptFile);
         if (!parsed.script) {

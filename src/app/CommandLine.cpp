@@ -94,6 +94,12 @@ const std::map<std::string, Flag>& Flags() {
               o.dataDir = v;
               return !v.empty();
           }}},
+        {"--assets",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.assetsDir = v;
+              return !v.empty();
+          }}},
         {"--log",
          {true,
           [](Options& o, const std::string& v) {
@@ -153,7 +159,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") return {};
+        if (arg == "--help" || arg == "-h") return {std::nullopt, "", Usage()};
+        if (arg == "--version") return {std::nullopt, "", VersionLine() + "\n"};
         auto it = Flags().find(arg);
         if (it == Flags().end()) return {std::nullopt, "unknown argument '" + arg + "'"};
         const Flag& flag = it->second;
@@ -180,10 +187,14 @@ std::string Usage() {
         "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
         "               [--monkey SECONDS] [--late-drain] [--remote-config FILE|URL]\n"
         "               [--ad-sandbox FILE] [--debug] [--frame-times] [--mix-report]\n"
-        "  --headless       no window; a virtual clock runs as fast as it can\n"
+        "               [--assets DIR] [--version]\n"
+        "  --headless       no window; a virtual clock runs as fast as it can, until\n"
+        "                   --seconds, --autoplay or --monkey ends the run\n"
         "  --seed N         fix the random generator\n"
         "  --data-dir DIR   where progress and the log are kept (default: the user's data\n"
         "                   folder, ~/.local/share/{2}/{3} on Linux)\n"
+        "  --assets DIR     the game's assets (default: assets/ beside the executable,\n"
+        "                   else ../share/dentist/assets from it)\n"
         "  --log FILE       write the full log to FILE (default: dentist.log in the data\n"
         "                   folder, started afresh each run)\n"
         "  --verbose        show every log line on the console, not only the few that\n"
@@ -223,8 +234,13 @@ std::string Usage() {
         "                   toggle it; builds for the stores have none)\n"
         "  --frame-times    draw every frame into the software target, as a phone\n"
         "                   without a GPU would, and report the frame times at the end\n"
+        "  --version        print the version\n"
         "In a window a mouse press is a finger and Escape is the back key.\n";
     return engine::Format(text, SceneList(), kMinWindow, kPublisher, kGameName);
+}
+
+std::string VersionLine() {
+    return std::string("dentist ") + DENTIST_VERSION;
 }
 
 }  // namespace app

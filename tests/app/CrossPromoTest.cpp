@@ -26,8 +26,8 @@ using testing_support::LocalHttpServer;
 
 namespace {
 
-const std::string kSite = std::string(DENTIST_ASSETS_DIR) + "/../tools/crosspromo/site";
-const std::string kCdn = "https://cdn.orbeno.example/crosspromo";
+const std::string kSite = std::string(DENTIST_ASSETS_DIR) + "/crosspromo";
+const std::string kPackaged = "asset:crosspromo/";
 
 std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,8 +59,8 @@ protected:
     void ServeCatalogue() {
         server = std::make_unique<LocalHttpServer>(Site(), 120);
         std::string config = Read(std::string(DENTIST_ASSETS_DIR) + "/config/remote_config.json");
-        for (size_t at; (at = config.find(kCdn)) != std::string::npos;)
-            config.replace(at, kCdn.size(), server->Url(""));
+        for (size_t at; (at = config.find(kPackaged)) != std::string::npos;)
+            config.replace(at, kPackaged.size(), server->Url("/"));
         server->Route("/remote_config.json", {200, config});
         InstallImageCache();
         platform::RemoteConfigAnalytics::Set(
@@ -184,21 +184,20 @@ TEST_F(CrossPromo, HomeGoesBackToTheRecordedSceneOrElseTheMenu) {
     EXPECT_TRUE(Reach("CharacterSelection"));
 }
 
-// Offline, the packaged catalogue shows its tiles with the default icon and a warning each: its
-// pictures' host is one that never resolves.
-TEST_F(CrossPromo, OfflineTheTilesShowTheDefaultIcon) {
+// Offline, the packaged catalogue shows its real icons from the cache's packaged layer, quietly.
+TEST_F(CrossPromo, OfflineTheTilesShowThePackagedIcons) {
     InstallImageCache();
     ASSERT_TRUE(ReachMenu());
+    auto shown = [](auto* tile) {
+        return tile->m_gameIcon->sprite() != Utilities::GetDefaultIcon();
+    };
     ASSERT_TRUE(testing_support::AwaitRealTime(app, [&] {
-        return app.log().Contains("Game icon not retrieved: " + kCdn +
-                                  "/icons/toytrain.png - FAIL");
+        auto tiles = Live<CrossPromoBarGameBox>();
+        return tiles.size() == 4 && std::all_of(tiles.begin(), tiles.end(), shown);
     }));
-    auto tiles = Live<CrossPromoBarGameBox>();
-    ASSERT_EQ(tiles.size(), 4u);
-    for (auto* tile : tiles) {
-        EXPECT_EQ(tile->m_gameIcon->sprite(), Utilities::GetDefaultIcon());
-        EXPECT_FALSE(tile->HasIcon());
-    }
+    for (auto* tile : Live<CrossPromoBarGameBox>()) EXPECT_TRUE(tile->HasIcon());
+    EXPECT_FALSE(app.log().Contains("not retrieved"));
+    EXPECT_EQ(app.log().texts(engine::LogLevel::Warning), std::vector<std::string>{});
 }
 
 }  // namespace app_flow

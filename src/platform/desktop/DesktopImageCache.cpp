@@ -9,6 +9,7 @@
 #include "engine/core/Drivers.h"
 #include "engine/core/MainThread.h"
 #include "engine/io/File.h"
+#include "engine/io/Resources.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
@@ -77,6 +78,14 @@ Produced Decode(std::string_view bytes, engine::ImageCodec* codec, int maxSide) 
 }
 
 // A cache file's bytes when it is a regular file within the cap.
+// The bytes of a packaged picture's asset, read on the main thread as every asset is.
+std::optional<std::string> Packaged(std::string_view url) {
+    if (!url.starts_with(ImageCache::kPackagedScheme)) return std::nullopt;
+    auto asset = engine::Resources::Load(url.substr(ImageCache::kPackagedScheme.size()));
+    if (!asset) return std::nullopt;
+    return std::move(asset->bytes);
+}
+
 std::optional<std::string> ReadCached(const std::filesystem::path& path, size_t maxBytes) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
@@ -84,10 +93,13 @@ std::optional<std::string> ReadCached(const std::filesystem::path& path, size_t 
     return engine::File::Read(path, ec);
 }
 
-// One address, on the worker: the disk cache first, then the network.
-Produced Produce(const std::string& url, engine::ImageCodec* codec,
-                 const std::filesystem::path& folder, const DesktopImageCache::Options& options,
-                 const std::atomic<bool>& stop) {
+// One address, on the worker: a packaged picture as it is, else the disk cache, then the network.
+Produced Produce(const std::string& url, const std::optional<std::string>& packaged,
+                 engine::ImageCodec* codec, const std::filesystem::path& folder,
+                 const DesktopImageCache::Options& options, const std::atomic<bool>& stop) {
+    if (url.starts_with(ImageCache::kPackagedScheme))
+        return packaged ? Decode(*packaged, codec, options.maxSide)
+                        : Failure("no such packaged picture");
     auto file =
         folder.empty() ? std::filesystem::path() : folder / DesktopImageCache::CacheName(url);
     if (!file.empty()) {
@@ -149,7 +161,7 @@ void DesktopImageCache::Load(std::string_view url, Done done) {
     if (waiting.size() > 1) return;  // already on its way
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({std::string(url), engine::Drivers::Get().images});
+        jobs_.push_back({std::string(url), engine::Drivers::Get().images, Packaged(url)});
     }
     wake_.notify_one();
 }
@@ -164,8 +176,8 @@ void DesktopImageCache::Work() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        auto produced =
-            std::make_shared<Produced>(Produce(job.url, job.codec.get(), folder_, options_, stop_));
+        auto produced = std::make_shared<Produced>(
+            Produce(job.url, job.packaged, job.codec.get(), folder_, options_, stop_));
         if (stop_) return;
         engine::MainThread::Post([answers = answers_, url = job.url, produced] {
             if (!produced->cacheError.empty())

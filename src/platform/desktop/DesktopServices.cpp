@@ -1,4 +1,5 @@
 // The desktop build's platform services.
+#include "AlsaMessages.h"
 #include "DesktopAttribution.h"
 #include "DesktopDevice.h"
 #include "DesktopHttp.h"
@@ -12,6 +13,7 @@
 namespace platform {
 
 void InstallServices(const ServiceOptions& options) {
+    RouteAlsaMessagesToLog();
     Device::Set(std::make_unique<DesktopDevice>(options.deviceProfile));
     RemoteConfigAnalytics::Set(std::make_unique<DesktopRemoteConfigAnalytics>(
         DesktopRemoteConfigAnalytics::Options{options.remoteConfig, options.dataFolder}));

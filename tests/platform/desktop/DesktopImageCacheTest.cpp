@@ -17,7 +17,7 @@ using platform::ImageCache;
 using testing_support::LocalHttpServer;
 
 std::string Picture(const std::string& name) {
-    std::ifstream in(std::string(DENTIST_ASSETS_DIR) + "/../tools/crosspromo/site/icons/" + name,
+    std::ifstream in(std::string(DENTIST_ASSETS_DIR) + "/crosspromo/icons/" + name,
                      std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
