@@ -169,12 +169,7 @@ App::~App() {
 }
 
 int App::Run() {
-<<<<<<< HEAD
-    if (!backendStarted_) return 1;
-=======
-    auto& engine = engine::Engine::Get();
     if (!ready_) return 1;
->>>>>>> w/29port
     if (!options_.scriptFile.empty()) {
         auto parsed = engine::InputScript::Load(options_.scriptFile);
         if (!parsed.script) {

@@ -33,13 +33,9 @@ private:
     static void ApplySafeArea(const platform::DeviceFacts& facts);
 
     Options options_;
-<<<<<<< HEAD
-    bool backendStarted_ = false;
-    std::vector<double> frameTimes_;  // each frame's wall time in ms, with --frame-times
-=======
     // The assets are found and the backend started.
     bool ready_ = false;
->>>>>>> w/29port
+    std::vector<double> frameTimes_;  // each frame's wall time in ms, with --frame-times
 };
 
 // Installs what the engine reads, decodes, draws off screen and plays through (SDL's).
