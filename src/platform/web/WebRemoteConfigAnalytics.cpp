@@ -3,6 +3,7 @@
 #include <emscripten/fetch.h>
 
 #include <cstring>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/MainThread.h"
 #include "engine/io/Resources.h"
