@@ -76,10 +76,6 @@ public:
     // The app store's developer page of an account (the default page for any other value).
     static std::string GetStoreURL(QuillomarAccounts account);
 
-    // Every way out of the app: after the parents' age check passes, tells the ads the coming
-    // absence is the app's own and hands the address to the system.
-    static void OpenOutsideLink(const std::string& url);
-
     // Puts the picture at `url` into `target` once it arrives, or `placeholder` when it cannot
     // be had (then `onError` runs); `onLoaded` runs after a picture is shown. Nothing happens to a
     // target destroyed meanwhile. A fade above 0 brings the picture in from transparent.

@@ -9,6 +9,7 @@
 #include "engine/io/Resources.h"
 #include "engine/util/Json.h"
 #include "engine/util/Log.h"
+#include "engine/util/Math.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/events/FirebaseManager.h"
 
@@ -200,7 +201,7 @@ void RemoteConfigPopupsManager::WaitForInterstitial(bool on) {
 }
 
 void RemoteConfigPopupsManager::AddSessionCount() {
-    _sessionCount = engine::Prefs::GetInt(PP_sessionCount, 0) + 1;
+    _sessionCount = engine::SaturatingAdd(engine::Prefs::GetInt(PP_sessionCount, 0), 1);
     _hasAddSessionCount = true;
     InvokeGameMoment(GameMoment::start_app);
 }
@@ -218,14 +219,18 @@ void RemoteConfigPopupsManager::OnSceneChanged(engine::Scene* previous, engine::
         AddSessionCount();
         return;
     }
-    if (std::find(ignoredSceneNames.begin(), ignoredSceneNames.end(), before) !=
-        ignoredSceneNames.end())
-        return;
+    auto ignored = [&](const std::string& name) {
+        return std::find(ignoredSceneNames.begin(), ignoredSceneNames.end(), name) !=
+               ignoredSceneNames.end();
+    };
+    // Leaving for anything but the menu or an ignored scene starts the next stretch of play.
+    if (now != menuSceneName && !ignored(now)) interrupted_ = false;
+    if (ignored(before)) return;
     if (now == menuSceneName) InvokeGameMoment(GameMoment::back_to_menu);
 }
 
 int RemoteConfigPopupsManager::GameFinished(int addCount) {
-    _gamesPlayedCount += addCount;
+    _gamesPlayedCount = engine::SaturatingAdd(_gamesPlayedCount, addCount);
     return InvokeGameMoment(GameMoment::game_finish);
 }
 
@@ -235,6 +240,13 @@ int RemoteConfigPopupsManager::InvokeGameMoment(GameMoment moment) {
     DueList due;
     for (const Schedule& schedule : popupDic) AddToShowListIfConditionsMet(schedule, moment, due);
     int count = int(due.size());
+    if (count == 0) return 0;
+    if (std::string reason = HeldBack(moment); !reason.empty()) {
+        Log::Info("[RemoteConfigPopupsManager.InvokeGameMoment] " +
+                  std::string(RemoteConfigPopup::MomentName(moment)) + " held back: " + reason);
+        return 0;
+    }
+    interrupted_ = true;
     if (!enqueuePopups && count > 1) due.resize(1);
     // Opening may run popup callbacks that raise further moments or destroy popups.
     for (const auto& rcp : due) {
@@ -363,13 +375,27 @@ void RemoteConfigPopupsManager::ForceOpenPopupWithId(const std::string& popupNam
     }
 }
 
+bool RemoteConfigPopupsManager::AnyRegisteredPopupOpen() const {
+    return std::any_of(popupDic.begin(), popupDic.end(), [](const Schedule& s) {
+        return s.rcp && s.rcp->popup && s.rcp->popup->isOpen();
+    });
+}
+
 void RemoteConfigPopupsManager::OnRegisteredPopupClosed() {
-    for (const Schedule& schedule : popupDic)
-        if (schedule.rcp && schedule.rcp->popup && schedule.rcp->popup->isOpen()) return;
-    OnPopupQueueEnded.Invoke();
+    if (!AnyRegisteredPopupOpen()) OnPopupQueueEnded.Invoke();
+}
+
+// The popups due before an interstitial come with it, as one interruption.
+std::string RemoteConfigPopupsManager::HeldBack(GameMoment moment) const {
+    if (oneInterruptionBetweenGames && interrupted_ && moment != GameMoment::before_ad)
+        return "this stretch between games has had its interruption";
+    if (Now() - adClosedAt_ < quietSecondsAfterAd) return "an ad closed moments ago";
+    return {};
 }
 
 void RemoteConfigPopupsManager::OnAdClosed() {
+    adClosedAt_ = Now();
+    interrupted_ = true;
     InvokeGameMoment(GameMoment::after_ad);
 }
 
@@ -379,13 +405,22 @@ int RemoteConfigPopupsManager::BeforeInterstitial(std::function<void()> onClose)
         if (onClose) onClose();
         return 0;
     }
+    if (oneInterruptionBetweenGames && interrupted_) {
+        Log::Info(
+            "[RemoteConfigPopupsManager.BeforeInterstitial] the interstitial is held "
+            "back: this stretch between games has had its interruption");
+        if (onClose) onClose();
+        return 0;
+    }
+    interrupted_ = true;
     _showInterstitialOnClose = true;
     interstitialClosedCallback = std::move(onClose);
     OnPopupQueueEnded.Remove(this, &RemoteConfigPopupsManager::ShowInterstitialOnClose);
     OnPopupQueueEnded.Add(this, &RemoteConfigPopupsManager::ShowInterstitialOnClose);
     int opened = InvokeGameMoment(GameMoment::before_ad);
-    // With no popup to wait for, nothing would ever close: the ad shows now.
-    if (opened == 0) ShowInterstitialOnClose();
+    // The ad waits while a registered popup is open; with none open, nothing would ever close,
+    // so it shows now.
+    if (!AnyRegisteredPopupOpen()) ShowInterstitialOnClose();
     return opened;
 }
 

@@ -51,6 +51,12 @@ public:
     std::vector<std::string> ignoredSceneNames;
     bool enqueuePopups = false;
     bool _sendEvents = true;
+    // How the app spaces interruptions; 0 and false leave every moment free. No popup opens at a
+    // moment within `quietSecondsAfterAd` of an interstitial's close, and with
+    // `oneInterruptionBetweenGames` a popup or an interstitial (with the popups due before it)
+    // comes at most once between the end of a treatment and the start of the next.
+    float quietSecondsAfterAd = 0;
+    bool oneInterruptionBetweenGames = false;
 
     // Runs once when the document has been handled (read or not), then empties itself.
     engine::Event<> OnPopupInfoReady{true};
@@ -131,6 +137,9 @@ private:
     void AddSessionCount();
     void OnSceneChanged(engine::Scene* previous, engine::Scene* current);
     void OnRegisteredPopupClosed();
+    bool AnyRegisteredPopupOpen() const;
+    // Why the moment's popups may not open now; empty when they may.
+    std::string HeldBack(GameMoment moment) const;
     void OnAdClosed();
     void ShowInterstitialOnClose();
     void OnInterstitialClose();
@@ -158,6 +167,10 @@ private:
     double _sessionStartTime = 0;
     double _sessionLastStartTime = 0;
     bool focused_ = true;
+    // Real time of the last interstitial close, and whether this stretch between treatments has
+    // had its interruption.
+    double adClosedAt_ = -1e300;
+    bool interrupted_ = false;
 };
 
 }  // namespace Quillomar

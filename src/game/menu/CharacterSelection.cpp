@@ -2,6 +2,7 @@
 
 #include "DataAcces.h"
 #include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
 #include "engine/util/Random.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/audio/AudioManager.h"
@@ -16,6 +17,12 @@ void CharacterSelection::Start() {
     LoadCharacters();
     auto* ads = Quillomar::AdsManager::Instance();
     auto* popups = Quillomar::RemoteConfigPopupsManager::Instance();
+    // The game is counted before any ad, so a popup due at its end opens first instead of under
+    // an interstitial; the flag goes at once, so a return from the store is no second game.
+    if (DataAcces::ComesFromGameFinish()) {
+        DataAcces::SetComesFromGameFinish(false);
+        if (popups) popups->GameFinished(1);
+    }
     // The popups due before an ad open first; the ad follows once they are closed.
     if (DataAcces::CanShowAddInMenu() && popups)
         popups->BeforeInterstitial();
@@ -23,11 +30,11 @@ void CharacterSelection::Start() {
         ads->ShowInterstitialAd();
     if (ads) ads->HideBanner();
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlayMusic(_ThemeClip, 0.3f);
-    if (DataAcces::ComesFromGameFinish() && popups) popups->GameFinished(1);
 }
 
 std::vector<int> CharacterSelection::GetCharactersIDsToLoad() const {
     std::vector<int> ids;
+    engine::Prefs::Batch oneSave;  // ids never seen are written, all in one save
     for (int id = 0; id < int(charactersSpritesSad.size()); ++id)
         if (!DataAcces::IsCharacterDone(id)) ids.push_back(id);
     return ids;
