@@ -147,13 +147,15 @@ try {
 
   const started = performance.now();
   await page.goto(page0);
-  // A parent answers the consent form of a regulated region: "Don't allow ads".
-  await log.wait('[AdsManager] ConsentStatus = Required', 90);
-  await sleep(1500);
-  await finger.tap(920, 590);
+  // The menu comes with the consent form of a regulated region above it; a parent answers
+  // "Don't allow ads".
   const menu = await log.wait('Scene loaded: CharacterSelection', 90);
   timings.menuSeconds = (menu.at - started) / 1000;
-  await sleep(2500);
+  await log.wait('[AdsManager] ConsentStatus = Required', 30);
+  await sleep(2000);
+  await finger.tap(920, 590);
+  await log.wait('[Consent] the parent did not allow ads', 10);
+  await sleep(2000);
   await screenshot(page, 'menu-1280x720');
 
   await finger.tap(640, 340);  // the patient in the middle

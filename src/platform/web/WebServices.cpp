@@ -1,11 +1,12 @@
 // The browser page's platform services. What needs no thread and no file outside the data
 // folder is the desktop's (device profiles, attribution, the consent form and the sandbox ad
-// SDK drawn on the canvas, the review sheet); the network, the storage, links, the watchdog and
-// the main loop are the browser's own.
+// SDK drawn on the canvas, the review sheet); the network, the storage, links, pictures, the
+// watchdog and the main loop are the browser's own.
 #include "DesktopAttribution.h"
 #include "DesktopDevice.h"
 #include "DesktopLinks.h"
 #include "SandboxServices.h"
+#include "WebImageCache.h"
 #include "WebLinks.h"
 #include "WebMainLoop.h"
 #include "WebRemoteConfigAnalytics.h"
@@ -23,6 +24,7 @@ void InstallServices(const ServiceOptions& options) {
     RemoteConfigAnalytics::Set(std::make_unique<WebRemoteConfigAnalytics>(options.dataFolder));
     Attribution::Set(std::make_unique<DesktopAttribution>(options.dataFolder));
     Links::Set(std::make_unique<DesktopLinks>(options.dataFolder, WebLinks::OpenInNewTab));
+    ImageCache::Set(std::make_unique<WebImageCache>());
     NativeWatchdog::Set(std::make_unique<WebWatchdog>());
     InstallSandboxServices(options);
 }
