@@ -82,6 +82,7 @@ App::App(const Options& options) : options_(options) {
                                options.remoteConfig, options.adSandbox, seed});
     platform::Device::Get().onLowMemory.Add([] { engine::ResourceCache::UnloadUnused(); });
     ApplySafeArea(platform::Device::Get().facts());
+    engine::Engine::QuitOnSignals();  // before the window, whose library would take two of them
     ready_ = !assets.path.empty() && StartBackend();
     for (const auto& shot : options.screenshots)
         engine::Renderer::ScheduleScreenshot(shot.file, shot.seconds);
@@ -96,6 +97,7 @@ void App::StartLog(const fs::path& saveFolder) {
     if (file.empty()) {
         file = saveFolder / kLogFileName;
         fs::remove(file, ec);
+        fs::remove(file.string() + ".1", ec);
     }
     auto sink = std::make_shared<engine::FileSink>(file.string());
     if (!sink->ok()) {
@@ -209,6 +211,7 @@ int App::Run() {
 
 int App::Finish(engine::Ref<Monkey> monkey) {
     ReportFrameTimes(frameTimes_);
+    if (engine::Engine::quitSignalled()) engine::Log::Info("dentist: asked to stop; saving");
     if (monkey) monkey->Finish(true);
     if (options_.mixReport) ReportMix();
     engine::Engine::Get().SendApplicationQuit();

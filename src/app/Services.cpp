@@ -54,9 +54,10 @@ namespace {
 
 // Every sound the menu and the game play by name.
 const char* const kSounds[] = {
-    "acierto",     "click",       "candy_pick", "candy_drop",   "pliers_pull", "new_tooth",
-    "brush",       "scrape",      "drill",      "drill_pickup", "suction",     "filling",
-    "balloon_pop", "celebration", "whoosh",     "sparkle",
+    "acierto",   "click",     "candy_pick",  "candy_drop",  "pliers_pull",
+    "new_tooth", "brush",     "scrape",      "drill",       "drill_pickup",
+    "suction",   "filling",   "balloon_pop", "celebration", "whoosh",
+    "sparkle",   "tap_tooth", "tap_face",    "not_yet",     "sticker_fanfare",
 };
 
 // Game seconds between two looks at the device's network.
@@ -71,6 +72,7 @@ const char* const kVoicePrompts[] = {
 };
 
 constexpr float kThemeLiftDb = 18;
+constexpr float kEffectsTrimDb = -3;
 
 GameObject* ServiceRoot(const std::string& name, Transform* parent) {
     auto* go = GameObject::Create(name, parent);
@@ -95,8 +97,11 @@ GameObject* BuildAudioManager(Transform* parent) {
     auto music = mixer->AddGroup("Music", general);
     for (auto& group : {general, effects, music})
         mixer->ExposeVolume(AudioManager::VOLUME_PARAM_PREFIX + group->name(), group);
-    // Spoken prompts follow the effects switch but are metered on their own.
+    // Spoken prompts follow the effects switch but are metered on their own; the effects have a
+    // bus beside them, a little under the voice and ducked while it speaks.
     mixer->AddGroup(LocalizedAudios::kVoiceGroup, effects);
+    auto bus = mixer->AddGroup("Effects", effects);
+    bus->SetVolumeDb(kEffectsTrimDb);
     // The tracks play at a tenth to a third of full volume; this lifts them to sit clearly
     // under the voice and the effects, and the music switch and ducking act above it.
     auto theme = mixer->AddGroup("Theme", music);
@@ -120,9 +125,10 @@ GameObject* BuildAudioManager(Transform* parent) {
         juke->SetLoop(true);
         manager->_musicJukes.push_back(juke);
     }
-    manager->_sfxJuke = source("SfxJuke", effects);
+    manager->_effectsBus = bus;
+    manager->_sfxJuke = source("SfxJuke", bus);
     for (int i = 0; i < 3; ++i)
-        manager->_sfxPitchedJukes.push_back(source("PitchedJuke" + std::to_string(i), effects));
+        manager->_sfxPitchedJukes.push_back(source("PitchedJuke" + std::to_string(i), bus));
     return go;
 }
 

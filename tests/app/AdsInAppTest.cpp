@@ -23,6 +23,7 @@
 #include "game/mouth/Boca.h"
 #include "game/mouth/Diente.h"
 #include "game/session/Dentist.h"
+#include "game/session/Paciente.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/Cepillo.h"
 #include "game/tools/Empastador.h"
@@ -211,17 +212,20 @@ TEST_F(AdsInApp, ASceneChangeGoesOnWhenItsInterstitialFailsToShow) {
 }
 
 // Nothing a child touches in the game lies under the banner, on any screen shape: the tray and
-// every slot, every stage's tool at rest, the teeth, the suction tool and the home button.
+// every slot, every stage's tool at rest, the teeth, the suction tool and the home button. The
+// patient's eyes and mouth show whole above it, so its face is seen reacting, and the teeth
+// stay large: none narrower than a twentieth of the screen's height.
 // On each kind of device, through either ad SDK (region RUSSIA has the mediation SDK's).
-class BannerBandOnDevice : public AdsInApp, public ::testing::WithParamInterface<const char*> {};
+class PlayFramingOnDevice : public AdsInApp, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(BannerBandOnDevice, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
+TEST_P(PlayFramingOnDevice, TheFaceShowsAndTheBannerCoversNoTouchTargetOnAnyScreenShape) {
     if (*GetParam()) platform::Device::Set(std::make_unique<platform::DesktopDevice>(GetParam()));
     ASSERT_TRUE(StartTreatment());
     ASSERT_TRUE(app.StepUntil([] { return !Banners().empty(); }, 5));
     app.StepSeconds(3);  // the view has blended to the mouth
     auto* dentist = game::Dentist::Instance();
-    for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+    auto* paciente = dentist->_Paciente.get();
+    for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}, {2560, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::Screen::Set(width, height);
         app.Step(2);
@@ -246,10 +250,24 @@ TEST_P(BannerBandOnDevice, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
         for (const auto& [name, rect] : targets)
             EXPECT_FALSE(Overlap(rect, banners[0]))
                 << name << " at y " << rect.y << " under the banner up to " << banners[0].yMax();
+
+        const Rect above{0, banners[0].yMax(), float(width), height - banners[0].yMax()};
+        for (const engine::SpriteRenderer* art :
+             {paciente->_OjoIzquierdo.get(), paciente->_OjoDerecho.get(),
+              paciente->_Boca->GetComponent<engine::SpriteRenderer>()}) {
+            Rect rect = OnScreen(art);
+            EXPECT_TRUE(rect.x >= above.x && rect.xMax() <= above.xMax() && rect.y >= above.y &&
+                        rect.yMax() <= above.yMax())
+                << art->gameObject()->name() << " from y " << rect.y << " to " << rect.yMax();
+        }
+        for (auto& tooth : game::Boca::Instance()->Dientes()) {
+            auto* base = tooth->_DienteBase->GetComponent<engine::SpriteRenderer>();
+            EXPECT_GE(OnScreen(base).width, height / 20.0f) << tooth->gameObject()->name();
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BannerBandOnDevice,
+INSTANTIATE_TEST_SUITE_P(Devices, PlayFramingOnDevice,
                          ::testing::Values("", "config/devices/phone", "config/devices/region-ru",
                                            "config/devices/tablet"),
                          [](const auto& info) {

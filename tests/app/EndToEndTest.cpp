@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/io/Prefs.h"
@@ -198,6 +202,36 @@ TEST_F(EndToEnd, ACorruptPrefsFileIsSetAsideAndTheGamePlays) {
     EXPECT_EQ(DataAcces::GeSessionCount(), 1) << "a fresh count after the broken file";
 }
 
+// A session ends by the desktop's hang-up as by an interrupt or a termination: quitting and
+// saving, never cut off.
+TEST_F(EndToEnd, EachWayOfBeingAskedToStopQuitsAndSaves) {
+    for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        fs::remove(dir / "log.txt");
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            std::string log = (dir / "log.txt").string(), data = dir.string();
+            ::execl(DENTIST_EXE, DENTIST_EXE, "--headless", "--seconds", "100000", "--data-dir",
+                    data.c_str(), "--log", log.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 600 && Read(dir / "log.txt").find("Scene loaded: CharacterSelection") ==
+                                       std::string::npos;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(pid, sig);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        std::string log = Read(dir / "log.txt");
+        size_t asked = log.find("dentist: asked to stop; saving");
+        ASSERT_NE(asked, std::string::npos)
+            << log.substr(log.size() - std::min<size_t>(log.size(), 500));
+        EXPECT_NE(log.find("[DataSaver] Preferences saved", asked), std::string::npos);
+    }
+}
+
 // Every request carries the configuration of a children's app and asks for non-personalised ads;
 // no app-open ad ever shows.
 void ExpectChildDirectedRequests(const std::vector<nlohmann::json>& trace) {
@@ -344,7 +378,7 @@ TEST_F(EndToEnd, TheParentsAreaOpensThePrivacyPolicyAfterTheAgeCheck) {
     t += 1;
     for (char digit : std::to_string(thisYear - 40)) tap(key(digit));
     t += 1;
-    tap("750 368");
+    tap("640 368");  // the privacy policy, the middle one of the five links
     std::ofstream(dir / "parent.script") << script.str();
     ASSERT_EQ(Run("--seed 1 --seconds " + std::to_string(int(t) + 2) + " --script " +
                   (dir / "parent.script").string()),

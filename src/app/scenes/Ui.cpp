@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PortraitPlacement.h"
 #include "engine/ui/SafeArea.h"
 #include "framework/audio/OnClickSound.h"
 #include "framework/localization/SetText.h"
@@ -127,6 +128,12 @@ void PopupMotion(Quillomar::Popup* popup, RectTransform* panel) {
 }
 
 }  // namespace
+
+void StepWhenUpright(Button* button, Vector2 by) {
+    auto* box = RectTransform::Of(button->gameObject());
+    box->gameObject()->AddComponent<PortraitPlacement>()->portraitPosition =
+        box->anchoredPosition() + by;
+}
 
 Quillomar::Popup* MakePopup(const std::string& name, Vector2 size, RectTransform*& panel,
                             Transform* parent) {

@@ -18,6 +18,9 @@ constexpr engine::Vector2 kReference{1280, 720};
 // A button in a corner of the screen: its size, and its centre's distance from both edges.
 constexpr engine::Vector2 kCornerButtonSize{130, 130};
 constexpr float kCornerInset = 85;
+// How far a corner button steps towards the middle of an upright screen, clear of the row
+// beside it (the menu's arrows at the bottom, the promotion bar at the top).
+constexpr float kUprightStep = 150;
 
 // A root canvas with input.
 engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder,
@@ -46,6 +49,9 @@ engine::Text* LocalizedLabel(engine::RectTransform* box, const std::string& text
                              const std::string& english, float size, engine::Color color);
 // A popup on its own canvas, hidden until it opens: the dimmed stack puts it above the screen.
 // `panel` is its framed middle.
+// On an upright screen the button's box sits `by` from where it was placed.
+void StepWhenUpright(engine::Button* button, engine::Vector2 by);
+
 Quillomar::Popup* MakePopup(const std::string& name, engine::Vector2 size,
                             engine::RectTransform*& panel, engine::Transform* parent = nullptr);
 

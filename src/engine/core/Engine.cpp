@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include <chrono>
+#include <csignal>
 
 #include "Component.h"
 #include "FramePacing.h"
@@ -75,9 +76,37 @@ void Engine::Frame() {
     completedFrames_.fetch_add(1, std::memory_order_acq_rel);
 }
 
+namespace {
+volatile std::sig_atomic_t signalled = 0;
+
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM,
+#ifdef SIGHUP
+                                SIGHUP
+#endif
+};
+
+extern "C" void OnQuitSignal(int sig) {
+    if (signalled) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+        return;
+    }
+    signalled = 1;
+}
+}  // namespace
+
+void Engine::QuitOnSignals() {
+    for (int sig : kQuitSignals) std::signal(sig, OnQuitSignal);
+}
+
+bool Engine::quitSignalled() {
+    return signalled != 0;
+}
+
 bool Engine::Step(double seconds, const std::function<void(double)>& frameDone) {
     using Clock = std::chrono::steady_clock;
-    if (quitRequested_ || (seconds > 0 && Time::realtimeAsDouble() >= seconds - 1e-9)) return false;
+    if (quitRequested() || (seconds > 0 && Time::realtimeAsDouble() >= seconds - 1e-9))
+        return false;
     Clock::time_point start = Clock::now();
     Frame();
     if (frameDone)

@@ -13,9 +13,15 @@ namespace engine {
 
 class File {
 public:
-    // The bytes of the file; none when it cannot be opened or read, and `error` says why.
-    static std::optional<std::string> Read(const std::filesystem::path& path,
+    // The bytes of a regular file of at most `maxBytes` (a cap of FileCaps); none when it cannot
+    // be opened or read, is no regular file (a pipe would block, a device may never end) or is
+    // larger, and `error` says why (ReadError() for the last two).
+    static std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes,
                                            std::error_code& error);
+    enum class Refused { NotRegular = 1, TooLarge };
+    static std::error_code ReadError(Refused why);
+    // Why a Read with that cap failed, for a log line: "it is larger than 1024 bytes", ...
+    static std::string Why(const std::error_code& error, size_t maxBytes);
 
     // Puts `bytes` in place of the file: writes them to a new temporary file of a name no one
     // else uses beside it, syncs them to disk, renames the temporary file over the old one and

@@ -21,6 +21,9 @@ struct Header {
     uint64_t checksum;
 };
 static_assert(sizeof(Header) == 24);
+constexpr uint32_t kMaxSide = 16384;
+// What a sound entry can be at most; anything else is no entry of ours.
+constexpr size_t kMaxEntryBytes = sizeof(Header) + size_t(kMaxSide) * kMaxSide * 4;
 
 std::filesystem::path& Folder() {
     static std::filesystem::path folder;
@@ -51,13 +54,13 @@ uint64_t Checksum(const Bitmap& b) {
 std::optional<Bitmap> ReadEntry(const std::filesystem::path& path, int width, bool& damaged) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;
-    std::optional<std::string> bytes = File::Read(path, error);
+    std::optional<std::string> bytes = File::Read(path, kMaxEntryBytes, error);
     Header h{};
     bool sound = bytes && bytes->size() >= sizeof h;
     if (sound) std::memcpy(&h, bytes->data(), sizeof h);
     size_t pixels = sound ? size_t(h.width) * h.height : 0;
     sound = sound && std::memcmp(h.magic, kMagic, 4) == 0 && h.width > 0 && h.height > 0 &&
-            h.width <= 16384 && h.height <= 16384 && bytes->size() == sizeof h + pixels * 4;
+            h.width <= kMaxSide && h.height <= kMaxSide && bytes->size() == sizeof h + pixels * 4;
     if (sound && int(h.width) != width) return std::nullopt;
     Bitmap b;
     if (sound) {

@@ -5,6 +5,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Screen.h"
 #include "engine/io/File.h"
+#include "engine/io/FileCaps.h"
 #include "engine/util/Json.h"
 #include "engine/util/Log.h"
 #include "platform/Device.h"
@@ -148,8 +149,13 @@ std::filesystem::path DesktopConsentInfo::StatePath() const {
 
 void DesktopConsentInfo::ReadState() {
     std::error_code ec;
-    auto text = engine::File::Read(StatePath(), ec);
-    if (!text) return;  // nothing answered yet
+    auto text = engine::File::Read(StatePath(), engine::FileCaps::kState, ec);
+    if (!text && ec == std::errc::no_such_file_or_directory) return;  // nothing answered yet
+    if (!text) {
+        engine::Log::Warning("[Consent] cannot read {0}: {1}; the parent will be asked again",
+                             StatePath().string(), engine::File::Why(ec, engine::FileCaps::kState));
+        return;
+    }
     std::string error;
     auto state = engine::ParseJson(*text, error).value_or(nullptr);
     auto allowed = state.is_object() ? state.find("adsAllowed") : state.end();

@@ -32,8 +32,11 @@ void Box(const Rect& r, Color fill, Color edge, float border) {
     Graphics::FillRect({Inset(r, border)}, fill);
 }
 
+// At `size`, or smaller where that would run past the box's sides: a narrow screen shrinks it.
 void Text(const std::string& text, const Rect& box, float size, Color color,
           HorizontalAlign align = HorizontalAlign::Center) {
+    float width = Graphics::MeasureText(text, TextStyle{.size = size, .wrap = false}).x;
+    if (width > box.width * 0.9f) size *= box.width * 0.9f / width;
     Graphics::DrawText(text, {box},
                        TextStyle{.size = size,
                                  .color = color,
@@ -66,11 +69,7 @@ void SdkPainter::DrawBanner(const Rect& where, const std::string& label) {
     Rect badge{where.x + h * 0.2f, where.y + h * 0.2f, h * 2, h * 0.6f};
     Badge(badge);
     Rect rest{badge.xMax(), where.y, where.xMax() - badge.xMax(), h};
-    // As large as fits beside the badge.
-    float size = h * 0.42f;
-    float width = Graphics::MeasureText(label, TextStyle{.size = size, .wrap = false}).x;
-    if (width > rest.width * 0.9f) size *= rest.width * 0.9f / width;
-    Text(label, rest, size, kPaper);
+    Text(label, rest, h * 0.42f, kPaper);  // as large as fits beside the badge
 }
 
 void SdkPainter::DrawExpandedBanner(const Rect& where, const Rect& control,

@@ -161,7 +161,7 @@ TEST_F(DesktopRemoteConfig, OnlyRegularFilesWithinTheCapAreRead) {
     const std::pair<std::string, const char*> cases[] = {
         {fifo.string(), "it is not a regular file"},
         {"/dev/zero", "it is not a regular file"},
-        {app.dataDir().string(), "it is not a regular file"},
+        {app.dataDir().string(), "Is a directory"},
         {File("huge.json", huge), "larger than 4194304 bytes"},
     };
     for (const auto& [source, warning] : cases) {
