@@ -165,10 +165,10 @@ try {
   // Where the tweezers' tip goes (the finger holds them this far below it), in the layout of
   // the regulated region's phone at 1280x720: along both rows of teeth, then to the cup. Each
   // round takes the first candy the tip meets.
-  const held = ([x, y]) => [x + 15, y + 80];
-  const sweep = [[340, 100], [950, 100], [950, 200], [340, 200], [135, 230]].map(held);
+  const held = ([x, y]) => [x + 15, y + 60];
+  const sweep = [[435, 275], [850, 275], [850, 350], [435, 350], [300, 350]].map(held);
   for (let round = 0; round < 10 && !log.has('GameState Over: Candies'); round++) {
-    await finger.drag([[355, 480], ...sweep]);
+    await finger.drag([[450, 510], ...sweep]);
     await sleep(1200);
   }
   check(log.has('GameState Over: Candies'), 'the tweezers took every candy to the cup: the stage advanced');
