@@ -43,8 +43,9 @@ setup:
 configure: setup
 	@cmake -S . -B $(BUILD) -G Ninja $(CONFIG) > /dev/null
 
+# Ninja prints a line per file only when a command fails.
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) -- --quiet
 
 # Without a display the game cannot open its window; say how to play without one.
 run: configure

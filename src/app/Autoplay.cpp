@@ -14,6 +14,7 @@
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/scenes/SceneNames.h"
 #include "game/effects/Celebration.h"
 #include "game/effects/Globo.h"
 #include "game/menu/Character.h"
@@ -24,10 +25,6 @@
 #include "game/session/Dentist.h"
 #include "game/session/StageCheer.h"
 #include "game/tools/Aspirador.h"
-#include "game/tools/Cepillo.h"
-#include "game/tools/Empastador.h"
-#include "game/tools/Fresa.h"
-#include "game/tools/Gancho.h"
 #include "game/tools/Pinzas.h"
 #include "game/tools/PinzasGominolas.h"
 #include "game/tools/Tenazas.h"
@@ -45,7 +42,6 @@ using game::Dentist;
 using game::Diente;
 using State = Dentist::GameState;
 using Tooth = Diente::EstadosDiente;
-using Cavity = Diente::EstadosCarie;
 
 namespace {
 
@@ -80,32 +76,6 @@ Vector3 ClampToView(Vector3 p) {
     return {std::clamp(p.x, low.x, high.x), std::clamp(p.y, low.y, high.y), 0};
 }
 
-// The tools a child rubs over the teeth, with what each looks for on a tooth, by stage; in a
-// stage with two, the first with work left goes first. A tool whose stage ends when it is let go
-// with no work left is taken up even then.
-struct RubbedTool {
-    State stage;
-    game::StageTool* (*tool)(const Dentist&);
-    bool (*needs)(Diente*);
-    bool endsAtRelease = false;
-};
-
-template <auto Member>
-game::StageTool* ToolOf(const Dentist& dentist) {
-    return (dentist.*Member).get();
-}
-
-const RubbedTool kRubbedTools[] = {
-    {State::Wash, ToolOf<&Dentist::_Cepillo>,
-     [](Diente* t) { return t->EstadoDiente() == Tooth::sucio; }},
-    {State::Wash, ToolOf<&Dentist::_Gancho>,
-     [](Diente* t) { return t->EstadoDiente() == Tooth::sarro; }},
-    {State::Cavities, ToolOf<&Dentist::_Fresa>,
-     [](Diente* t) { return t->EstadoCarie() == Cavity::carie; }, true},
-    {State::Filling, ToolOf<&Dentist::_Empastador>,
-     [](Diente* t) { return t->EstadoCarie() == Cavity::esperandoEmpaste; }, true},
-};
-
 }  // namespace
 
 void Autoplay::Start() {
@@ -119,21 +89,21 @@ void Autoplay::Update() {
 
 engine::Routine Autoplay::Play() {
     for (played_ = 0; played_ < treatments;) {
-        co_await WaitForScene("CharacterSelection");
+        co_await WaitForScene(Quillomar::SceneNames::CharacterSelection);
         // A form or an ad that came up just then takes the tap; the child taps again.
-        while (Scene() == "CharacterSelection") {
+        while (Scene() == Quillomar::SceneNames::CharacterSelection) {
             co_await AnswerSdkScreens();
             co_await ClosePopups();
             co_await PickPatient();
             co_await engine::RealSeconds(1);
         }
-        co_await WaitForScene("Game");
+        co_await WaitForScene(Quillomar::SceneNames::Game);
         co_await Treat();
         ++played_;
         engine::Log::Info("Autoplay: treatment {0} done, resident {1} MB", played_,
                           platform::ProcessStats::ResidentKB() / 1024);
     }
-    co_await WaitForScene("CharacterSelection");
+    co_await WaitForScene(Quillomar::SceneNames::CharacterSelection);
     co_await AnswerSdkScreens();
     co_await ClosePopups();
     double seconds = engine::Time::timeAsDouble();
@@ -223,7 +193,7 @@ engine::Routine Autoplay::PickPatient() {
 }
 
 engine::Routine Autoplay::Treat() {
-    while (Scene() == "Game") {
+    while (Scene() == Quillomar::SceneNames::Game) {
         Dentist* dentist = Dentist::Instance();
         if (!dentist) {
             co_await engine::NextFrame();
@@ -245,11 +215,6 @@ engine::Routine Autoplay::Treat() {
             case State::Tongs:
                 co_await Extraction();
                 break;
-            case State::Wash:
-            case State::Cavities:
-            case State::Filling:
-                co_await Rubbing(dentist->CurrentGameState());
-                break;
             case State::broken:
                 co_await BrokenPieces();
                 break;
@@ -257,7 +222,7 @@ engine::Routine Autoplay::Treat() {
                 co_await Celebrate();
                 break;
             default:
-                co_await engine::NextFrame();
+                co_await Rubbing();
         }
     }
 }
@@ -362,7 +327,8 @@ engine::Routine Autoplay::Extraction() {
     co_await Release();
 }
 
-engine::Routine Autoplay::RubTeeth(game::StageTool* tool, bool (*needs)(Diente*)) {
+engine::Routine Autoplay::RubTeeth(game::StageTool* tool) {
+    auto needs = [tool](Diente* tooth) { return tool->Needs(*tooth); };
     co_await Grab(tool->gameObject());
     while (Diente* tooth = FirstTooth(needs)) {
         while (Usable(tool) && needs(tooth) && !ShouldDrain())
@@ -372,11 +338,11 @@ engine::Routine Autoplay::RubTeeth(game::StageTool* tool, bool (*needs)(Diente*)
     co_await Release();
 }
 
-engine::Routine Autoplay::Rubbing(State stage) {
-    for (const RubbedTool& row : kRubbedTools) {
-        game::StageTool* tool = row.stage == stage ? row.tool(*Dentist::Instance()) : nullptr;
-        if (Usable(tool) && tool->Tip() && (row.endsAtRelease || FirstTooth(row.needs))) {
-            co_await RubTeeth(tool, row.needs);
+engine::Routine Autoplay::Rubbing() {
+    const std::vector<game::StageTool*> tools = Dentist::Instance()->CurrentTools();
+    for (game::StageTool* tool : tools) {
+        if (tool->Tip() && (tool->EndsAtRelease() || tool->HasWork())) {
+            co_await RubTeeth(tool);
             co_return;
         }
     }
@@ -409,7 +375,7 @@ engine::Routine Autoplay::Drain() {
 }
 
 engine::Routine Autoplay::Celebrate() {
-    while (Scene() == "Game" && !ShouldDrain() &&
+    while (Scene() == Quillomar::SceneNames::Game && !ShouldDrain() &&
            !(game::Celebration::Instance() && !engine::FindObjectsOfType<game::Globo>().empty()))
         co_await engine::NextFrame();
     if (ShouldDrain()) {  // the suction tool calls: drain first, then celebrate
@@ -418,7 +384,7 @@ engine::Routine Autoplay::Celebrate() {
         co_return;
     }
     co_await engine::Seconds(1.5);
-    for (int popped = 0; popped < 3 && Scene() == "Game"; ++popped) {
+    for (int popped = 0; popped < 3 && Scene() == Quillomar::SceneNames::Game; ++popped) {
         auto balloons = engine::FindObjectsOfType<game::Globo>();
         if (balloons.empty()) break;
         engine::Vector2 at =
@@ -428,7 +394,7 @@ engine::Routine Autoplay::Celebrate() {
         engine::Input::QueuePointerUp(at);
         co_await engine::Seconds(0.5);
     }
-    while (Scene() == "Game") co_await engine::NextFrame();
+    while (Scene() == Quillomar::SceneNames::Game) co_await engine::NextFrame();
 }
 
 bool Autoplay::ShouldDrain() const {

@@ -58,9 +58,10 @@ private:
     engine::Routine Extraction();
     engine::Routine BrokenPieces();
     engine::Routine Drain();
-    // The stage's first rubbed tool with a tooth to treat works until none is left.
-    engine::Routine Rubbing(game::Dentist::GameState stage);
-    engine::Routine RubTeeth(game::StageTool* tool, bool (*needs)(game::Diente*));
+    // Any other stage's tools are rubbed over the teeth they need: the first with work left (or
+    // whose stage ends at its release) works until none is left.
+    engine::Routine Rubbing();
+    engine::Routine RubTeeth(game::StageTool* tool);
 
     // The suction tool is in and this player would use it now.
     bool ShouldDrain() const;

@@ -2,6 +2,7 @@
 #include "Services.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SortingLayers.h"
+#include "framework/scenes/SceneNames.h"
 #include "scenes/CrossPromo.h"
 #include "scenes/Scenes.h"
 
@@ -15,17 +16,19 @@ void RegisterSortingLayers() {
         engine::SortingLayers::Register(layer);
 }
 
+using Names = Quillomar::SceneNames;
+
 // The build order: the first scene starts the game.
 const std::vector<std::pair<std::string, void (*)()>>& BuildOrder() {
     static const std::vector<std::pair<std::string, void (*)()>> order{
-        {"Splash", scenes::BuildSplash},
-        {"Loader", scenes::BuildLoader},
-        {"LoadingScene", scenes::BuildLoadingScene},
-        {"CharacterSelection", scenes::BuildCharacterSelection},
-        {"Game", scenes::BuildGame},
-        {"QLM_CrossPromoStore", scenes::BuildCrossPromoStore},
-        {"Empty", scenes::BuildEmpty},
-        {"Showcase", scenes::BuildShowcase},
+        {Names::Splash, scenes::BuildSplash},
+        {Names::Loader, scenes::BuildLoader},
+        {Names::LoadingScene, scenes::BuildLoadingScene},
+        {Names::CharacterSelection, scenes::BuildCharacterSelection},
+        {Names::Game, scenes::BuildGame},
+        {Names::CrossPromoStore, scenes::BuildCrossPromoStore},
+        {Names::Empty, scenes::BuildEmpty},
+        {Names::Showcase, scenes::BuildShowcase},
     };
     return order;
 }

@@ -41,6 +41,7 @@
 #include "framework/rate/RateNativo.h"
 #include "framework/scenes/DataSaver.h"
 #include "framework/scenes/SceneLoader.h"
+#include "framework/scenes/SceneNames.h"
 #include "scenes/Parental.h"
 #include "scenes/Ui.h"
 
@@ -146,12 +147,17 @@ GameObject* BuildPopupManager(Transform* parent) {
 }
 
 // The app starts counting in the menu, the first screen a child plays on; every later entry to
-// the menu is a return to it.
+// the menu but from the store is a return to it.
 GameObject* BuildRemoteConfigPopupsManager(Transform* parent) {
     GameObject* go = ServiceRoot("RemoteConfigPopupsManager", parent);
     auto* manager = go->AddComponent<RemoteConfigPopupsManager>();
-    manager->appStartTargetScene = "CharacterSelection";
-    manager->menuSceneName = "CharacterSelection";
+    manager->appStartTargetScene = Quillomar::SceneNames::CharacterSelection;
+    manager->menuSceneName = Quillomar::SceneNames::CharacterSelection;
+    // A parent's visit to the store is no return from play.
+    manager->ignoredSceneNames = {Quillomar::SceneNames::CrossPromoStore};
+    // A child gets back to play: one break between treatments, and none right after an ad.
+    manager->quietSecondsAfterAd = 30;
+    manager->oneInterruptionBetweenGames = true;
     return go;
 }
 
@@ -245,7 +251,8 @@ engine::Routine StartAdsAfterRemoteConfig(Ref<RemoteAdsConfigurationSetter> sett
 // Region RUSSIA gets its banners, interstitials and rewarded videos through the mediation SDK
 // and the two formats it lacks through AdMob; every other region gets AdMob for all five. The
 // consent flow runs first; its pass limits the attribution's data sharing as the flow found,
-// tells analytics what the outcome allows, and starts the ads once the remote timing is in.
+// tells analytics what the outcome allows, and starts the ads once the remote timing is in. A
+// refusal sets the same two and starts nothing.
 GameObject* BuildAdsManager(Transform* parent) {
     GameObject* go = ServiceRoot("AdsManager", parent);
     auto* admob = go->AddComponent<AdmobAdsNetwork>();
@@ -283,12 +290,18 @@ GameObject* BuildAdsManager(Transform* parent) {
     Ref<RemoteAdsConfigurationSetter> remote = settings;
     Ref<CollapsibleBannerManager> banners = collapsible;
     Ref<SetSingularLimitDataSharing> sharing = dataSharing;
-    config.callbacks.Add([manager, flow, remote, banners, sharing] {
+    // Analytics may keep ad data only on an answer that allows ads.
+    auto applyPrivacy = [flow, sharing] {
         if (sharing) sharing->SetFromConsent();
         if (auto* firebase = FirebaseManager::Instance())
-            firebase->SetAdConsent(true, !flow || flow->tagForChildDirectedTreatment());
+            firebase->SetAdConsent(flow && flow->adsConsented(),
+                                   !flow || flow->tagForChildDirectedTreatment());
+    };
+    config.callbacks.Add([applyPrivacy, manager, remote, banners] {
+        applyPrivacy();
         if (remote) remote->StartRoutine(StartAdsAfterRemoteConfig(remote, manager, banners));
     });
+    consent->OnConsentRefused.Add(applyPrivacy);
     return go;
 }
 

@@ -1,5 +1,7 @@
 #include "EventParameter.h"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 std::string_view KindName(const EventValue& value) {

@@ -2,7 +2,7 @@
 // A named value of an analytics event or an attribution event: text, 64-bit float or 64-bit
 // integer, as both services take them.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <variant>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "AppFlow.h"
@@ -14,7 +16,9 @@
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/CollapsibleBannerManager.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/popups/RemoteConfigPopupsManager.h"
 #include "framework/scenes/SceneLoader.h"
+#include "framework/scenes/SceneNames.h"
 #include "game/menu/Character.h"
 #include "game/mouth/Boca.h"
 #include "game/mouth/Diente.h"
@@ -30,6 +34,7 @@
 #include "platform/ConsentInfo.h"
 #include "platform/LevelPlay.h"
 #include "platform/MobileAds.h"
+#include "platform/desktop/DesktopConsentInfo.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopRemoteConfigAnalytics.h"
 
@@ -96,6 +101,56 @@ TEST_F(AdsInApp, ABannerDuringTheTreatmentAndAnInterstitialInTheMenuAfterIt) {
     ASSERT_TRUE(app.StepUntil([&] { return !sdk.fullScreenAdShowing(); }, 1));
     EXPECT_FALSE(app.log().Contains("[INTERSTITIAL.OnClickEvent]")) << "closing is not a click";
     EXPECT_EQ(Active(), "CharacterSelection") << "the tap reached nothing behind the ad";
+}
+
+// An interstitial never shows over a popup that is already open: it waits for its close.
+TEST_F(AdsInApp, AnInterstitialWaitsForAPopupAlreadyOpen) {
+    ASSERT_TRUE(ReachMenu());
+    auto* ads = AdsManager::Instance();
+    ASSERT_TRUE(app.StepUntil([&] { return ads->WillInterstitialBeShown(); }, 70));
+    auto* popups = Quillomar::RemoteConfigPopupsManager::Instance();
+    popups->ForceOpenPopupWithId("rate_us");
+    app.Step();
+    EXPECT_EQ(popups->BeforeInterstitial(), 0);
+    auto& sdk = platform::MobileAds::Get();
+    app.StepSeconds(2);
+    EXPECT_FALSE(sdk.fullScreenAdShowing()) << "not over the open popup";
+    TapUi("Close");
+    EXPECT_TRUE(app.StepUntil([&] { return sdk.fullScreenAdShowing(); }, 2));
+}
+
+// A popup due when a treatment ends opens before any ad and is the only break before the next
+// treatment: the interstitial waits for a later visit, and a visit to the store counts no game.
+TEST_F(AdsInApp, APopupAtATreatmentsEndIsTheOnlyBreakBeforeTheNext) {
+    auto document = app.dataDir() / "remote.json";
+    std::ofstream(document) << R"({"popups": {"popups": [{"name": "rate_us",
+        "anyConditions": [{"game_moment": "game_finish"}]}]}})";
+    platform::RemoteConfigAnalytics::Set(std::make_unique<platform::DesktopRemoteConfigAnalytics>(
+        platform::DesktopRemoteConfigAnalytics::Options{document.string(), app.dataDir()}));
+    ASSERT_TRUE(StartTreatment());
+    app.StepSeconds(AdsManager::Instance()->TimeBetweenFullScreenAdShow());
+    game::Dentist::Instance()->SetCurrentGameState(game::Dentist::GameState::Ending);
+    ASSERT_TRUE(Reach("CharacterSelection", 15));
+    app.Step(2);
+    auto& sdk = platform::MobileAds::Get();
+    auto* stack = Quillomar::PopupManager::Instance();
+    ASSERT_NE(stack->Top(), nullptr);
+    EXPECT_EQ(stack->Top()->gameObject()->name(), "RatePopup");
+    EXPECT_FALSE(sdk.fullScreenAdShowing()) << "the ad does not start under the popup";
+    TapUi("Close");
+    app.StepSeconds(5);
+    EXPECT_FALSE(sdk.fullScreenAdShowing()) << "one break between treatments";
+
+    auto* popups = Quillomar::RemoteConfigPopupsManager::Instance();
+    int games = popups->gamesPlayedCount();
+    engine::SceneManager::LoadScene(Quillomar::SceneNames::CrossPromoStore);
+    ASSERT_TRUE(Reach(Quillomar::SceneNames::CrossPromoStore));
+    engine::SceneManager::LoadScene(Quillomar::SceneNames::CharacterSelection);
+    ASSERT_TRUE(Reach("CharacterSelection"));
+    app.StepSeconds(2);
+    EXPECT_EQ(popups->gamesPlayedCount(), games) << "a return from the store is no new game";
+    EXPECT_EQ(stack->openPopupCount(), 0);
+    EXPECT_FALSE(sdk.fullScreenAdShowing());
 }
 
 // A popup the remote schedule wants before an ad opens first in the menu; the interstitial
@@ -196,7 +251,13 @@ TEST_P(BannerBandOnDevice, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, BannerBandOnDevice,
                          ::testing::Values("", "config/devices/phone", "config/devices/region-ru",
-                                           "config/devices/tablet"));
+                                           "config/devices/tablet"),
+                         [](const auto& info) {
+                             std::string_view path = info.param;
+                             std::string name(path.substr(path.rfind('/') + 1));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name.empty() ? std::string("desktop") : name;
+                         });
 
 // The privacy options sit in the settings popup and show only to a user the consent SDK asks to
 // be offered them: there a tap brings the consent form back, once a grown-up passed the age check.
@@ -227,7 +288,32 @@ TEST_P(PrivacyOptions, ShowInTheSettingsOnlyInARegulatedRegion) {
     EXPECT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Region, PrivacyOptions, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Region, PrivacyOptions, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Regulated" : "Unregulated"; });
+
+// A parent who refused ads at first can allow them later in the privacy options: the ads start
+// then, in the same run.
+TEST_F(AdsInApp, AfterARefusalThePrivacyOptionsCanStillAllowAds) {
+    platform::Device::Set(
+        std::make_unique<platform::DesktopDevice>("config/devices/regulated-region"));
+    ASSERT_TRUE(ReachMenu());
+    auto& consent = static_cast<platform::DesktopConsentInfo&>(platform::ConsentInfo::Get());
+    ASSERT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 5));
+    pointer.TapScreen(consent.declineButton()->center());
+    app.StepSeconds(20);
+    auto* ads = AdsManager::Instance();
+    EXPECT_FALSE(ads->IsInitialized());
+    EXPECT_FALSE(consent.formShowing()) << "not asked again by itself";
+
+    TapUi("Settings");
+    app.StepSeconds(1);
+    TapUi("PrivacyOptions");
+    app.Step();
+    ASSERT_TRUE(PassAgeCheck());
+    ASSERT_TRUE(app.StepUntil([&] { return consent.formShowing(); }, 2));
+    pointer.TapScreen(consent.allowButton()->center());
+    EXPECT_TRUE(app.StepUntil([&] { return ads->IsInitialized(); }, 15));
+}
 
 }  // namespace
 

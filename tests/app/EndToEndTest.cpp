@@ -280,6 +280,49 @@ TEST_F(EndToEnd, TheConsentFormAsksOnTheFirstStartOnly) {
     EXPECT_EQ(LogLines("INFO [ConsentManager.Initialize]: PASS").size(), 1u);
 }
 
+// In a regulated region without a parent's yes: with no answer to be had (a publisher's
+// misconfiguration) the ads start for a user under the age of consent, sharing limited and
+// nothing granted; after a refusal kept from an earlier start nothing is requested, and the
+// refusal is an answer, not an error to retry.
+TEST_F(EndToEnd, WithoutAParentsYesNothingIsGrantedAndDataSharingIsLimited) {
+    struct Case {
+        const char* name;
+        std::string options;
+        bool refusedEarlier, adsStart;
+    };
+    const Case cases[] = {
+        {"no answer", "--ad-sandbox config/ads/consent-error-3", false, true},
+        {"refused", "", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.refusedEarlier) std::ofstream(dir / "consent.json") << R"({"adsAllowed":false})";
+        ASSERT_EQ(Autoplay(1, 4, "--device config/devices/regulated-region " + c.options), 0)
+            << output;
+        auto trace = AdTrace();
+        int requests = 0;
+        for (const auto& event : trace) {
+            if (event["event"] != "request") continue;
+            ++requests;
+            EXPECT_EQ(event["configuration"]["underAge"], "True") << event.dump();
+        }
+        EXPECT_EQ(requests > 0, c.adsStart);
+        EXPECT_TRUE(LogLines("INFO [Analytics] consent AdStorage: granted").empty());
+        EXPECT_TRUE(LogLines("INFO [Analytics] consent AdUserData: granted").empty());
+        auto attribution = Read(dir / "attribution.jsonl");
+        EXPECT_NE(attribution.find(R"("type":"limit_data_sharing","limit":true)"),
+                  std::string::npos)
+            << attribution;
+        EXPECT_EQ(attribution.find(R"("limit":false)"), std::string::npos) << attribution;
+        EXPECT_TRUE(LogLines("ERROR [ConsentManager").empty());
+        EXPECT_TRUE(LogLines("INFO [ConsentManager.Initialize]: RETRY").empty());
+        EXPECT_EQ(LogLines("INFO [ConsentManager.ConsentAnswered] ads are not allowed").size(),
+                  c.refusedEarlier ? 1u : 0u);
+    }
+}
+
 // A grown-up at the keyboard: the lock button, a child's year (shaken off), a right one, then
 // the privacy policy. That one address, and nothing else, leaves the app.
 TEST_F(EndToEnd, TheParentsAreaOpensThePrivacyPolicyAfterTheAgeCheck) {

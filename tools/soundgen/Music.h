@@ -1,5 +1,6 @@
 #pragma once
-// The two music loops: the menu's (calm, F major) and the treatment's (livelier, C major).
+// The music loops: the menu's (calm, F major) and the treatment's two (livelier, C and G
+// major), each long enough that a treatment hears it round only once or twice.
 #include <vector>
 
 #include "Sound.h"

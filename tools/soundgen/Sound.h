@@ -13,7 +13,7 @@ struct Sound {
     std::vector<Buffer> channels;  // 1 (effects) or 2 (music), all the same length
     bool loop = false;             // plays end to start: processed periodically, never faded
     // A loop's seam is checked against this many evenly spaced points of the same kind: its
-    // bars for music, whose seam falls on a downbeat.
+    // phrases for music, whose seam falls on a phrase's downbeat.
     int sections = 64;
     double loudness = -16;  // target, LUFS over the loudest 400 ms
     float quality = 0.4f;   // Vorbis VBR quality

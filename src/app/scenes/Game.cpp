@@ -580,6 +580,11 @@ void BuildHomeButton() {
     home->onClick.Add(go->AddComponent<game::HomeBtn>(), &game::HomeBtn::GoHome);
 }
 
+// Two treatment tunes, taken in turn by the patients, so the next patient sounds new.
+const char* ThemeOf(int patient) {
+    return patient % 2 ? "game_music_2" : "game_music";
+}
+
 }  // namespace
 
 GameObject* BuildTray(game::Dentist* dentist) {
@@ -685,7 +690,7 @@ void BuildGame() {
     auto* dentist = GameObject::Create("Dentist")->AddComponent<game::Dentist>();
     dentist->gameObject()->AddComponent<game::StagePrompts>();  // after the session's own handler
     BuildCameras(dentist);
-    dentist->_ThemeClip = Clip("game_music");
+    dentist->_ThemeClip = Clip(ThemeOf(game::DataAcces::GetCurrentCharacter()));
     // The clinic wall fills whatever the screen shows around the play.
     Picture("Backdrop", nullptr, "backdrop", "Background", -20)
         ->transform()

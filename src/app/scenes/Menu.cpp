@@ -41,6 +41,7 @@ constexpr float kSlotsAbove = 20;  // the slots' centre above the screen's
 constexpr float kButtonRow = 92;   // the arrows' and the play button's centre above the bottom
 constexpr float kArrowsApart = 190;
 const Color kInk = Color::Hex(0x3a2a4a);
+const Color kQuiet = Color::Hex(0x8a7f96);
 // Arrows, and the language row as high: taps need at least 15 % of the screen's height.
 constexpr Vector2 kArrowSize{124, 124};
 constexpr float kLanguageRowHeight = kArrowSize.y;
@@ -48,11 +49,11 @@ constexpr float kLanguageRowHeight = kArrowSize.y;
 constexpr float kColumn = 130;
 // The exit question: staying is the big friendly button in the middle, where a child's finger
 // goes; leaving is a small grey door off to the side.
-constexpr Vector2 kAnswerSize{160, 160};
 constexpr Vector2 kStaySize{210, 210};
 constexpr Vector2 kLeaveSize{110, 110};
 constexpr float kLanguagePage = 460;
 constexpr Vector2 kRateSize{180, 180};
+constexpr Vector2 kQuietSize{280, 44};
 constexpr int kSparks = 7;
 constexpr int kSparkleOrder = 5000;  // above the popups' 1000
 
@@ -170,7 +171,7 @@ void BuildExitQuestion() {
 }
 
 // The rating invitation, for the grown-up beside the child: a happy tooth under five stars, a
-// rate button, a do-not-ask-again button and a close button. The remote schedule opens it; it
+// rate button, quiet do-not-ask-again words and a close button. The remote schedule opens it; it
 // waits behind any other open popup.
 void BuildRateInvitation() {
     RectTransform* panel = nullptr;
@@ -182,16 +183,16 @@ void BuildRateInvitation() {
     ui::LocalizedLabel(ui::Box("Question", panel->transform(), {0.5f, 0.5f}, {0, -12}, {780, 80}),
                        "menu/rate_question",
                        "Does your child enjoy the game? A grown-up can rate it.", 32, kInk);
-    auto* rate = ui::PictureButton("Rate", panel->transform(), {0.5f, 0}, {-kColumn, 178},
-                                   kRateSize, "ui/rate");
-    auto* never = ui::PictureButton("NotShowAgain", panel->transform(), {0.5f, 0}, {kColumn, 178},
-                                    kAnswerSize, "ui/no");
-    ui::LocalizedLabel(
-        ui::Box("RateCaption", panel->transform(), {0.5f, 0}, {-kColumn, 72}, {260, 44}),
-        "menu/rate", "Rate", 28, kInk);
-    ui::LocalizedLabel(
-        ui::Box("NeverCaption", panel->transform(), {0.5f, 0}, {kColumn, 72}, {300, 44}),
-        "menu/rate_never", "Don't ask again", 28, kInk);
+    auto* rate =
+        ui::PictureButton("Rate", panel->transform(), {0.5f, 0}, {0, 178}, kRateSize, "ui/rate");
+    ui::LocalizedLabel(ui::Box("RateCaption", panel->transform(), {0.5f, 0}, {0, 72}, {260, 44}),
+                       "menu/rate", "Rate", 28, kInk);
+    // Quiet words in a corner, nothing like the close button: a child's stray tap should not
+    // land on it, and a grown-up should not take it for "not now".
+    auto* neverBox = ui::Box("NotShowAgain", panel->transform(), {1, 0},
+                             {-kQuietSize.x / 2 - 40, 72}, kQuietSize);
+    ui::LocalizedLabel(neverBox, "menu/rate_never", "Don't ask again", 24, kQuiet);
+    auto* never = ui::Clickable(neverBox->gameObject());
     auto* close =
         ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
     // On an object of its own that stays active while the popup is hidden, so that it can open it.

@@ -1,6 +1,7 @@
 #include "Parental.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <numbers>
 
 #include "Ui.h"

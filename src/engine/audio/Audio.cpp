@@ -17,7 +17,7 @@ namespace {
 constexpr int kChunkFrames = 1024;
 }  // namespace
 
-Audio& Audio::Instance() {
+Audio& Audio::Get() {
     return Engine::Get().audio();
 }
 
@@ -216,24 +216,24 @@ void Audio::Reset() {
 }
 
 void Audio::SetPaused(bool paused) {
-    Audio& a = Instance();
+    Audio& a = Get();
     a.paused_ = paused;
     AudioDevice::Lock lock(a.device_);
     a.mixer_.SetPaused(paused);
 }
 
 bool Audio::paused() {
-    return Instance().paused_;
+    return Get().paused_;
 }
 int Audio::outputFrequency() {
-    return Instance().device_.frequency();
+    return Get().device_.frequency();
 }
 bool Audio::deviceOpen() {
-    return Instance().device_.isOpen();
+    return Get().device_.isOpen();
 }
 
 int Audio::activeVoiceCount() {
-    Audio& a = Instance();
+    Audio& a = Get();
     AudioDevice::Lock lock(a.device_);
     int count = 0;
     for (int i = 0; i < VoiceMixer::kMaxVoices; ++i)
@@ -242,20 +242,20 @@ int Audio::activeVoiceCount() {
 }
 
 const std::deque<PlayRecord>& Audio::played() {
-    return Instance().played_;
+    return Get().played_;
 }
 void Audio::ClearPlayed() {
-    Instance().played_.clear();
+    Get().played_.clear();
 }
 
 AudioLevel Audio::lastLevel() {
-    Audio& a = Instance();
+    Audio& a = Get();
     AudioDevice::Lock lock(a.device_);
     return a.device_.isOpen() ? a.mixer_.lastLevel() : a.lastLevel_;
 }
 
 AudioLevel Audio::Mix(int frames) {
-    Audio& a = Instance();
+    Audio& a = Get();
     if (a.device_.isOpen()) {
         Log::Warning("[Audio] Mix: the output device mixes; nothing mixed here");
         return {};
@@ -269,7 +269,7 @@ AudioLevel Audio::Mix(int frames) {
 namespace engine {
 
 std::vector<GroupLevel> Audio::groupLevels() {
-    Audio& a = Instance();
+    Audio& a = Get();
     AudioDevice::Lock lock(a.device_);
     std::vector<GroupLevel> levels;
     for (int bus = 0; bus < VoiceMixer::kMaxBuses; ++bus)
@@ -279,19 +279,19 @@ std::vector<GroupLevel> Audio::groupLevels() {
 }
 
 LevelMeter Audio::outputLevel() {
-    Audio& a = Instance();
+    Audio& a = Get();
     AudioDevice::Lock lock(a.device_);
     return a.mixer_.outputMeter();
 }
 
 int64_t Audio::oversBeforeLimiter() {
-    Audio& a = Instance();
+    Audio& a = Get();
     AudioDevice::Lock lock(a.device_);
     return a.mixer_.oversBeforeLimiter();
 }
 
 void Audio::ClearMeters() {
-    Audio& a = Instance();
+    Audio& a = Get();
     AudioDevice::Lock lock(a.device_);
     a.mixer_.ClearMeters();
 }

@@ -91,7 +91,7 @@ private:
     };
 
     Audio();
-    static Audio& Instance();
+    static Audio& Get();
 
     VoiceId Start(AudioSource* source, const std::shared_ptr<AudioClip>& clip, float volumeScale,
                   bool oneShot);

@@ -5,16 +5,16 @@
 namespace engine {
 
 void AudioListener::Awake() {
-    ++Audio::Instance().listenersAwake_;
+    ++Audio::Get().listenersAwake_;
 }
 void AudioListener::OnEnable() {
-    ++Audio::Instance().listenersEnabled_;
+    ++Audio::Get().listenersEnabled_;
 }
 void AudioListener::OnDisable() {
-    --Audio::Instance().listenersEnabled_;
+    --Audio::Get().listenersEnabled_;
 }
 void AudioListener::OnDestroy() {
-    --Audio::Instance().listenersAwake_;
+    --Audio::Get().listenersAwake_;
 }
 
 }  // namespace engine

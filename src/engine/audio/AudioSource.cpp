@@ -24,26 +24,26 @@ bool AudioSource::CanPlay(const std::shared_ptr<AudioClip>& clip, const char* op
 
 void AudioSource::Play() {
     if (!CanPlay(clip_, "Play")) return;
-    Audio& audio = Audio::Instance();
+    Audio& audio = Audio::Get();
     audio.Stop(main_);
     main_ = audio.Start(this, clip_, 1, false);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
-    if (CanPlay(clip, "PlayOneShot")) Audio::Instance().Start(this, clip, volumeScale, true);
+    if (CanPlay(clip, "PlayOneShot")) Audio::Get().Start(this, clip, volumeScale, true);
 }
 
 void AudioSource::Stop() {
-    Audio::Instance().StopSource(this);
+    Audio::Get().StopSource(this);
     main_ = {};
 }
 
 bool AudioSource::isPlaying() const {
-    return Audio::Instance().SourcePlaying(this);
+    return Audio::Get().SourcePlaying(this);
 }
 
 float AudioSource::time() const {
-    return Audio::Instance().Seconds(main_);
+    return Audio::Get().Seconds(main_);
 }
 
 void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vector3 position,
@@ -52,7 +52,7 @@ void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vector
         Log::Warning("[AudioSource] PlayClipAtPoint without a clip plays nothing");
         return;
     }
-    Audio::Instance().Start(nullptr, clip, Clamp01(volume), true);
+    Audio::Get().Start(nullptr, clip, Clamp01(volume), true);
 }
 
 void AudioSource::OnEnable() {

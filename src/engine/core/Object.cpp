@@ -17,7 +17,11 @@ Object::~Object() {
 }
 
 std::string Object::className() const {
-    const char* mangled = typeid(*this).name();
+    return ClassName(typeid(*this));
+}
+
+std::string ClassName(const std::type_info& type) {
+    const char* mangled = type.name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : mangled;

@@ -4,8 +4,12 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
+
+// A class name without namespaces or template arguments, for log lines.
+std::string ClassName(const std::type_info& type);
 
 class Object {
 public:

@@ -4,6 +4,8 @@
 
 #include "GameObject.h"
 #include "World.h"
+#include "engine/util/Format.h"
+#include "engine/util/Invariant.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -160,9 +162,22 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
     return out;
 }
 
+std::string SceneManager::SceneFault() {
+    auto& s = S();
+    if (s.active && std::none_of(s.loaded.begin(), s.loaded.end(),
+                                 [&](auto& p) { return p.get() == s.active; }))
+        return "the active scene is not loaded";
+    for (const Request& request : s.pending)
+        if (request.index < 0 || request.index >= int(s.registry.size()))
+            return Format("a pending load names build index {0} of {1}", request.index,
+                          s.registry.size());
+    return {};
+}
+
 void SceneManager::ProcessPending() {
     auto& s = S();
     if (s.pending.empty()) return;
+    ENGINE_INVARIANT(SceneFault());
     // Requests made while these loads run wait for the next frame.
     auto pending = std::move(s.pending);
     s.pending.clear();
@@ -173,6 +188,8 @@ void SceneManager::ProcessPending() {
             s.pending.push_back(std::move(request));
             continue;
         }
+        // The build order changed under the request: a release build drops it, logged.
+        if (!ValidIndex(request.index)) continue;
         Load(request.index, request.mode);
         if (op) {
             op->progress_ = 1;

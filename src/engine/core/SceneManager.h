@@ -60,6 +60,10 @@ public:
     static Event<Scene*> sceneUnloaded;
     static Event<Scene*, Scene*> activeSceneChanged;
 
+    // The first fault in the loaded scenes and pending loads ("" when sound): the active scene is
+    // a loaded one, and every pending load names a scene of the build order.
+    static std::string SceneFault();
+
     // Runs the loads that are due; called by the engine at the end of every frame.
     static void ProcessPending();
     // Forgets every loaded scene (objects are the world's to clear).

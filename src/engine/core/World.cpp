@@ -6,6 +6,8 @@
 #include "Routines.h"
 #include "Scene.h"
 #include "SceneManager.h"
+#include "engine/util/Format.h"
+#include "engine/util/Invariant.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -206,6 +208,22 @@ void World::FlushDestroys() {
             DestroyComponent(static_cast<Component*>(object));
     }
     destroyQueue_.clear();
+    ENGINE_INVARIANT(ListFault());
+}
+
+std::string World::ListFault() const {
+    static constexpr const char* kNames[] = {"update", "fixed update", "late update", "enabled"};
+    for (int list = 0; list < kLists; ++list) {
+        const auto& v = lists_[list];
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (!v[i] && !hasHoles_)
+                return Format("{0} list: a hole at {1} nobody will compact", kNames[list], i);
+            if (v[i] && v[i]->slots_[list] != int(i))
+                return Format("{0} list: {1} at {2} thinks it is at {3}", kNames[list],
+                              v[i]->className(), i, v[i]->slots_[list]);
+        }
+    }
+    return {};
 }
 
 void World::SetSceneOfTree(GameObject* go, Scene* scene) {

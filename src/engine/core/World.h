@@ -48,11 +48,16 @@ public:
     template <typename F>
     void ForEachEnabled(F&& fn);
 
+    // The first fault in the per-frame lists ("" when sound): every listed component knows its
+    // place, and an unlisted one leaves a hole that is marked for compaction.
+    std::string ListFault() const;
+
     void Clear();
     size_t objectCount() const { return objects_.size(); }
     size_t enabledCount() const { return lists_[kEnabled].size(); }
 
 private:
+    friend struct WorldProbe;  // tests break the lists on purpose
     void Wake(GameObject* go);
     // Calls Validate on the components of the new objects in go's subtree, in hierarchy order.
     void Validate(GameObject* go);

@@ -3,7 +3,7 @@
 // reader. Names come from data, so one that would reach outside the folder is refused.
 #include <filesystem>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -54,8 +54,15 @@ bool AdFormatBase::Show() {
 }
 
 void AdFormatBase::Free() {
-    showing = loaded = requested = false;
+    AbandonShow();
+    loaded = requested = false;
     if (adsNetwork) Destroy(*adsNetwork);
+}
+
+void AdFormatBase::AbandonShow() {
+    if (!showing) return;
+    showing = false;
+    OnShowFailed.Invoke();
 }
 
 void AdFormatBase::IncreaseAdLoadRetryDelay(int32_t n) {
@@ -112,6 +119,11 @@ void AdFormatBase::OnShowFailedEvent(const AdCallbackInfo& info) {
     showing = false;
     loaded = false;
     OnShowFailed.Invoke();
+}
+
+void AdFormatBase::OnShowFailedReloadEvent(const AdCallbackInfo& info) {
+    AbandonShow();
+    OnLoadFailedEvent(info);
 }
 
 void AdFormatBase::OnImpressionEvent(const AdCallbackInfo& info) {

@@ -33,7 +33,8 @@ public:
     int32_t retryAttemps = 0;     // failed loads in a row, plus one after a success
 
     engine::Event<> OnLoaded, OnLoadFailed, OnShown, OnClosed, OnClicked, OnImpression;
-    // An ad asked to show that never reached the screen: whoever waits for its close goes on.
+    // A show that ends without a close: it failed, before or after the ad opened, or its ad
+    // went. Whoever waits for the close, or froze the game for the ad, goes on.
     engine::Event<> OnShowFailed;
 
     bool isUsingFormat() const { return static_cast<bool>(adsNetwork); }
@@ -45,7 +46,10 @@ public:
     bool QueueCreate();
     // Shows the loaded ad; false when the SDK is not ready or nothing is loaded.
     bool Show();
+    // Releases the ad; one on screen ends its show.
     void Free();
+    // Ends a show the ad will not close; nothing when none is under way.
+    void AbandonShow();
     void IncreaseAdLoadRetryDelay(int32_t n);
     void ResetAdLoadRetryDelay();
 
@@ -53,6 +57,9 @@ public:
     void OnLoadFailedEvent(const AdCallbackInfo& info);
     void OnShowEvent(const AdCallbackInfo& info);
     void OnShowFailedEvent(const AdCallbackInfo& info);
+    // A show failure the adapter reports as a load failure, so that the reload backs off: the
+    // show ends first, or its retry would find it showing and load nothing.
+    void OnShowFailedReloadEvent(const AdCallbackInfo& info);
     void OnImpressionEvent(const AdCallbackInfo& info);
     void OnClosedEvent(const AdCallbackInfo& info);
     void OnClickEvent(const AdCallbackInfo& info);

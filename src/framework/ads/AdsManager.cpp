@@ -62,6 +62,7 @@ AdFormatBase& AdsManager::GetAdFormatBase(AdFormat format) const {
 
 void AdsManager::Awake() {
     SingletonInitializableSystem<AdsManager>::Awake();
+    if (storedSwitches_) storedSwitches_(*this);
     ChooseRegionNetworks();
     CollectActiveNetworks();
     for (int i = 0; i < kAdFormatCount; ++i) adFormats[i]->adsNetwork = m_regionAdsNetworks[i];
@@ -336,6 +337,11 @@ void AdsManager::OnAppResumed() {
     if (m_appOpenAdFrequency == 0 || m_appClosedTimes % m_appOpenAdFrequency != 0) return;
     ShowAppOpenAd();
     m_appPausedInternally = false;
+}
+
+// An ad on screen when the manager goes never closes: its show ends here.
+void AdsManager::OnDestroy() {
+    for (auto& format : adFormats) format->AbandonShow();
 }
 
 // --- Revenue, device, shutdown --------------------------------------------------------------

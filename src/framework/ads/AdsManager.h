@@ -94,6 +94,10 @@ public:
     bool appPausedInternally() const { return m_appPausedInternally; }
     void ShowDebugger();
     void HideDebugger();
+    // Switches a build keeps for the ads of its own (the debug panel's), applied to each manager
+    // as it wakes, before it chooses its region's networks.
+    using StoredSwitches = std::function<void(AdsManager&)>;
+    static void SetStoredSwitches(StoredSwitches apply) { storedSwitches_ = std::move(apply); }
     // Releases the ads of every started network that no format uses.
     void ShutdownUnusedSystems();
 
@@ -145,6 +149,7 @@ protected:
     void Start() override;
     void Initialize() override { Initialize(m_initMode); }
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
     void ChooseRegionNetworks();
@@ -178,6 +183,7 @@ private:
     bool m_appPausedInternally = false;
     std::function<void()> m_rewardedCallback;
     engine::Ref<engine::GameObject> m_debuggerObject;
+    static inline StoredSwitches storedSwitches_;
 };
 
 std::string_view Name(AdsManager::InitMode mode);

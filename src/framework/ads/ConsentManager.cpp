@@ -46,6 +46,25 @@ void ConsentManager::ConsentProcessEnd(bool success) {
         InitializationFail();
 }
 
+void ConsentManager::ConsentAnswered(bool adsAllowed) {
+    m_adsConsented = adsAllowed;
+    m_consentRefused = !adsAllowed;
+    if (adsAllowed) {
+        ConsentProcessEnd(true);
+        return;
+    }
+    Log::Info(
+        "[ConsentManager.ConsentAnswered] ads are not allowed: none until the privacy "
+        "options allow them");
+    OnConsentRefused.Invoke();
+}
+
+void ConsentManager::ConsentUnanswered() {
+    m_adsConsented = false;
+    m_userUnderGDPR = true;
+    ConsentProcessEnd(true);
+}
+
 void ConsentManager::Validate() const {
     Require(m_adsNetwork, "m_adsNetwork");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Installs the remote document "CollapsibleSettings" in the collapsible banner manager once the
 // remote configuration is ready; an unreadable document leaves the defaults, with a warning.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -9,7 +9,7 @@ namespace Quillomar {
 class AnimatorSound : public engine::Component {
 public:
     void PlaySound(const std::string& soundName) {
-        if (auto* manager = AudioManager::Instance()) manager->PlaySound(soundName, 1.0f);
+        if (auto* manager = AudioManager::Instance()) manager->PlaySound(soundName, {.volume = 1});
     }
 };
 

@@ -203,38 +203,33 @@ void AudioManager::PlaySound(const AudioAsset& asset, float volumeScale) {
     }
 }
 
-void AudioManager::PlaySound(const std::string& id, float volumeScale) {
-    if (const AudioAsset* asset = Find(id)) PlaySound(*asset, volumeScale);
-}
-
-void AudioManager::PlaySound(const std::string& audioAssetID, float pitch, float volumeScale) {
-    if (const AudioAsset* asset = Find(audioAssetID))
-        PlaySound(asset->clip(), pitch, asset->options().volume() * volumeScale);
+void AudioManager::PlaySound(const std::string& id, SoundSettings settings) {
+    const AudioAsset* asset = Find(id);
+    if (!asset) return;
+    if (!settings.pitch) return PlaySound(*asset, settings.volume);
+    PlaySound(asset->clip(),
+              {.pitch = settings.pitch, .volume = asset->options().volume() * settings.volume});
 }
 
 void AudioManager::PlayPitchedSound(const std::string& audioAssetID, float pitchScale) {
     if (const AudioAsset* asset = Find(audioAssetID))
-        PlaySound(asset->clip(), asset->options().randomPitch() * pitchScale,
-                  asset->options().volume());
+        PlaySound(asset->clip(), {.pitch = asset->options().randomPitch() * pitchScale,
+                                  .volume = asset->options().volume()});
 }
 
-void AudioManager::PlaySound(const Clip& clip, float pitch, float volume) {
+void AudioManager::PlaySound(const Clip& clip, SoundSettings settings) {
     if (auto* juke = GetFirstUnusedPitchedJuke()) {
-        juke->SetPitch(pitch);
-        juke->PlayOneShot(clip, volume);
+        juke->SetPitch(settings.pitch.value_or(1));
+        juke->PlayOneShot(clip, settings.volume);
     }
 }
 
-void AudioManager::PlaySound(const Clip& clip, float volumeScale) {
-    PlaySound(clip, 1, volumeScale);
+void AudioManager::PlaySound(const std::vector<Clip>& clips, SoundSettings settings) {
+    if (!clips.empty()) PlaySound(clips[engine::Random::Range(0, int(clips.size()))], settings);
 }
 
-void AudioManager::PlaySound(const std::vector<Clip>& clips, float volumeScale) {
-    if (!clips.empty()) PlaySound(clips[engine::Random::Range(0, int(clips.size()))], volumeScale);
-}
-
-void AudioManager::PlaySound(const std::vector<std::string>& ids, float volumeScale) {
-    if (!ids.empty()) PlaySound(ids[engine::Random::Range(0, int(ids.size()))], volumeScale);
+void AudioManager::PlaySound(const std::vector<std::string>& ids, SoundSettings settings) {
+    if (!ids.empty()) PlaySound(ids[engine::Random::Range(0, int(ids.size()))], settings);
 }
 
 void AudioManager::StopAllSounds() {

@@ -3,6 +3,7 @@
 // and the general, effects and music switches kept in the preferences and applied to the mixer.
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@
 #include "framework/foundation/Singleton.h"
 
 namespace Quillomar {
+
+// How one sound plays, named at the call: PlaySound(id, {.pitch = 1.2f, .volume = 0.5f}).
+struct SoundSettings {
+    // None: a named sound keeps its own pitch (random within its range), a clip plays at 1.
+    std::optional<float> pitch;
+    // A named sound's volume is scaled by it; a clip plays at it.
+    float volume = 1;
+};
 
 class AudioManager : public Singleton<AudioManager> {
 public:
@@ -63,13 +72,12 @@ public:
     void StopMusic();
     engine::AudioSource* activeMusicJuke() const { return _activeMusicJuke.get(); }
 
-    void PlaySound(const std::string& id, float volumeScale = 1);
-    void PlaySound(const std::string& audioAssetID, float pitch, float volumeScale);
+    void PlaySound(const std::string& id, SoundSettings settings = {});
     void PlayPitchedSound(const std::string& audioAssetID, float pitchScale);
-    void PlaySound(const Clip& clip, float pitch, float volume);
-    void PlaySound(const Clip& clip, float volumeScale = 1);
-    void PlaySound(const std::vector<Clip>& clips, float volumeScale = 1);
-    void PlaySound(const std::vector<std::string>& ids, float volumeScale = 1);
+    void PlaySound(const Clip& clip, SoundSettings settings = {});
+    // One of them, at random.
+    void PlaySound(const std::vector<Clip>& clips, SoundSettings settings = {});
+    void PlaySound(const std::vector<std::string>& ids, SoundSettings settings = {});
     void StopAllSounds();
 
     // A source of the manager's own, not started: the caller plays and stops it.

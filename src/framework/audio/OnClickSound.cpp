@@ -17,7 +17,7 @@ void OnClickSound::Awake() {
 }
 
 void OnClickSound::Play() {
-    if (auto* manager = AudioManager::Instance()) manager->PlaySound(audioName, 1.0f);
+    if (auto* manager = AudioManager::Instance()) manager->PlaySound(audioName, {.volume = 1});
 }
 
 void OnClickAudioClip::Awake() {
@@ -25,7 +25,8 @@ void OnClickAudioClip::Awake() {
 }
 
 void OnClickAudioClip::Play() {
-    if (auto* manager = AudioManager::Instance()) manager->PlaySound(clip, 1.0f, 1.0f);
+    if (auto* manager = AudioManager::Instance())
+        manager->PlaySound(clip, {.pitch = 1, .volume = 1});
 }
 
 }  // namespace Quillomar

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/util/Math.h"
 #include "framework/events/EventManager.h"
+#include "framework/parental/AgeVerification.h"
 
 namespace Quillomar::CrossPromo {
 
@@ -113,7 +114,7 @@ void CrossPromoBarGameBox::Click() {
 void CrossPromoBarGameBox::OpenGameLink() {
     auto* loader = CrossPromoInfoLoader::Instance();
     if (CrossPromoGameInfo* game = loader ? loader->Game(Index) : nullptr)
-        Utilities::OpenOutsideLink(game->m_links[0]);
+        AgeVerification::OpenOutsideLink(game->m_links[0]);
 }
 
 }  // namespace Quillomar::CrossPromo

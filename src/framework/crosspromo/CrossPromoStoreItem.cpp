@@ -3,6 +3,7 @@
 #include "CrossPromoInfoLoader.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/parental/AgeVerification.h"
 
 namespace Quillomar::CrossPromo {
 
@@ -92,7 +93,7 @@ void CrossPromoStoreItem::OpenStoreLink() {
     if (!game) return;
     bool fromBar = loader->storeThrough() == StoreThrough::BannerGame;
     std::string from = fromBar ? loader->ClickedBannerGame() : "StoreButton";
-    Utilities::OpenOutsideLink(
+    AgeVerification::OpenOutsideLink(
         Utilities::AddParamsToURL(game->m_links[fromBar ? 0 : 1], {{"pscn", from}}));
 }
 

@@ -14,6 +14,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/events/EventManager.h"
+#include "framework/parental/AgeVerification.h"
+#include "framework/scenes/SceneNames.h"
 
 namespace Quillomar::CrossPromo {
 
@@ -225,7 +227,8 @@ void CrossPromoStoreManager::LoadFeaturedCoroutine() {
 
 void CrossPromoStoreManager::ClickBackButton() {
     std::string back = engine::Prefs::GetString(Utilities::_PP_backSceneKey);
-    if (back.empty() || engine::SceneManager::BuildIndexOf(back) < 0) back = "CharacterSelection";
+    if (back.empty() || engine::SceneManager::BuildIndexOf(back) < 0)
+        back = SceneNames::CharacterSelection;
     engine::SceneManager::LoadScene(back);
 }
 
@@ -234,7 +237,8 @@ void CrossPromoStoreManager::ClickMoreGames() {
     bool fromBar = loader && loader->storeThrough() == StoreThrough::BannerGame;
     std::string from = fromBar ? loader->ClickedBannerGame() : "StoreButton";
     if (auto* events = EventManager::Instance()) events->Send("MoreGamesClick", "From", from);
-    if (loader && !loader->GetStoreURL().empty()) Utilities::OpenOutsideLink(loader->GetStoreURL());
+    if (loader && !loader->GetStoreURL().empty())
+        AgeVerification::OpenOutsideLink(loader->GetStoreURL());
 }
 
 }  // namespace Quillomar::CrossPromo

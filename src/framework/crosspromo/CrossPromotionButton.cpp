@@ -2,6 +2,7 @@
 
 #include "Utilities.h"
 #include "framework/events/FirebaseManager.h"
+#include "framework/parental/AgeVerification.h"
 
 namespace Quillomar::CrossPromo {
 
@@ -56,7 +57,7 @@ void CrossPromotionButton::DownloadImageCached(const std::string& remoteLink,
 }
 
 void CrossPromotionButton::OpenLink() {
-    Utilities::OpenOutsideLink(link);
+    AgeVerification::OpenOutsideLink(link);
 }
 
 }  // namespace Quillomar::CrossPromo

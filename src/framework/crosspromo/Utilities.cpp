@@ -8,12 +8,9 @@
 #include "engine/core/Routines.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Log.h"
-#include "framework/ads/AdsManager.h"
 #include "framework/localization/Localization.h"
-#include "framework/parental/AgeVerification.h"
 #include "platform/Device.h"
 #include "platform/ImageCache.h"
-#include "platform/Links.h"
 #include "platform/UrlScheme.h"
 
 namespace Quillomar::CrossPromo {
@@ -194,14 +191,6 @@ std::string Utilities::GetStoreURL(QuillomarAccounts account) {
         default:
             return kDefaultDeveloperPage;
     }
-}
-
-// Every address out of the app is for a grown-up.
-void Utilities::OpenOutsideLink(const std::string& url) {
-    AgeVerification::Ask([url] {
-        if (AdsManager* ads = AdsManager::Instance()) ads->SetAppPausedInternally();
-        platform::Links::Get().Open(url);
-    });
 }
 
 void Utilities::RequestImage(engine::Image* target, const std::string& url,

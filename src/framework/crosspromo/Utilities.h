@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/util/Random.h"
 #include "framework/localization/SystemLanguage.h"
+#include "framework/scenes/SceneNames.h"
 
 namespace Quillomar::CrossPromo {
 
@@ -36,7 +37,7 @@ using UrlParams = std::vector<std::pair<std::string, std::string>>;
 class Utilities {
 public:
     static constexpr const char* _RemoteConfigJson = "CrossPromoOffer";
-    static constexpr const char* _DefaultCrossPromoStoreSceneName = "QLM_CrossPromoStore";
+    static constexpr const char* _DefaultCrossPromoStoreSceneName = SceneNames::CrossPromoStore;
     static constexpr const char* _crossPromoInfoLoaderName = "QLM_CrossPromoInfoLoader";
     static constexpr const char* _crossPromoBarGameBoxName = "QLM_CrossPromoBarGameBox";
     static constexpr const char* _crossPromoStoreGameBoxName = "QLM_CrossPromoStoreGameBox";
@@ -74,10 +75,6 @@ public:
 
     // The app store's developer page of an account (the default page for any other value).
     static std::string GetStoreURL(QuillomarAccounts account);
-
-    // Every way out of the app: after the parents' age check passes, tells the ads the coming
-    // absence is the app's own and hands the address to the system.
-    static void OpenOutsideLink(const std::string& url);
 
     // Puts the picture at `url` into `target` once it arrives, or `placeholder` when it cannot
     // be had (then `onError` runs); `onLoaded` runs after a picture is shown. Nothing happens to a

@@ -63,6 +63,7 @@ void AdsManagerDebugger::RegisterTemplate() {
         go->AddComponent<AdsManagerDebugger>();
         return go;
     });
+    AdsManager::SetStoredSwitches(&AdsManagerDebugger::ApplyStoredSwitches);
 }
 
 std::string_view AdsManagerDebugger::ContextColor(int32_t context) {
@@ -114,10 +115,6 @@ void AdsManagerDebugger::OnLogSent(const std::string& message, int32_t context) 
     while (lines_.size() > kMaxLines) lines_.pop_front();
 }
 
-void AdsManagerDebugger::Awake() {
-    if (AdsManager* manager = AdsManager::Instance()) ApplyStoredSwitches(*manager);
-}
-
 void AdsManagerDebugger::OnEnable() {
     if (AdsManager* manager = AdsManager::Instance())
         manager->OnLogSent.Add(this, &AdsManagerDebugger::OnLogSent);
@@ -130,9 +127,8 @@ void AdsManagerDebugger::OnDisable() {
     if (DebugOverlay* overlay = DebugOverlay::Instance()) overlay->RemovePanel(this);
 }
 
-// Switches set before the ad system initializes reach its requests; later ones wait for the
-// next start.
-void AdsManagerDebugger::ApplyStoredSwitches(AdsManager& manager) const {
+// A switch changed later waits for the next start.
+void AdsManagerDebugger::ApplyStoredSwitches(AdsManager& manager) {
     if (engine::Prefs::HasKey(kTestAdsKey))
         manager.m_testAds = engine::Prefs::GetInt(kTestAdsKey) != 0;
     if (engine::Prefs::HasKey(kRegionKey))

@@ -3,7 +3,8 @@
 // the ad log coloured by the format each line concerns, each format's state, the phase, the time
 // until a fullscreen ad may show again, buttons to load and show each format, and switches for
 // test ads and the region. It works through the manager's public operations only; the switches
-// are kept in the preferences and take effect when the ad system next initializes.
+// are kept in the preferences and reach every manager as it wakes, before it chooses its region,
+// whether the panel shows or not.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -25,8 +26,9 @@ public:
     static constexpr std::string_view kTestAdsKey = "AdsManagerDebugger.testAds";
     static constexpr std::string_view kRegionKey = "AdsManagerDebugger.region";
 
-    // Registers the template the manager instantiates.
+    // Registers the template the manager instantiates, and the stored switches with the manager.
     static void RegisterTemplate();
+    static void ApplyStoredSwitches(AdsManager& manager);
     // "<color=white>[seconds] </color>" then the message in its context's colour.
     static std::string FormatLine(std::string_view message, int32_t context, double seconds);
     static std::string_view ContextColor(int32_t context);
@@ -37,7 +39,6 @@ public:
     const std::deque<std::string>& lines() const { return lines_; }
     void OnLogSent(const std::string& message, int32_t context);
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -45,7 +46,6 @@ protected:
     void DrawContent(const engine::Rect& area) override;
 
 private:
-    void ApplyStoredSwitches(AdsManager& manager) const;
     void DrawStatus(AdsManager& manager, const engine::Rect& row);
     void DrawSwitches(AdsManager& manager, const engine::Rect& row);
     void DrawFormat(AdsManager& manager, AdFormat format, const engine::Rect& row);

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/util/Log.h"
-#include "platform/Links.h"
+#include "framework/parental/AgeVerification.h"
 
 namespace Quillomar {
 
@@ -12,7 +12,7 @@ void HyperLinkPointer::OnPointerClick(engine::PointerEventData& e) {
     if (index < 0) return;
     const std::string& id = label->links()[index].id;
     engine::Log::Info("[HyperLinkPointer.OnPointerClick] link {0}", id);
-    platform::Links::Get().Open(id);
+    AgeVerification::OpenOutsideLink(id);
 }
 
 }  // namespace Quillomar

@@ -10,6 +10,7 @@
 // SingletonInitializableSystem).
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/util/Log.h"
 
 namespace Quillomar {
 
@@ -27,7 +28,17 @@ template <typename T, SingletonPolicy Policy = SingletonPolicy::LastWins,
           typename Base = engine::Component>
 class Singleton : public Base {
 public:
+    // For a caller that works without the instance: null is an answer, not a fault.
     static T* Instance() { return instance_.get(); }
+    // For a caller that needs the instance: a missing one is a wiring fault, logged once per
+    // type instead of silently turning a feature off.
+    static T* Required() {
+        if (!instance_ && !reported_) {
+            reported_ = true;
+            engine::Log::Error("Missing service: {0}", engine::ClassName(typeid(T)));
+        }
+        return instance_.get();
+    }
 
 protected:
     // Derived classes that extend Awake call this first.
@@ -40,6 +51,7 @@ protected:
 
 private:
     static inline engine::Ref<T> instance_;
+    static inline bool reported_ = false;
 };
 
 }  // namespace Quillomar

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/ads/AdsManager.h"
-#include "framework/foundation/PauseManager.h"
 
 namespace Quillomar {
 
@@ -14,28 +13,17 @@ void PauseWhenFullscreenAdOpen::Start() {
     for (AdFormat format : formats) {
         if (format <= AdFormat::NONE || format >= AdFormat::Count) continue;
         AdFormatBase& base = ads->GetAdFormatBase(format);
-        // An ad that fails after it showed never closes: the game must not stay frozen.
-        subscriptions.push_back({format, base.OnShown.Add([this] { Freeze(); }),
-                                 base.OnClosed.Add([this] { Thaw(); }),
-                                 base.OnShowFailed.Add([this] { Thaw(); })});
+        // A close or failure whose show came before this component listened finds no hold.
+        PauseHold* hold = &holds[size_t(format)];
+        subscriptions.push_back({format, base.OnShown.Add([hold] { hold->Take(); }),
+                                 base.OnClosed.Add([hold] { hold->Release(); }),
+                                 base.OnShowFailed.Add([hold] { hold->Release(); })});
     }
-}
-
-void PauseWhenFullscreenAdOpen::Freeze() {
-    ++frozen;
-    PauseManager::Suspend();
-}
-
-// A close whose show came before this component listened is not ours to answer.
-void PauseWhenFullscreenAdOpen::Thaw() {
-    if (frozen == 0) return;
-    --frozen;
-    PauseManager::Resume();
 }
 
 // An ad still on screen when this goes must not leave the game frozen.
 void PauseWhenFullscreenAdOpen::OnDestroy() {
-    while (frozen > 0) Thaw();
+    for (PauseHold& hold : holds) hold.Release();
     auto* ads = AdsManager::Instance();
     if (!ads) return;
     for (const Subscription& s : subscriptions) {

@@ -1,11 +1,14 @@
 #pragma once
 // Freezes the game (PauseManager) while a fullscreen ad of the chosen formats is on screen, on
-// the chosen platforms: from its show to its close, or to its failure to show.
+// the chosen platforms: from its show to its close, or to the end of a show that never closes
+// (failed, or its ad destroyed). Each ad thaws what it froze once, whichever way it ends.
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "framework/ads/AdFormat.h"
+#include "framework/foundation/PauseHold.h"
 #include "framework/foundation/RuntimePlatform.h"
 
 namespace Quillomar {
@@ -21,15 +24,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Freeze();
-    void Thaw();
-
     struct Subscription {
         AdFormat format;
         engine::EventToken shown, closed, showFailed;
     };
     std::vector<Subscription> subscriptions;
-    int frozen = 0;  // this component's Suspend calls not yet resumed
+    std::array<PauseHold, kAdFormatCount> holds;  // by format
 };
 
 }  // namespace Quillomar

@@ -2,7 +2,7 @@
 // Installs the remote ad timing document "AdSettings" in the ads manager. Called by scene wiring
 // once the remote configuration is ready and before the ads manager initializes, which reads the
 // phase lengths once.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/util/Log.h"
+#include "framework/ads/AdsManager.h"
+#include "platform/Links.h"
 
 namespace Quillomar {
 
@@ -74,6 +76,13 @@ void AgeVerification::Ask(std::function<void()> step) {
     check->asked_ = check->OnOverAge.Add(std::move(step));
     check->ClearSolution();  // each way out starts from an empty entry
     check->popup()->Open();
+}
+
+void AgeVerification::OpenOutsideLink(const std::string& url) {
+    Ask([url] {
+        if (AdsManager* ads = AdsManager::Instance()) ads->SetAppPausedInternally();
+        platform::Links::Get().Open(url);
+    });
 }
 
 void AgeVerification::Validate() const {

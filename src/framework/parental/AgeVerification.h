@@ -5,6 +5,7 @@
 // closing the popup, passed or not, drops every subscriber.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -36,6 +37,9 @@ public:
     // Opens the check for a way out of the app: `step` runs after a pass of this opening, and a
     // later Ask replaces a step still waiting. Without the check, nothing runs.
     static void Ask(std::function<void()> step);
+    // Every way out of the app to an address: after a pass, the ads are told the coming absence
+    // is the app's own and the address goes to the system.
+    static void OpenOutsideLink(const std::string& url);
 
     // The calendar year of the device's local date, which the age is counted from.
     static int32_t LocalCalendarYear();

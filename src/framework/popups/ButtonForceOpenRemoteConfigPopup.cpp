@@ -13,7 +13,7 @@ void ButtonForceOpenRemoteConfigPopup::OnDisable() {
 }
 
 void ButtonForceOpenRemoteConfigPopup::OnClick() {
-    if (auto* manager = RemoteConfigPopupsManager::Instance())
+    if (auto* manager = RemoteConfigPopupsManager::Required())
         manager->ForceOpenPopupWithId(_popupName);
 }
 

@@ -11,11 +11,8 @@ void Popup::Open() {
     if (_isOpen) return;
     Log::Info("[Popup.Open] name = " + gameObject()->name());
     _isOpen = true;
-    PopupManager* manager = PopupManager::Instance();
-    if (!manager) {
-        Log::Warning("[Popup.Open] no popup manager");
-        return;
-    }
+    PopupManager* manager = PopupManager::Required();
+    if (!manager) return;
     if (manager->Push(this)) EndOpenActions();
 }
 

@@ -1,7 +1,6 @@
 #include "RemoteConfigPopup.h"
 
 #include <array>
-#include <set>
 
 #include "RemoteConfigPopupsManager.h"
 #include "engine/util/Log.h"
@@ -28,62 +27,18 @@ std::optional<RemoteConfigPopup::GameMoment> RemoteConfigPopup::ParseMoment(std:
 }
 
 void RemoteConfigPopup::Awake() {
-    auto* manager = RemoteConfigPopupsManager::Instance();
+    auto* manager = RemoteConfigPopupsManager::Required();
     if (!popup || !manager) return;
     popup->OnOpen.Add(this, &RemoteConfigPopup::SendEvent);
-    if (manager->isPopUpInfoReady())
-        GetRemoteConfigInfo();
-    else
-        manager->OnPopupInfoReady.Add(this, &RemoteConfigPopup::GetRemoteConfigInfo);
+    manager->Join(this);
 }
 
 void RemoteConfigPopup::OnDestroy() {
-    UnsubscribeToEvents();
-    auto* manager = RemoteConfigPopupsManager::Instance();
-    if (manager && manager->IsAdded(this)) manager->Remove(this);
-}
-
-void RemoteConfigPopup::GetRemoteConfigInfo() {
-    auto* manager = RemoteConfigPopupsManager::Instance();
-    if (!manager) return;
-    conditions_ = manager->ValidatePopup(this);
-    if (conditions_) SubscribeToEvents();
-}
-
-void RemoteConfigPopup::SubscribeToEvents() {
-    auto* manager = RemoteConfigPopupsManager::Instance();
-    if (!manager || !conditions_) return;
-    std::set<GameMoment> moments;
-    for (const Conditions& entry : *conditions_) {
-        std::optional<GameMoment> moment = ParseMoment(entry.game_moment);
-        if (!moment)
-            Log::Error("[RemoteConfigPopUp] ERROR: 'game_moment' not properly set. Read value: " +
-                       Log::Cut(entry.game_moment));
-        else if (moments.insert(*moment).second)
-            manager->SubscribeToGameMoment(*moment, this,
-                                           &RemoteConfigPopup::AddToShowListIfConditionsMet);
-    }
+    if (auto* manager = RemoteConfigPopupsManager::Instance()) manager->Leave(this);
 }
 
 void RemoteConfigPopup::UnsubscribeToEvents() {
-    auto* manager = RemoteConfigPopupsManager::Instance();
-    if (!manager) return;
-    manager->OnPopupInfoReady.Remove(this, &RemoteConfigPopup::GetRemoteConfigInfo);
-    for (int i = 0; i < kMomentCount; ++i)
-        manager->UnsubscribeToGameMoment(GameMoment(i), this,
-                                         &RemoteConfigPopup::AddToShowListIfConditionsMet);
-}
-
-void RemoteConfigPopup::AddToShowListIfConditionsMet(GameMoment gameMoment) {
-    auto* manager = RemoteConfigPopupsManager::Instance();
-    if (!manager || !popup || popup->isOpen() || !conditions_) return;
-    std::string_view name = MomentName(gameMoment);
-    for (const Conditions& entry : *conditions_) {
-        if (entry.game_moment == name && manager->CheckConditions(entry)) {
-            manager->AddToConditionMetSet(this);
-            return;
-        }
-    }
+    if (auto* manager = RemoteConfigPopupsManager::Instance()) manager->UnsubscribeToEvents(this);
 }
 
 void RemoteConfigPopup::SendEvent() {

@@ -1,6 +1,7 @@
 #pragma once
 // Puts a popup under the remote schedule: at the game moments its entries of the popups document
-// name, the manager opens it when that entry's counters hold.
+// name, the manager opens it when that entry's counters hold. The schedule itself is the
+// manager's record of this popup.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,24 +46,21 @@ public:
     int32_t priority = 0;
     void Validate() const override;
 
-    const std::optional<std::vector<Conditions>>& conditions() const { return conditions_; }
     GameMoment lastMoment() const { return _lastMoment; }
 
-    void GetRemoteConfigInfo();
-    void SubscribeToEvents();
+    // Leaves the moments for good; the popup can still be forced open.
     void UnsubscribeToEvents();
-    void AddToShowListIfConditionsMet(GameMoment gameMoment);
     void SendEvent();
     void SetLastMoment(GameMoment moment) { _lastMoment = moment; }
 
 protected:
-    // Joins the schedule on waking, before any start can raise a moment.
+    // Joins the manager's schedule on waking, before any start can raise a moment; the manager
+    // decides from then on when it opens.
     void Awake() override;
     void OnDestroy() override;
 
 private:
     GameMoment _lastMoment = GameMoment::none;
-    std::optional<std::vector<Conditions>> conditions_;
 };
 
 }  // namespace Quillomar

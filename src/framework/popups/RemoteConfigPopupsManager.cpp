@@ -9,6 +9,7 @@
 #include "engine/io/Resources.h"
 #include "engine/util/Json.h"
 #include "engine/util/Log.h"
+#include "engine/util/Math.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/events/FirebaseManager.h"
 
@@ -109,7 +110,7 @@ void RemoteConfigPopupsManager::Awake() {
 }
 
 void RemoteConfigPopupsManager::Start() {
-    auto* firebase = FirebaseManager::Instance();
+    auto* firebase = FirebaseManager::Required();
     if (firebase && firebase->IsInitialized())
         LoadDocument();
     else if (firebase)
@@ -157,6 +158,8 @@ void RemoteConfigPopupsManager::LoadDocument() {
     }
     container_ = document.value_or(PopupConfigDataContainer{});
     _isPopUpInfoReady = document.has_value();
+    for (const auto& rcp : std::exchange(waiting_, {}))
+        if (rcp) GetRemoteConfigInfo(rcp.get());
     OnPopupInfoReady.Invoke();
     Initialize();
 }
@@ -198,7 +201,7 @@ void RemoteConfigPopupsManager::WaitForInterstitial(bool on) {
 }
 
 void RemoteConfigPopupsManager::AddSessionCount() {
-    _sessionCount = engine::Prefs::GetInt(PP_sessionCount, 0) + 1;
+    _sessionCount = engine::SaturatingAdd(engine::Prefs::GetInt(PP_sessionCount, 0), 1);
     _hasAddSessionCount = true;
     InvokeGameMoment(GameMoment::start_app);
 }
@@ -216,71 +219,141 @@ void RemoteConfigPopupsManager::OnSceneChanged(engine::Scene* previous, engine::
         AddSessionCount();
         return;
     }
-    if (std::find(ignoredSceneNames.begin(), ignoredSceneNames.end(), before) !=
-        ignoredSceneNames.end())
-        return;
+    auto ignored = [&](const std::string& name) {
+        return std::find(ignoredSceneNames.begin(), ignoredSceneNames.end(), name) !=
+               ignoredSceneNames.end();
+    };
+    // Leaving for anything but the menu or an ignored scene starts the next stretch of play.
+    if (now != menuSceneName && !ignored(now)) interrupted_ = false;
+    if (ignored(before)) return;
     if (now == menuSceneName) InvokeGameMoment(GameMoment::back_to_menu);
 }
 
 int RemoteConfigPopupsManager::GameFinished(int addCount) {
-    _gamesPlayedCount += addCount;
+    _gamesPlayedCount = engine::SaturatingAdd(_gamesPlayedCount, addCount);
     return InvokeGameMoment(GameMoment::game_finish);
 }
 
 int RemoteConfigPopupsManager::InvokeGameMoment(GameMoment moment) {
     _lastMoment = moment;
     if (!Real(moment)) return 0;
-    OnMoment[int(moment)].Invoke(moment);
-    int due = int(popupsConditionMet.size());
-    if (due == 0) return 0;
-    if (!enqueuePopups)
-        popupsConditionMet.erase(std::next(popupsConditionMet.begin()), popupsConditionMet.end());
-    // Opening may run popup callbacks that raise further moments: work on a copy.
-    auto opening = std::move(popupsConditionMet);
-    popupsConditionMet.clear();
-    for (const auto& rcp : opening) {
+    DueList due;
+    for (const Schedule& schedule : popupDic) AddToShowListIfConditionsMet(schedule, moment, due);
+    int count = int(due.size());
+    if (count == 0) return 0;
+    if (std::string reason = HeldBack(moment); !reason.empty()) {
+        Log::Info("[RemoteConfigPopupsManager.InvokeGameMoment] " +
+                  std::string(RemoteConfigPopup::MomentName(moment)) + " held back: " + reason);
+        return 0;
+    }
+    interrupted_ = true;
+    if (!enqueuePopups && count > 1) due.resize(1);
+    // Opening may run popup callbacks that raise further moments or destroy popups.
+    for (const auto& rcp : due) {
         if (!rcp || !rcp->popup) continue;
         rcp->SetLastMoment(moment);
         rcp->popup->Open();
     }
-    return due;
+    return count;
 }
 
-void RemoteConfigPopupsManager::AddToConditionMetSet(RemoteConfigPopup* rcp) {
-    popupsConditionMet.insert(rcp);
+// A popup that is open or waits in the stack's queue is not due again; otherwise the first entry
+// for the moment that holds makes it due.
+void RemoteConfigPopupsManager::AddToShowListIfConditionsMet(const Schedule& schedule,
+                                                             GameMoment moment,
+                                                             DueList& due) const {
+    RemoteConfigPopup* rcp = schedule.rcp.get();
+    if (!rcp || !rcp->popup || rcp->popup->isOpen() || !schedule.moments[int(moment)]) return;
+    std::string_view name = RemoteConfigPopup::MomentName(moment);
+    for (const Conditions& entry : *schedule.conditions) {
+        if (entry.game_moment == name && CheckConditions(entry)) {
+            AddToConditionMetSet(due, rcp);
+            return;
+        }
+    }
+}
+
+void RemoteConfigPopupsManager::AddToConditionMetSet(DueList& due, RemoteConfigPopup* rcp) {
+    auto at = std::find_if(due.begin(), due.end(),
+                           [&](const auto& other) { return other->priority <= rcp->priority; });
+    if (at != due.end() && (*at)->priority == rcp->priority) return;
+    due.insert(at, rcp);
+}
+
+void RemoteConfigPopupsManager::Join(RemoteConfigPopup* rcp) {
+    if (_isPopUpInfoReady)
+        GetRemoteConfigInfo(rcp);
+    else
+        waiting_.push_back(rcp);
+}
+
+void RemoteConfigPopupsManager::GetRemoteConfigInfo(RemoteConfigPopup* rcp) {
+    std::optional<std::vector<Conditions>> conditions = ValidatePopup(rcp);
+    if (!conditions) return;
+    Schedule* schedule = Find(rcp->popupName);
+    schedule->conditions = std::move(conditions);
+    SubscribeToEvents(*schedule);
 }
 
 std::optional<std::vector<RemoteConfigPopupsManager::Conditions>>
 RemoteConfigPopupsManager::ValidatePopup(RemoteConfigPopup* rcp) {
     const std::string& name = rcp->popupName;
-    auto known = popupDic.find(name);
-    if (known != popupDic.end() && known->second) {
+    if (Find(name)) {
         Log::Warning("[RemoteConfigPopUpsManager] Trying to add duplicate popups. Name: " + name);
         return std::nullopt;
     }
-    popupDic[name] = rcp;
-    if (rcp->popup)
-        rcp->popup->OnClose.Add(this, &RemoteConfigPopupsManager::OnRegisteredPopupClosed);
+    popupDic.push_back({rcp});
+    rcp->popup->OnClose.Add(this, &RemoteConfigPopupsManager::OnRegisteredPopupClosed);
     for (const PopupConfigData& entry : container_.popups)
         if (entry.name == name) return entry.anyConditions;
     Log::Warning("[RemoteConfigPopUpsManager] PopUp with name " + name + " not found in JSON");
     return std::nullopt;
 }
 
+void RemoteConfigPopupsManager::SubscribeToEvents(Schedule& schedule) {
+    for (const Conditions& entry : *schedule.conditions) {
+        if (std::optional<GameMoment> moment = RemoteConfigPopup::ParseMoment(entry.game_moment))
+            schedule.moments[int(*moment)] = true;
+        else
+            Log::Error("[RemoteConfigPopUp] ERROR: 'game_moment' not properly set. Read value: " +
+                       Log::Cut(entry.game_moment));
+    }
+}
+
+void RemoteConfigPopupsManager::UnsubscribeToEvents(RemoteConfigPopup* rcp) {
+    std::erase_if(waiting_, [&](const auto& other) { return !other || other.get() == rcp; });
+    if (IsAdded(rcp)) Find(rcp->popupName)->moments = {};
+}
+
+void RemoteConfigPopupsManager::Leave(RemoteConfigPopup* rcp) {
+    UnsubscribeToEvents(rcp);
+    if (IsAdded(rcp)) Remove(rcp);
+}
+
+RemoteConfigPopupsManager::Schedule* RemoteConfigPopupsManager::Find(std::string_view popupName) {
+    for (Schedule& schedule : popupDic)
+        if (schedule.rcp && schedule.rcp->popupName == popupName) return &schedule;
+    return nullptr;
+}
+
+const RemoteConfigPopupsManager::Schedule* RemoteConfigPopupsManager::ScheduleOf(
+    std::string_view popupName) const {
+    return const_cast<RemoteConfigPopupsManager*>(this)->Find(popupName);
+}
+
 bool RemoteConfigPopupsManager::IsAdded(const RemoteConfigPopup* rcp) const {
-    auto it = popupDic.find(rcp->popupName);
-    return it != popupDic.end() && it->second.get() == rcp;
+    const Schedule* schedule = ScheduleOf(rcp->popupName);
+    return schedule && schedule->rcp.get() == rcp;
 }
 
 void RemoteConfigPopupsManager::Remove(RemoteConfigPopup* rcp) {
-    popupDic.erase(rcp->popupName);
+    std::erase_if(popupDic, [&](const Schedule& s) { return !s.rcp || s.rcp.get() == rcp; });
     if (rcp->popup)
         rcp->popup->OnClose.Remove(this, &RemoteConfigPopupsManager::OnRegisteredPopupClosed);
 }
 
 bool RemoteConfigPopupsManager::IsPopupRegistered(const std::string& popupName) const {
-    auto it = popupDic.find(popupName);
-    return it != popupDic.end() && it->second;
+    return ScheduleOf(popupName) != nullptr;
 }
 
 bool RemoteConfigPopupsManager::IsPopupInJson(const std::string& popupName) const {
@@ -290,8 +363,8 @@ bool RemoteConfigPopupsManager::IsPopupInJson(const std::string& popupName) cons
 
 void RemoteConfigPopupsManager::ForceOpenPopupWithId(const std::string& popupName) {
     const std::string start = "[RemoteConfigPopupsManager.ForceOpenPOpupWithId] Popup with id '";
-    auto it = popupDic.find(popupName);
-    RemoteConfigPopup* rcp = it != popupDic.end() ? it->second.get() : nullptr;
+    const Schedule* schedule = ScheduleOf(popupName);
+    RemoteConfigPopup* rcp = schedule ? schedule->rcp.get() : nullptr;
     if (!rcp || !rcp->popup) {
         Log::Error(start + Log::Cut(popupName) + "' not found.");
     } else if (rcp->popup->isOpen()) {
@@ -302,13 +375,27 @@ void RemoteConfigPopupsManager::ForceOpenPopupWithId(const std::string& popupNam
     }
 }
 
+bool RemoteConfigPopupsManager::AnyRegisteredPopupOpen() const {
+    return std::any_of(popupDic.begin(), popupDic.end(), [](const Schedule& s) {
+        return s.rcp && s.rcp->popup && s.rcp->popup->isOpen();
+    });
+}
+
 void RemoteConfigPopupsManager::OnRegisteredPopupClosed() {
-    for (const auto& [name, rcp] : popupDic)
-        if (rcp && rcp->popup && rcp->popup->isOpen()) return;
-    OnPopupQueueEnded.Invoke();
+    if (!AnyRegisteredPopupOpen()) OnPopupQueueEnded.Invoke();
+}
+
+// The popups due before an interstitial come with it, as one interruption.
+std::string RemoteConfigPopupsManager::HeldBack(GameMoment moment) const {
+    if (oneInterruptionBetweenGames && interrupted_ && moment != GameMoment::before_ad)
+        return "this stretch between games has had its interruption";
+    if (Now() - adClosedAt_ < quietSecondsAfterAd) return "an ad closed moments ago";
+    return {};
 }
 
 void RemoteConfigPopupsManager::OnAdClosed() {
+    adClosedAt_ = Now();
+    interrupted_ = true;
     InvokeGameMoment(GameMoment::after_ad);
 }
 
@@ -318,13 +405,22 @@ int RemoteConfigPopupsManager::BeforeInterstitial(std::function<void()> onClose)
         if (onClose) onClose();
         return 0;
     }
+    if (oneInterruptionBetweenGames && interrupted_) {
+        Log::Info(
+            "[RemoteConfigPopupsManager.BeforeInterstitial] the interstitial is held "
+            "back: this stretch between games has had its interruption");
+        if (onClose) onClose();
+        return 0;
+    }
+    interrupted_ = true;
     _showInterstitialOnClose = true;
     interstitialClosedCallback = std::move(onClose);
     OnPopupQueueEnded.Remove(this, &RemoteConfigPopupsManager::ShowInterstitialOnClose);
     OnPopupQueueEnded.Add(this, &RemoteConfigPopupsManager::ShowInterstitialOnClose);
     int opened = InvokeGameMoment(GameMoment::before_ad);
-    // With no popup to wait for, nothing would ever close: the ad shows now.
-    if (opened == 0) ShowInterstitialOnClose();
+    // The ad waits while a registered popup is open; with none open, nothing would ever close,
+    // so it shows now.
+    if (!AnyRegisteredPopupOpen()) ShowInterstitialOnClose();
     return opened;
 }
 

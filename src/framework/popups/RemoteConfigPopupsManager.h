@@ -7,9 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +51,12 @@ public:
     std::vector<std::string> ignoredSceneNames;
     bool enqueuePopups = false;
     bool _sendEvents = true;
+    // How the app spaces interruptions; 0 and false leave every moment free. No popup opens at a
+    // moment within `quietSecondsAfterAd` of an interstitial's close, and with
+    // `oneInterruptionBetweenGames` a popup or an interstitial (with the popups due before it)
+    // comes at most once between the end of a treatment and the start of the next.
+    float quietSecondsAfterAd = 0;
+    bool oneInterruptionBetweenGames = false;
 
     // Runs once when the document has been handled (read or not), then empties itself.
     engine::Event<> OnPopupInfoReady{true};
@@ -79,19 +83,22 @@ public:
     const std::string& defaultJsonResource() const { return _defaultJsonResourceName_android; }
     const PopupConfigDataContainer& popupConditionsContainer() const { return container_; }
 
-    // For RemoteConfigPopup.
-    std::optional<std::vector<Conditions>> ValidatePopup(RemoteConfigPopup* popup);
-    bool IsAdded(const RemoteConfigPopup* popup) const;
-    void Remove(RemoteConfigPopup* popup);
-    template <typename C>
-    void SubscribeToGameMoment(GameMoment moment, C* object, void (C::*member)(GameMoment)) {
-        if (Real(moment)) OnMoment[int(moment)].Add(object, member);
-    }
-    template <typename C>
-    void UnsubscribeToGameMoment(GameMoment moment, C* object, void (C::*member)(GameMoment)) {
-        if (Real(moment)) OnMoment[int(moment)].Remove(object, member);
-    }
-    void AddToConditionMetSet(RemoteConfigPopup* rcp);
+    // A registered popup's place in the schedule: the component and, when the document has an
+    // entry for its name, that entry's conditions and the moments they name.
+    struct Schedule {
+        engine::Ref<RemoteConfigPopup> rcp;
+        std::optional<std::vector<Conditions>> conditions;
+        std::array<bool, RemoteConfigPopup::kMomentCount> moments{};
+    };
+    // The registered schedule under that name; none when no live popup holds it.
+    const Schedule* ScheduleOf(std::string_view popupName) const;
+
+    // For RemoteConfigPopup: it joins when it wakes, and leaves when it is destroyed.
+    void Join(RemoteConfigPopup* rcp);
+    void Leave(RemoteConfigPopup* rcp);
+    // The popup stops opening at moments; it stays registered, so it can still be forced open.
+    void UnsubscribeToEvents(RemoteConfigPopup* rcp);
+    bool IsAdded(const RemoteConfigPopup* rcp) const;
     bool CheckConditions(const Conditions& c) const;
     int InvokeGameMoment(GameMoment moment);
 
@@ -108,25 +115,31 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    struct PopupPriorityComparer {
-        bool operator()(const engine::Ref<RemoteConfigPopup>& x,
-                        const engine::Ref<RemoteConfigPopup>& y) const {
-            return Priority(x) > Priority(y);
-        }
-        static int64_t Priority(const engine::Ref<RemoteConfigPopup>& p) {
-            return p ? p->priority : INT64_MIN;
-        }
-    };
+    // Due popups, highest priority first; equal priorities compare equal, so the first one due
+    // keeps the place.
+    using DueList = std::vector<engine::Ref<RemoteConfigPopup>>;
+
     static bool Real(GameMoment m) {
         return int(m) >= 0 && int(m) < RemoteConfigPopup::kMomentCount;
     }
 
     void LoadDocument();
+    void GetRemoteConfigInfo(RemoteConfigPopup* rcp);
+    std::optional<std::vector<Conditions>> ValidatePopup(RemoteConfigPopup* rcp);
+    static void SubscribeToEvents(Schedule& schedule);
+    void AddToShowListIfConditionsMet(const Schedule& schedule, GameMoment moment,
+                                      DueList& due) const;
+    static void AddToConditionMetSet(DueList& due, RemoteConfigPopup* rcp);
+    Schedule* Find(std::string_view popupName);
+    void Remove(RemoteConfigPopup* rcp);
     std::optional<PopupConfigDataContainer> ReadPackagedDocument() const;
     void Initialize();
     void AddSessionCount();
     void OnSceneChanged(engine::Scene* previous, engine::Scene* current);
     void OnRegisteredPopupClosed();
+    bool AnyRegisteredPopupOpen() const;
+    // Why the moment's popups may not open now; empty when they may.
+    std::string HeldBack(GameMoment moment) const;
     void OnAdClosed();
     void ShowInterstitialOnClose();
     void OnInterstitialClose();
@@ -138,9 +151,10 @@ private:
     PopupConfigDataContainer container_;
     bool _isPopUpInfoReady = false;
     bool initialized_ = false;
-    std::map<std::string, engine::Ref<RemoteConfigPopup>> popupDic;
-    std::array<engine::Event<GameMoment>, RemoteConfigPopup::kMomentCount> OnMoment;
-    std::set<engine::Ref<RemoteConfigPopup>, PopupPriorityComparer> popupsConditionMet;
+    // In order of registration, which is the order popups of equal priority compete in.
+    std::vector<Schedule> popupDic;
+    // Popups that woke before the document was handled, registered in this order once it is.
+    std::vector<engine::Ref<RemoteConfigPopup>> waiting_;
     std::function<void()> interstitialClosedCallback;
     bool _showInterstitialOnClose = false;
     GameMoment _lastMoment = GameMoment::none;
@@ -153,6 +167,10 @@ private:
     double _sessionStartTime = 0;
     double _sessionLastStartTime = 0;
     bool focused_ = true;
+    // Real time of the last interstitial close, and whether this stretch between treatments has
+    // had its interruption.
+    double adClosedAt_ = -1e300;
+    bool interrupted_ = false;
 };
 
 }  // namespace Quillomar

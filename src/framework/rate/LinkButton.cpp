@@ -1,7 +1,6 @@
 #include "LinkButton.h"
 
-#include "framework/ads/AdsManager.h"
-#include "platform/Links.h"
+#include "framework/parental/AgeVerification.h"
 
 namespace Quillomar {
 
@@ -15,8 +14,7 @@ void LinkButton::OnDestroy() {
 }
 
 void LinkButton::OnClick() {
-    if (auto* ads = AdsManager::Instance()) ads->SetAppPausedInternally();
-    platform::Links::Get().Open(url);
+    AgeVerification::OpenOutsideLink(url);
 }
 
 }  // namespace Quillomar

@@ -1,5 +1,6 @@
 #pragma once
-// A button that opens a configured address outside the app.
+// A button that opens a configured address outside the app, for a grown-up: the parents' age
+// check comes first.
 #include <string>
 
 #include "engine/core/Ref.h"

@@ -2,6 +2,7 @@
 
 #include "RateNativo.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/parental/AgeVerification.h"
 
 namespace Quillomar {
 
@@ -14,9 +15,12 @@ void RateButton::OnDestroy() {
     if (button) button->onClick.Remove(this, &RateButton::OnClick);
 }
 
+// Rating may open the store page: a way out, for a grown-up.
 void RateButton::OnClick() {
-    if (auto* ads = AdsManager::Instance()) ads->SetAppPausedInternally();
-    if (auto* rate = RateNativo::Instance()) rate->Rate();
+    AgeVerification::Ask([] {
+        if (auto* ads = AdsManager::Instance()) ads->SetAppPausedInternally();
+        if (auto* rate = RateNativo::Required()) rate->Rate();
+    });
 }
 
 }  // namespace Quillomar

@@ -1,5 +1,6 @@
 #pragma once
-// A button that asks the user to rate the app.
+// A button that asks the user to rate the app, after the parents' age check: the rating may leave
+// for the store page.
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 

@@ -40,7 +40,7 @@ void RatePopup::RateRequested() {
 
 void RatePopup::Rate() {
     if (auto* ads = AdsManager::Instance()) ads->SetAppPausedInternally();
-    if (auto* rate = RateNativo::Instance()) rate->Rate();
+    if (auto* rate = RateNativo::Required()) rate->Rate();
     CloseForever();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "framework/foundation/Singleton.h"
+#include "framework/scenes/SceneNames.h"
 
 namespace Quillomar {
 
@@ -17,7 +18,7 @@ class LoadingScreen;
 
 class SceneLoader : public Singleton<SceneLoader> {
 public:
-    static constexpr const char* LOADING_SCENE_NAME = "LoadingScene";
+    static constexpr const char* LOADING_SCENE_NAME = SceneNames::LoadingScene;
 
     std::string currentLoadingScene;
     std::string loadedScene;

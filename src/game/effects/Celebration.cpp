@@ -18,7 +18,8 @@ void Celebration::Start() {
 
 void Celebration::StartCelebration() {
     if (_CelebrationObject) _CelebrationObject->SetActive(true);
-    if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlaySound(_CelebrationClip, 1, 1);
+    if (auto* audio = Quillomar::AudioManager::Instance())
+        audio->PlaySound(_CelebrationClip, {.pitch = 1, .volume = 1});
     if (_Globo) StartRoutine(Balloons());
 }
 

@@ -35,7 +35,8 @@ void Globo::LeaveWhenOut() {
 }
 
 void Globo::OnPointerClick(engine::PointerEventData&) {
-    if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlaySound(_ExplotionClip, 1, 1);
+    if (auto* audio = Quillomar::AudioManager::Instance())
+        audio->PlaySound(_ExplotionClip, {.pitch = 1, .volume = 1});
     if (_Collider) _Collider->SetEnabled(false);
     if (_SpriteRenderer) _SpriteRenderer->SetEnabled(false);
     if (_ParticleSystem) _ParticleSystem->Play();

@@ -8,6 +8,7 @@
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/RemoteConfigPopupsManager.h"
 #include "framework/scenes/SceneLoader.h"
+#include "framework/scenes/SceneNames.h"
 
 namespace game {
 
@@ -15,6 +16,12 @@ void CharacterSelection::Start() {
     LoadCharacters();
     auto* ads = Quillomar::AdsManager::Instance();
     auto* popups = Quillomar::RemoteConfigPopupsManager::Instance();
+    // The game is counted before any ad, so a popup due at its end opens first instead of under
+    // an interstitial; the flag goes at once, so a return from the store is no second game.
+    if (DataAcces::ComesFromGameFinish()) {
+        DataAcces::SetComesFromGameFinish(false);
+        if (popups) popups->GameFinished(1);
+    }
     // The popups due before an ad open first; the ad follows once they are closed.
     if (DataAcces::CanShowAddInMenu() && popups)
         popups->BeforeInterstitial();
@@ -22,7 +29,6 @@ void CharacterSelection::Start() {
         ads->ShowInterstitialAd();
     if (ads) ads->HideBanner();
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlayMusic(_ThemeClip, 0.3f);
-    if (DataAcces::ComesFromGameFinish() && popups) popups->GameFinished(1);
 }
 
 std::vector<int> CharacterSelection::GetCharactersIDsToLoad() const {
@@ -65,7 +71,8 @@ void CharacterSelection::PressPlay() {
 void CharacterSelection::LaunchGame(int character) {
     DataAcces::SetComesFromGameFinish(false);
     DataAcces::SetCurrentCharacter(character);
-    if (auto* loader = Quillomar::SceneLoader::Instance()) loader->LoadScene("Game");
+    if (auto* loader = Quillomar::SceneLoader::Instance())
+        loader->LoadScene(Quillomar::SceneNames::Game);
 }
 
 void CharacterSelection::Update() {

@@ -3,6 +3,7 @@
 #include "DataAcces.h"
 #include "engine/core/SceneManager.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/scenes/SceneNames.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void GameLoader::Start() {
 
 engine::Routine GameLoader::OpenMenuWhenReady() {
     while (!Quillomar::AudioManager::Instance()) co_await engine::NextFrame();
-    engine::SceneManager::LoadSceneAsync("CharacterSelection");
+    engine::SceneManager::LoadSceneAsync(Quillomar::SceneNames::CharacterSelection);
 }
 
 }  // namespace game

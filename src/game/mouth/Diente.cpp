@@ -1,15 +1,10 @@
 #include "Diente.h"
 
 #include "Carie.h"
+#include "ToothTool.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Log.h"
 #include "framework/audio/AudioManager.h"
-#include "game/tools/Cepillo.h"
-#include "game/tools/Empastador.h"
-#include "game/tools/Fresa.h"
-#include "game/tools/Gancho.h"
-#include "game/tools/Pinzas.h"
-#include "game/tools/Tenazas.h"
 
 namespace game {
 
@@ -35,48 +30,16 @@ bool FadeStep(SpriteRenderer* renderer) {
     return c.a <= 0;
 }
 
-// The tools whose grab makes the teeth they can treat pulse: the tool's grabbed and released
-// events and the tooth's handlers for them, subscribed in this order.
-struct ToolHighlight {
-    void (*subscribe)(Diente*);
-    void (*unsubscribe)(Diente*);
-};
-
-template <auto& Grapped, auto OnGrapped, auto& Dropped, auto OnDropped>
-constexpr ToolHighlight Highlight() {
-    return {[](Diente* d) {
-                Grapped.Add(d, OnGrapped);
-                Dropped.Add(d, OnDropped);
-            },
-            [](Diente* d) {
-                Grapped.Remove(d, OnGrapped);
-                Dropped.Remove(d, OnDropped);
-            }};
-}
-
-constexpr ToolHighlight kToolHighlights[] = {
-    Highlight<Tenazas::TenezaGrapped, &Diente::TenezasGrapped, Tenazas::TenezaDropped,
-              &Diente::TenezasDropped>(),
-    Highlight<Cepillo::CepilloGrapped, &Diente::CepilloGrapped, Cepillo::CepilloDropped,
-              &Diente::CepilloDropped>(),
-    Highlight<Gancho::GanchoGrapped, &Diente::GanchoGrapped, Gancho::GanchoDropped,
-              &Diente::GanchoDropped>(),
-    Highlight<Pinzas::PinzasGrapped, &Diente::PinzasGrapped, Pinzas::PinzasDropped,
-              &Diente::PinzasDropped>(),
-    Highlight<Fresa::FresaGrapped, &Diente::FresaGrapped, Fresa::FresaDropped,
-              &Diente::FresaDropped>(),
-    Highlight<Empastador::EmpastadorGrapped, &Diente::EmpastadorGrapped,
-              Empastador::EmpastadorDropped, &Diente::EmpastadorDropped>(),
-};
-
 }  // namespace
 
 void Diente::OnEnable() {
-    for (const ToolHighlight& tool : kToolHighlights) tool.subscribe(this);
+    ToothTool::Grapped.Add(this, &Diente::ToolGrapped);
+    ToothTool::Dropped.Add(this, &Diente::StopTakeMe);
 }
 
 void Diente::OnDisable() {
-    for (const ToolHighlight& tool : kToolHighlights) tool.unsubscribe(this);
+    ToothTool::Grapped.Remove(this, &Diente::ToolGrapped);
+    ToothTool::Dropped.Remove(this, &Diente::StopTakeMe);
 }
 
 void Diente::Start() {
@@ -129,32 +92,33 @@ void Diente::Init(EstadosDiente estadoDiente, EstadosCarie estadoCarie) {
 
 void Diente::Done() {
     if (_DoneParticle) _DoneParticle->Play();
-    if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlaySound("acierto", 1);
+    if (auto* audio = Quillomar::AudioManager::Instance())
+        audio->PlaySound("acierto", {.volume = 1});
 }
 
 void Diente::LimpiarDiente() {
     if (!FadeStep(_Suciedad.get())) return;
-    CepilloDropped();
+    StopTakeMe();
     Done();
     _EstadoDiente = EstadosDiente::sano;
 }
 
 void Diente::QuitarSarro() {
     if (!FadeStep(_Sarro.get())) return;
-    GanchoDropped();
+    StopTakeMe();
     Done();
     _EstadoDiente = EstadosDiente::sano;
 }
 
 void Diente::QuitarCarie() {
     if (!_Carie || !_Carie->QuitarCarie()) return;
-    FresaDropped();
+    StopTakeMe();
     Done();
 }
 
 void Diente::PonerEmpaste() {
     if (!_Carie || !_Carie->PonerEmpaste()) return;
-    EmpastadorDropped();
+    StopTakeMe();
     Done();
 }
 
@@ -164,7 +128,7 @@ engine::Transform* Diente::GetTrozoDiente() const {
 
 void Diente::ArreglarDienteRoto() {
     _EstadoDiente = EstadosDiente::sano;
-    PinzasDropped();
+    StopTakeMe();
     if (!_PiezaDienteRoto) return;
     engine::Transform* piece = _PiezaDienteRoto->transform();
     if (auto* renderer = _PiezaDienteRoto->GetComponent<SpriteRenderer>())
@@ -177,7 +141,8 @@ void Diente::ArreglarDienteRoto() {
         if (!self) return;
         if (self->_DoneParticle) self->_DoneParticle->Play();
         self->Init(EstadosDiente::sano, self->EstadoCarie());
-        if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlaySound("acierto", 1);
+        if (auto* audio = Quillomar::AudioManager::Instance())
+            audio->PlaySound("acierto", {.volume = 1});
     });
 }
 
@@ -209,27 +174,8 @@ void Diente::StopTakeMe() {
     if (_OutlineRenderer) takeMeTween = engine::Tweens::Fade(_OutlineRenderer.get(), 0, 0.1f);
 }
 
-void Diente::TakeMeIf(bool canTreat) {
-    if (canTreat) TakeMe();
-}
-
-void Diente::TenezasGrapped() {
-    TakeMeIf(_EstadoDiente == EstadosDiente::muerto);
-}
-void Diente::CepilloGrapped() {
-    TakeMeIf(_EstadoDiente == EstadosDiente::sucio);
-}
-void Diente::GanchoGrapped() {
-    TakeMeIf(_EstadoDiente == EstadosDiente::sarro);
-}
-void Diente::PinzasGrapped(Diente* diente) {
-    TakeMeIf(diente == this && _EstadoDiente == EstadosDiente::roto);
-}
-void Diente::FresaGrapped() {
-    TakeMeIf(EstadoCarie() == EstadosCarie::carie);
-}
-void Diente::EmpastadorGrapped() {
-    TakeMeIf(EstadoCarie() == EstadosCarie::esperandoEmpaste);
+void Diente::ToolGrapped(const ToothTool* tool) {
+    if (tool && tool->Targets(*this)) TakeMe();
 }
 
 void Diente::Validate() const {

@@ -1,8 +1,7 @@
 #pragma once
 // One tooth: its kind, quadrant, state and cavity, the images of each state, and the outline that
-// pulses while a tool that can treat it is held. The tools call the treatment operations, which
-// fade the state's image and finally make the tooth healthy.
-// The tools whose grab makes a tooth pulse are listed once, in Diente.cpp.
+// pulses while a tool that targets it is held (the tool says so, see ToothTool). The tools call the
+// treatment operations, which fade the state's image and finally make the tooth healthy.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,6 +18,7 @@
 namespace game {
 
 class Carie;
+class ToothTool;
 
 class Diente : public engine::Component {
 public:
@@ -76,21 +76,6 @@ public:
     void QuitarDienteMuerto();                  // pliers: taken out, drawn above the mouth
     void ColocarDiente();                       // pliers: a new tooth is placed
 
-    // Highlight handlers of the tools' events: each grabbed handler makes the tooth pulse when
-    // that tool can treat it, each released one (all alike) stops the pulse.
-    void TenezasGrapped();
-    void TenezasDropped() { StopTakeMe(); }
-    void CepilloGrapped();
-    void CepilloDropped() { StopTakeMe(); }
-    void GanchoGrapped();
-    void GanchoDropped() { StopTakeMe(); }
-    void PinzasGrapped(Diente* diente);
-    void PinzasDropped() { StopTakeMe(); }
-    void FresaGrapped();
-    void FresaDropped() { StopTakeMe(); }
-    void EmpastadorGrapped();
-    void EmpastadorDropped() { StopTakeMe(); }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -99,7 +84,7 @@ protected:
 private:
     // The outline pulses between half and full alpha until the next stop.
     void TakeMe();
-    void TakeMeIf(bool canTreat);
+    void ToolGrapped(const ToothTool* tool);
     // Fades the outline out over 0.1 s.
     void StopTakeMe();
     void Done();

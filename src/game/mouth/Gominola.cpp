@@ -1,14 +1,14 @@
 #include "Gominola.h"
 
+#include "ToothTool.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Random.h"
-#include "game/tools/PinzasGominolas.h"
 
 namespace game {
 
 void Gominola::OnEnable() {
-    PinzasGominolas::PinzasGominolasGrapped.Add(this, &Gominola::PickMeAnimation);
-    PinzasGominolas::PinzasGominolasDropped.Add(this, &Gominola::PickMeAnimationStop);
+    ToothTool::Grapped.Add(this, &Gominola::ToolGrapped);
+    ToothTool::Dropped.Add(this, &Gominola::PickMeAnimationStop);
 }
 
 void Gominola::OnDisable() {
@@ -16,8 +16,8 @@ void Gominola::OnDisable() {
 }
 
 void Gominola::Unsubscribe() {
-    PinzasGominolas::PinzasGominolasGrapped.Remove(this, &Gominola::PickMeAnimation);
-    PinzasGominolas::PinzasGominolasDropped.Remove(this, &Gominola::PickMeAnimationStop);
+    ToothTool::Grapped.Remove(this, &Gominola::ToolGrapped);
+    ToothTool::Dropped.Remove(this, &Gominola::PickMeAnimationStop);
 }
 
 void Gominola::Start() {
@@ -35,6 +35,10 @@ void Gominola::Drag() {
     _pickMeTween.Kill(true);
     if (_SpriteRenderer) _SpriteRenderer->SetSortingLayerName("Drag");
     Unsubscribe();
+}
+
+void Gominola::ToolGrapped(const ToothTool* tool) {
+    if (tool && tool->Picks(*this)) PickMeAnimation();
 }
 
 void Gominola::PickMeAnimation() {

@@ -1,5 +1,5 @@
 #pragma once
-// A candy stuck on the teeth. It wiggles while the candy tweezers are held, until it is picked.
+// A candy stuck on the teeth. It wiggles while a tool that needs it is held, until it is picked.
 #include <memory>
 #include <vector>
 
@@ -10,6 +10,8 @@
 #include "engine/tween/Tween.h"
 
 namespace game {
+
+class ToothTool;
 
 class Gominola : public engine::Component {
 public:
@@ -35,6 +37,7 @@ protected:
     void Start() override;
 
 private:
+    void ToolGrapped(const ToothTool* tool);
     void Unsubscribe();
 
     bool _Dropped = false;

@@ -13,11 +13,10 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/scenes/SceneLoader.h"
+#include "framework/scenes/SceneNames.h"
 #include "game/effects/Celebration.h"
 #include "game/menu/DataAcces.h"
 #include "game/mouth/Boca.h"
-#include "game/mouth/Diente.h"
-#include "game/mouth/Gominola.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/Cepillo.h"
 #include "game/tools/Empastador.h"
@@ -29,32 +28,7 @@
 
 namespace game {
 
-using Estado = Diente::EstadosDiente;
-using EstadoCarie = Diente::EstadosCarie;
-
 namespace {
-
-template <typename Pred>
-bool AnyTooth(Pred pred) {
-    Boca* boca = Boca::Instance();
-    if (!boca) return false;
-    const auto& dientes = boca->Dientes();
-    return std::any_of(dientes.begin(), dientes.end(),
-                       [&](const engine::Ref<Diente>& d) { return d && pred(*d); });
-}
-bool AnyToothIs(Estado estado) {
-    return AnyTooth([&](Diente& d) { return d.EstadoDiente() == estado; });
-}
-bool AnyCavityIs(EstadoCarie carie) {
-    return AnyTooth([&](Diente& d) { return d.EstadoCarie() == carie; });
-}
-bool AllCandiesDropped() {
-    Boca* boca = Boca::Instance();
-    if (!boca) return true;
-    const auto& gominolas = boca->Gominolas();
-    return std::all_of(gominolas.begin(), gominolas.end(),
-                       [](const engine::Ref<Gominola>& g) { return !g || g->Dropped(); });
-}
 
 // A tool field of the Dentist and its name, for the report of a missing one.
 struct ToolField {
@@ -67,48 +41,49 @@ constexpr ToolField Field(const char* name) {
     return {[](const Dentist& d) -> StageTool* { return (d.*Member).get(); }, name};
 }
 
-// The stages that bring tools on screen. A stage whose goal the mouth already meets is skipped;
-// otherwise its tools are activated in the order given. A stage that ends only at its goal
+// The stages after the intro, in order: the voice prompt said when one begins and the tools it
+// brings on screen, in the order given. A stage's goal is that none of its tools needs anything
+// in the mouth; a stage whose goal is met already is skipped. A stage that ends only at its goal
 // ignores the reports of its tools until it is met (each tool reports its own half of it).
-struct ToolStage {
-    Dentist::GameState stage;
-    bool (*goalMet)();
-    std::array<ToolField, 2> tools;
+struct Stage {
+    Dentist::GameState state;
+    const char* prompt;
+    std::array<ToolField, 2> tools{};
     bool endsOnlyAtGoal = false;
 };
 
 using State = Dentist::GameState;
-const ToolStage kToolStages[] = {
-    {State::Candies, AllCandiesDropped, {Field<&Dentist::_PinzasGominolas>("_PinzasGominolas")}},
-    {State::Tongs,
-     [] { return !AnyToothIs(Estado::muerto); },
-     {Field<&Dentist::_Tenazas>("_Tenazas")}},
+const Stage kStages[] = {
+    {State::Candies, "stage/candies", {Field<&Dentist::_PinzasGominolas>("_PinzasGominolas")}},
+    {State::Tongs, "stage/pull", {Field<&Dentist::_Tenazas>("_Tenazas")}},
     {State::Wash,
-     [] { return !AnyToothIs(Estado::sucio) && !AnyToothIs(Estado::sarro); },
+     "stage/brush",
      {Field<&Dentist::_Cepillo>("_Cepillo"), Field<&Dentist::_Gancho>("_Gancho")},
      true},
-    {State::broken,
-     [] { return !AnyToothIs(Estado::roto); },
-     {Field<&Dentist::_Pinzas>("_Pinzas")}},
-    {State::Cavities,
-     [] { return !AnyCavityIs(EstadoCarie::carie); },
-     {Field<&Dentist::_Fresa>("_Fresa")}},
-    {State::Filling,
-     [] { return !AnyCavityIs(EstadoCarie::esperandoEmpaste); },
-     {Field<&Dentist::_Empastador>("_Empastador")}},
+    {State::broken, "stage/pieces", {Field<&Dentist::_Pinzas>("_Pinzas")}},
+    {State::Cavities, "stage/drill", {Field<&Dentist::_Fresa>("_Fresa")}},
+    {State::Filling, "stage/fill", {Field<&Dentist::_Empastador>("_Empastador")}},
+    {State::Ending, "stage/well_done"},
 };
 
+bool GoalMet(const Dentist& dentist, const Stage& row) {
+    return std::none_of(row.tools.begin(), row.tools.end(), [&](ToolField field) {
+        StageTool* tool = field.read ? field.read(dentist) : nullptr;
+        return tool && tool->HasWork();
+    });
+}
+
 // Activates or deactivates the objects of a stage's tools that the scene set.
-void SetToolsActive(const Dentist& dentist, const ToolStage& row, bool active) {
+void SetToolsActive(const Dentist& dentist, const Stage& row, bool active) {
     for (ToolField field : row.tools) {
         if (!field.read) continue;
         if (StageTool* tool = field.read(dentist)) tool->gameObject()->SetActive(active);
     }
 }
 
-const ToolStage* ToolStageOf(State state) {
-    for (const ToolStage& row : kToolStages)
-        if (row.stage == state) return &row;
+const Stage* StageOf(State state) {
+    for (const Stage& row : kStages)
+        if (row.state == state) return &row;
     return nullptr;
 }
 
@@ -134,6 +109,11 @@ const char* Dentist::GameStateName(GameState state) {
             return "Ending";
     }
     return "Unknown";
+}
+
+const char* Dentist::PromptOf(GameState state) {
+    const Stage* row = StageOf(state);
+    return row ? row->prompt : "";
 }
 
 void Dentist::SetCurrentGameState(GameState state) {
@@ -189,7 +169,7 @@ void Dentist::Start() {
     if (_FirstCamera) _FirstCamera->priority = 1;
     if (_GamePlayCamera) _GamePlayCamera->priority = 0;
     if (_Bandeja) _Bandeja->SetActive(false);
-    for (const ToolStage& row : kToolStages) SetToolsActive(*this, row, false);
+    for (const Stage& row : kStages) SetToolsActive(*this, row, false);
     if (_Paciente) _Paciente->Init(DataAcces::GetCurrentCharacter());
     SetCurrentGameState(GameState::Intro);
 }
@@ -204,8 +184,8 @@ void Dentist::GameStateChanged(GameState state) {
         StartRoutine(StartTray());
     } else if (state == GameState::Ending) {
         StartRoutine(EndGame());
-    } else if (const ToolStage* row = ToolStageOf(state)) {
-        if (row->goalMet())
+    } else if (const Stage* row = StageOf(state)) {
+        if (GoalMet(*this, *row))
             GameStateOver(state);
         else
             SetToolsActive(*this, *row, true);
@@ -218,14 +198,14 @@ void Dentist::GameStateOver(GameState gameStateToOver) {
     if (gameStateToOver != _currentGameState) return;
     engine::Log::Info(std::string("GameState Over: ") + GameStateName(gameStateToOver));
     if (gameStateToOver < GameState::Intro || gameStateToOver >= GameState::Ending) return;
-    const ToolStage* row = ToolStageOf(gameStateToOver);
-    if (row && row->endsOnlyAtGoal && !row->goalMet()) return;
+    const Stage* row = StageOf(gameStateToOver);
+    if (row && row->endsOnlyAtGoal && !GoalMet(*this, *row)) return;
     SetCurrentGameState(GameState(int32_t(gameStateToOver) + 1));
 }
 
 std::vector<StageTool*> Dentist::CurrentTools() const {
     std::vector<StageTool*> tools;
-    if (const ToolStage* row = ToolStageOf(_currentGameState))
+    if (const Stage* row = StageOf(_currentGameState))
         for (ToolField field : row->tools)
             if (StageTool* tool = field.read ? field.read(*this) : nullptr)
                 if (tool->gameObject()->activeInHierarchy()) tools.push_back(tool);
@@ -262,7 +242,8 @@ engine::Routine Dentist::EndGame() {
     DataAcces::CharacterDone(DataAcces::GetCurrentCharacter());
     if (auto* celebration = Celebration::Instance()) celebration->StartCelebration();
     co_await engine::Seconds(8);
-    if (auto* loader = Quillomar::SceneLoader::Instance()) loader->LoadScene("CharacterSelection");
+    if (auto* loader = Quillomar::SceneLoader::Instance())
+        loader->LoadScene(Quillomar::SceneNames::CharacterSelection);
     DataAcces::SetComesFromGameFinish(true);
 }
 
@@ -274,7 +255,7 @@ void Dentist::Validate() const {
     Require(_Paciente, "_Paciente");
     Require(_Boca, "_Boca");
     Require(_Bandeja, "_Bandeja");
-    for (const ToolStage& row : kToolStages)
+    for (const Stage& row : kStages)
         for (ToolField field : row.tools)
             if (field.read) Require(field.read(*this), field.name);
 }

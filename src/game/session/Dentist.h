@@ -1,7 +1,8 @@
 #pragma once
 // One treatment in the game scene: a state machine that walks the patient's mouth through the
 // treatment stages in a fixed order, brings each stage's tool on screen or skips the stage when
-// the mouth already meets its goal, and ends with the celebration and the way back to the menu.
+// the mouth already meets its goal (the stages are one table, in Dentist.cpp), and ends with the
+// celebration and the way back to the menu.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     };
     // The enum name of a state ("Candies"); "Unknown" outside the enum.
     static const char* GameStateName(GameState state);
+    // The voice prompt said when a stage begins; empty for none.
+    static const char* PromptOf(GameState state);
 
     // Scene data.
     std::shared_ptr<engine::AudioClip> _ThemeClip;

@@ -2,6 +2,7 @@
 
 #include "Dentist.h"
 #include "engine/core/SceneManager.h"
+#include "framework/scenes/SceneNames.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void HomeBtn::OnDisable() {
 }
 
 void HomeBtn::GoHome() {
-    engine::SceneManager::LoadSceneAsync("CharacterSelection");
+    engine::SceneManager::LoadSceneAsync(Quillomar::SceneNames::CharacterSelection);
 }
 
 }  // namespace game

@@ -5,33 +5,12 @@
 
 namespace game {
 
-const char* StagePrompts::PromptOf(Dentist::GameState state) {
-    switch (state) {
-        case Dentist::GameState::Candies:
-            return "stage/candies";
-        case Dentist::GameState::Tongs:
-            return "stage/pull";
-        case Dentist::GameState::Wash:
-            return "stage/brush";
-        case Dentist::GameState::broken:
-            return "stage/pieces";
-        case Dentist::GameState::Cavities:
-            return "stage/drill";
-        case Dentist::GameState::Filling:
-            return "stage/fill";
-        case Dentist::GameState::Ending:
-            return "stage/well_done";
-        default:
-            return "";
-    }
-}
-
 const char* StagePrompts::CurrentPrompt() {
     Dentist* dentist = Dentist::Instance();
     if (!dentist) return "";
     for (StageTool* tool : dentist->CurrentTools())
         if (tool->HintTarget()) return tool->HintPrompt();
-    return PromptOf(dentist->CurrentGameState());
+    return Dentist::PromptOf(dentist->CurrentGameState());
 }
 
 void StagePrompts::Say(const char* key) {

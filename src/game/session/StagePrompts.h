@@ -8,8 +8,6 @@ namespace game {
 
 class StagePrompts : public engine::Component {
 public:
-    // The prompt of each stage, by stage number; empty for none.
-    static const char* PromptOf(Dentist::GameState state);
     // The prompt for what to do now: that of the current stage's first tool with work left, else
     // the stage's own. Empty outside the stages.
     static const char* CurrentPrompt();

@@ -31,9 +31,7 @@ void Cepillo::OnTipStay(engine::Collider2D* other) {
     if (diente->EstadoDiente() != Diente::EstadosDiente::sucio) return;
     if (_InteractionParticles && !_InteractionParticles->isPlaying()) _InteractionParticles->Play();
     diente->LimpiarDiente();
-    if (diente->EstadoDiente() == Diente::EstadosDiente::sano &&
-        !AnyDiente(Diente::EstadosDiente::sucio))
-        LeaveStage();
+    if (diente->EstadoDiente() == Diente::EstadosDiente::sano && !HasWork()) LeaveStage();
 }
 
 void Cepillo::Validate() const {

@@ -15,11 +15,6 @@ void Empastador::ExitAnimation() {
     StageTool::ExitAnimation();
 }
 
-void Empastador::OnEndDrag(engine::PointerEventData& e) {
-    StageTool::OnEndDrag(e);
-    if (!AnyDiente(EstadoCarie::esperandoEmpaste)) StageOver();
-}
-
 void Empastador::OnTipStay(engine::Collider2D* other) {
     auto* diente = other->gameObject()->GetComponent<Diente>();
     if (!diente || diente->EstadoCarie() != EstadoCarie::esperandoEmpaste) return;

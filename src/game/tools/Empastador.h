@@ -25,8 +25,7 @@ public:
 
     // Stops every tween of the tool first.
     void ExitAnimation() override;
-    // Ends the stage when no hole is left.
-    void OnEndDrag(engine::PointerEventData& e) override;
+    bool EndsAtRelease() const override { return true; }
 
 protected:
     engine::GameObject* Tip() const override { return _InteractionArea.get(); }

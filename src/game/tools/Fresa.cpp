@@ -29,7 +29,6 @@ void Fresa::OnBeginDrag(engine::PointerEventData& e) {
 void Fresa::OnEndDrag(engine::PointerEventData& e) {
     StageTool::OnEndDrag(e);
     if (_AudioSource && _AudioSource->isPlaying()) _AudioSource->Stop();
-    if (!AnyDiente(EstadoCarie::carie)) StageOver();
 }
 
 void Fresa::OnTipStay(engine::Collider2D* other) {

@@ -33,8 +33,9 @@ public:
     // Silences the drill and stops every tween of it first.
     void ExitAnimation() override;
     void OnBeginDrag(engine::PointerEventData& e) override;
-    // Ends the stage when no decay is left.
+    // Silences the drill.
     void OnEndDrag(engine::PointerEventData& e) override;
+    bool EndsAtRelease() const override { return true; }
 
 protected:
     engine::GameObject* Tip() const override { return _InteractionArea.get(); }

@@ -6,11 +6,11 @@
 
 namespace game {
 
-Gancho::Gancho() : StageTool(Dentist::GameState::Wash, &GanchoGrapped, &GanchoDropped, true) {}
+Gancho::Gancho() : StageTool(Dentist::GameState::Wash, nullptr, nullptr, true) {}
 
 void Gancho::Start() {
     // With no tartar the hook sinks away from the tray without ever being usable.
-    if (AnyDiente(Diente::EstadosDiente::sarro))
+    if (HasWork())
         IntroAnimation();
     else
         ExitAnimation();
@@ -27,9 +27,7 @@ void Gancho::OnTipStay(engine::Collider2D* other) {
     if (_InteractionParticles && !_InteractionParticles->isPlaying()) _InteractionParticles->Play();
     if (Boca* boca = Boca::Instance()) boca->FillWater(kWaterPerStep, false);
     diente->QuitarSarro();
-    if (diente->EstadoDiente() == Diente::EstadosDiente::sano &&
-        !AnyDiente(Diente::EstadosDiente::sarro))
-        LeaveStage();
+    if (diente->EstadoDiente() == Diente::EstadosDiente::sano && !HasWork()) LeaveStage();
 }
 
 void Gancho::Validate() const {

@@ -16,9 +16,6 @@ class Gancho : public StageTool {
 public:
     static constexpr float kWaterPerStep = 0.002f;
 
-    static inline engine::Event<> GanchoGrapped;
-    static inline engine::Event<> GanchoDropped;
-
     // Scene data.
     std::shared_ptr<engine::AudioClip> _InteractionClip;
     engine::Ref<engine::GameObject> _InteractionArea;

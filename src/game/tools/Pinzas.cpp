@@ -12,7 +12,7 @@ using Estado = Diente::EstadosDiente;
 Pinzas::Pinzas() : StageTool(Dentist::GameState::broken, nullptr, &PinzasDropped) {}
 
 void Pinzas::Start() {
-    if (!AnyDiente(Estado::roto)) {
+    if (!HasWork()) {
         StageOver();
         return;
     }
@@ -44,6 +44,7 @@ void Pinzas::CargarTrozoDiente() {
 void Pinzas::OnBeginDrag(engine::PointerEventData& e) {
     if (!_interactable) return;
     _dragging = true;
+    RaiseGrapped();
     PinzasGrapped.Invoke(_dienteAgarrado.get());
     dragTween.Kill();
 }
@@ -71,7 +72,7 @@ void Pinzas::OnTipEnter(engine::Collider2D* other) {
     PlayClip(_InteractionClip);
     diente->ArreglarDienteRoto();
     _dienteAgarrado.Reset();
-    if (AnyDiente(Estado::roto))
+    if (HasWork())
         AnimacionCargarTrozoDiente();
     else
         StageOver();

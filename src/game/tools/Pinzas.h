@@ -44,8 +44,13 @@ public:
 
 protected:
     engine::GameObject* Tip() const override { return _GrapArea.get(); }
-    // The broken tooth whose piece the tweezers hold.
-    bool Needs(Diente& diente) const override { return &diente == _dienteAgarrado.get(); }
+    bool Needs(Diente& diente) const override {
+        return diente.EstadoDiente() == Diente::EstadosDiente::roto;
+    }
+    // Only the broken tooth whose piece the tweezers hold.
+    bool Targets(Diente& diente) const override {
+        return &diente == _dienteAgarrado.get() && Needs(diente);
+    }
     void OnTipEnter(engine::Collider2D* other) override;
     void Start() override;
 

@@ -12,7 +12,7 @@ PinzasGominolas::PinzasGominolas()
     : StageTool(Dentist::GameState::Candies, &PinzasGominolasGrapped, &PinzasGominolasDropped) {}
 
 void PinzasGominolas::ExitAnimation() {
-    PinzasGominolasDropped.Invoke();
+    RaiseDropped();
     engine::Tween::KillAll(gameObject());
     StageTool::ExitAnimation();
 }

@@ -43,6 +43,7 @@ public:
 
 protected:
     engine::GameObject* Tip() const override { return _GrapArea.get(); }
+    bool Picks(Gominola& gominola) const override { return !gominola.Dropped(); }
     void OnTipEnter(engine::Collider2D* other) override;
 
 private:

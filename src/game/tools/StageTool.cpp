@@ -1,9 +1,12 @@
 #include "StageTool.h"
 
+#include <algorithm>
+
 #include "ToolContact.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioManager.h"
 #include "game/mouth/Boca.h"
+#include "game/mouth/Gominola.h"
 #include "game/session/StageCheer.h"
 #include "game/session/StagePrompts.h"
 
@@ -18,10 +21,6 @@ Diente* FindTooth(Pred pred) {
         for (const engine::Ref<Diente>& diente : boca->Dientes())
             if (diente && pred(*diente)) return diente.get();
     return nullptr;
-}
-template <typename Pred>
-bool AnyTooth(Pred pred) {
-    return FindTooth(pred) != nullptr;
 }
 }  // namespace
 
@@ -80,9 +79,19 @@ void StageTool::ExitAnimation() {
         .OnComplete([this] { gameObject()->SetActive(false); });
 }
 
+void StageTool::RaiseGrapped() {
+    Grapped.Invoke(this);
+    if (grapped_) grapped_->Invoke();
+}
+
+void StageTool::RaiseDropped() {
+    Dropped.Invoke();
+    if (dropped_) dropped_->Invoke();
+}
+
 void StageTool::OnBeginDrag(engine::PointerEventData& e) {
     if (!interactable) return;
-    Raise(grapped_);
+    RaiseGrapped();
     dragTween.Kill();
     Follow(e.worldPosition);
 }
@@ -93,8 +102,9 @@ void StageTool::OnDrag(engine::PointerEventData& e) {
 }
 
 void StageTool::OnEndDrag(engine::PointerEventData& e) {
-    Raise(dropped_);
+    RaiseDropped();
     ReturnToStart();
+    if (EndsAtRelease() && !HasWork()) StageOver();
 }
 
 void StageTool::Follow(Vector3 target) {
@@ -106,21 +116,22 @@ void StageTool::ReturnToStart() {
 }
 
 std::optional<Vector3> StageTool::HintTarget() const {
-    if (Diente* diente = FindTooth([this](Diente& d) { return Needs(d); }))
+    if (Diente* diente = FindTooth([this](Diente& d) { return Targets(d); }))
         return diente->transform()->position();
     return std::nullopt;
 }
 
 const char* StageTool::HintPrompt() const {
-    return StagePrompts::PromptOf(stage_);
+    return Dentist::PromptOf(stage_);
 }
 
-bool StageTool::AnyDiente(Diente::EstadosDiente estado) {
-    return AnyTooth([estado](Diente& d) { return d.EstadoDiente() == estado; });
-}
-
-bool StageTool::AnyDiente(Diente::EstadosCarie estado) {
-    return AnyTooth([estado](Diente& d) { return d.EstadoCarie() == estado; });
+bool StageTool::HasWork() const {
+    if (FindTooth([this](Diente& d) { return Needs(d); })) return true;
+    Boca* boca = Boca::Instance();
+    if (!boca) return false;
+    const auto& gominolas = boca->Gominolas();
+    return std::any_of(gominolas.begin(), gominolas.end(),
+                       [this](const engine::Ref<Gominola>& g) { return g && Picks(*g); });
 }
 
 void StageTool::StageOver() const {
@@ -136,7 +147,8 @@ void StageTool::LeaveStage() {
 }
 
 void StageTool::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlaySound(clip, 1, 1);
+    if (auto* audio = Quillomar::AudioManager::Instance())
+        audio->PlaySound(clip, {.pitch = 1, .volume = 1});
 }
 
 }  // namespace game

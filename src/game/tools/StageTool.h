@@ -1,8 +1,9 @@
 #pragma once
 // What every stage tool shares: it listens to the stage changes, rises from below when its stage
-// begins, follows the finger with short tweens while dragged, raises its grabbed and released
-// events so the teeth it can treat pulse, and sinks away and switches itself off as soon as any
-// other stage is announced. The tools derive from it and add their stage's own logic.
+// begins, follows the finger with short tweens while dragged, raises the grabbed and released
+// events (ToothTool's, then its own named ones) so the teeth it targets pulse, and sinks away and
+// switches itself off as soon as any other stage is announced. The tools derive from it and add
+// their stage's own logic.
 //
 // Contacts come from the tool's tip (ToolContact): OnTipEnter once when a contact begins,
 // OnTipStay in every physics step of the contact, the first included.
@@ -17,11 +18,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/util/Math.h"
 #include "game/mouth/Diente.h"
+#include "game/mouth/ToothTool.h"
 #include "game/session/Dentist.h"
 
 namespace game {
 
 class StageTool : public engine::Component,
+                  public ToothTool,
                   public engine::IBeginDragHandler,
                   public engine::IDragHandler,
                   public engine::IEndDragHandler {
@@ -39,10 +42,15 @@ public:
     // tool, until then).
     engine::Vector2 startPosition() const { return _startPosition; }
 
+    // Some tooth or candy of the mouth is still needed by this tool.
+    bool HasWork() const;
+    // The stage ends at the first release once the tool has no work left, not as the work ends.
+    virtual bool EndsAtRelease() const { return false; }
+
     // The tool's working tip, whose contacts reach OnTipEnter and OnTipStay.
     virtual engine::GameObject* Tip() const = 0;
 
-    // For the idle hint: where the tip should go next (the first tooth the tool Needs, unless a
+    // For the idle hint: where the tip should go next (the first tooth the tool Targets, unless a
     // tool knows better); none when the tool has nothing left to do.
     virtual std::optional<engine::Vector3> HintTarget() const;
     // The voice prompt that says what to do with the tool now: its stage's, unless it has its own.
@@ -62,12 +70,11 @@ public:
 
 protected:
     // usesInteractable: the entry sets `interactable`, the exit clears it, and drag begin and
-    // drag movement are ignored while it is off.
+    // drag movement are ignored while it is off. The named events are the tool's own forwards of
+    // ToothTool's (null for none).
     StageTool(Dentist::GameState stage, engine::Event<>* grapped, engine::Event<>* dropped,
               bool usesInteractable = false);
 
-    // A tooth this tool still has work on.
-    virtual bool Needs(Diente& diente) const { return false; }
     virtual void OnTipEnter(engine::Collider2D* other) {}
     virtual void OnTipStay(engine::Collider2D* other) {}
 
@@ -81,12 +88,9 @@ protected:
     void Follow(engine::Vector3 target);
     // dragTween = a tween back to (_startPosition, 0) over kReturnDuration.
     void ReturnToStart();
-    static void Raise(engine::Event<>* event) {
-        if (event) event->Invoke();
-    }
-    // Some tooth of Boca::Instance()'s list is in that state, or has that cavity state.
-    static bool AnyDiente(Diente::EstadosDiente estado);
-    static bool AnyDiente(Diente::EstadosCarie estado);
+    // ToothTool's event, then the tool's named one.
+    void RaiseGrapped();
+    void RaiseDropped();
     // Reports the tool's stage as finished to the Dentist.
     void StageOver() const;
     // The tool's own share of a stage is done: it leaves and reports; when the stage goes on

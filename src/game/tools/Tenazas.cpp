@@ -59,7 +59,7 @@ void Tenazas::FollowPointer(Vector3 pointer) {
 
 void Tenazas::OnBeginDrag(engine::PointerEventData& e) {
     _isDragging = true;
-    if (!_estaDienteAgarrado) TenezaGrapped.Invoke();
+    if (!_estaDienteAgarrado) RaiseGrapped();
     dragTween.Kill();
     // A grab during the pull, the drop or the exit must not take the pliers from them.
     if (!_Animating) FollowPointer(e.worldPosition);
@@ -75,7 +75,7 @@ void Tenazas::OnDrag(engine::PointerEventData& e) {
 void Tenazas::OnEndDrag(engine::PointerEventData& e) {
     _isDragging = false;
     if (_Animating) return;
-    TenezaDropped.Invoke();
+    RaiseDropped();
     ReturnToStart();
 }
 
@@ -114,7 +114,7 @@ void Tenazas::OnTipEnter(engine::Collider2D* other) {
             .OnComplete([this, t] {
                 _Animating = false;
                 Tweens::Rotate(t, 0, kStraightenDuration);
-                TenezaDropped.Invoke();
+                RaiseDropped();
             });
     _dienteAgarrado = diente;
     SetEstaDienteAgarrado(true);
@@ -196,8 +196,8 @@ void Tenazas::CheckColocarDiente() {
     _dienteAgarrado.Reset();
     SetEstaDienteAgarrado(false);
     PlayClip(_NewTeethClip);
-    if (_isDragging) TenezaGrapped.Invoke();
-    if (!AnyDiente(Diente::EstadosDiente::muerto)) StageOver();
+    if (_isDragging) RaiseGrapped();
+    if (!HasWork()) StageOver();
 }
 
 void Tenazas::Validate() const {

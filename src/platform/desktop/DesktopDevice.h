@@ -8,7 +8,7 @@
 // "storeReview" says what the store's review flow does: "completes" (default), "sheet", "fails".
 // Unless the profile sets them, the screen size follows the game view and the DPI the display.
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/File.h"
 #include "engine/io/Prefs.h"

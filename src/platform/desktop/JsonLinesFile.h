@@ -2,7 +2,7 @@
 // An append-only log of JSON objects, one a line, in the data folder: what the desktop stand-ins
 // for outside services write where the real ones would send data away.
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace platform {

@@ -1,6 +1,6 @@
 #pragma once
 // Reading the JSON profiles that tell a desktop stand-in what to play (a device, an ad SDK).
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -19,6 +19,9 @@
 #include <optional>
 #include <vector>
 
+// The trace lines are written as JSON by this class and the SDKs built on it.
+#include <nlohmann/json.hpp>
+
 #include "CallbackThread.h"
 #include "FrameTicker.h"
 #include "JsonLinesFile.h"

@@ -1,5 +1,8 @@
 #include "SandboxProfile.h"
 
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "JsonProfile.h"
 #include "engine/util/Log.h"
 
@@ -14,9 +17,24 @@ void BadField(std::string_view key, const json& value) {
                          value.dump(), key);
 }
 
-// Reads `key` of `object` into `out` when it has the type of `out`.
+// The numbers a profile may give: out of them a value is logged and keeps its default, so that
+// no delay, chance or amount can overflow what is computed from it.
+struct Range {
+    double min, max;
+    bool Holds(const json& value) const {
+        return value.is_number() && value.get<double>() >= min && value.get<double>() <= max;
+    }
+};
+constexpr Range kSeconds{0, 3600};
+constexpr Range kChance{0, 1};
+constexpr Range kAmount{0, 1e9};
+// Up to a thousand units of the currency an impression.
+constexpr Range kMicros{0, 1e9};
+
+// Reads `key` of `object` into `out` when it has the type of `out` (and, for a number, lies in
+// `range`).
 template <typename T>
-void Read(const json& object, std::string_view key, T& out) {
+void Read(const json& object, std::string_view key, T& out, Range range = kAmount) {
     auto it = object.find(key);
     if (it == object.end()) return;
     bool fits = false;
@@ -25,9 +43,11 @@ void Read(const json& object, std::string_view key, T& out) {
     else if constexpr (std::is_same_v<T, std::string>)
         fits = it->is_string();
     else if constexpr (std::is_integral_v<T>)
-        fits = it->is_number_integer();
+        fits = it->is_number_integer() &&
+               Range{double(std::numeric_limits<T>::min()), double(std::numeric_limits<T>::max())}
+                   .Holds(*it);
     else
-        fits = it->is_number() && it->template get<double>() >= 0;
+        fits = range.Holds(*it);
     if (fits)
         out = it->template get<T>();
     else
@@ -38,19 +58,20 @@ void ReadRevenue(const json& object, SandboxFormatProfile& format) {
     auto it = object.find("revenueMicros");
     if (it == object.end()) return;
     bool fits = it->is_array() && it->size() == 2 && (*it)[0].is_number_integer() &&
-                (*it)[1].is_number_integer() && (*it)[0] >= 0 && (*it)[0] <= (*it)[1];
+                (*it)[1].is_number_integer() && kMicros.Holds((*it)[0]) &&
+                kMicros.Holds((*it)[1]) && (*it)[0] <= (*it)[1];
     if (!fits) return BadField("revenueMicros", *it);
     format.revenueMinMicros = (*it)[0];
     format.revenueMaxMicros = (*it)[1];
 }
 
 void ReadFormat(const json& object, SandboxFormatProfile& format) {
-    Read(object, "fillRate", format.fillRate);
-    Read(object, "loadSeconds", format.loadSeconds);
+    Read(object, "fillRate", format.fillRate, kChance);
+    Read(object, "loadSeconds", format.loadSeconds, kSeconds);
     Read(object, "errorCode", format.error.code);
     Read(object, "errorMessage", format.error.message);
     ReadRevenue(object, format);
-    Read(object, "countdownSeconds", format.countdownSeconds);
+    Read(object, "countdownSeconds", format.countdownSeconds, kSeconds);
     Read(object, "rewardType", format.reward.type);
     Read(object, "rewardAmount", format.reward.amount);
 }
@@ -86,7 +107,7 @@ SandboxProfile SandboxProfile::FromJson(const json& document) {
     Read(document, "network", profile.network);
     Read(document, "currency", profile.currency);
     Read(document, "adapter", profile.adapter);
-    Read(document, "initializeSeconds", profile.initializeSeconds);
+    Read(document, "initializeSeconds", profile.initializeSeconds, kSeconds);
     if (auto formats = document.find("formats"); formats != document.end() && formats->is_object())
         for (size_t i = 0; i < profile.formats.size(); ++i)
             if (auto f = formats->find(SandboxFormatName(SandboxFormat(i)));

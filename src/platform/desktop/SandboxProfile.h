@@ -13,7 +13,7 @@
 // A field of the wrong type is logged and keeps its default.
 #include <array>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "platform/MobileAds.h"

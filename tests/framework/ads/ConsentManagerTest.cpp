@@ -109,6 +109,9 @@ TEST_F(ConsentManagerTest, UpdateErrorsPassOnlyForAPublishersMisconfiguration) {
         sdk().updateErrors.push_back({c.code, "boom"});
         app.Step(2);
         EXPECT_EQ(status(), c.status);
+        // Without an answer nothing is consented, and the user counts as under age.
+        EXPECT_FALSE(rig->consent->adsConsented());
+        EXPECT_EQ(rig->consent->isUserUnderGDPR(), c.code == 3);
         const auto errors = app.log().texts(engine::LogLevel::Error);
         auto first =
             std::find(errors.begin(), errors.end(),
@@ -145,7 +148,7 @@ TEST_F(ConsentManagerTest, TheStartupFormDecidesWhenConsentIsNeeded) {
     };
     const Case cases[] = {
         {"answered", true, false, true, InitializationStatus::PASS},
-        {"ads refused", true, false, false, InitializationStatus::FAIL},
+        {"ads refused", true, false, false, InitializationStatus::PENDING},
         {"dismissal error", true, true, true, InitializationStatus::FAIL},
         {"no form", false, false, true, InitializationStatus::FAIL},
     };
@@ -167,6 +170,40 @@ TEST_F(ConsentManagerTest, TheStartupFormDecidesWhenConsentIsNeeded) {
         EXPECT_EQ(status(), c.status);
         EXPECT_EQ(app.log().Contains("Error loading consent form. Error code: "),
                   c.dismissalError || !c.formAvailable);
+    }
+}
+
+// A refusal, given now or kept from an earlier start, is an answer: no error, no retry; the
+// privacy options can still allow ads, and then the flow passes.
+TEST_F(ConsentManagerTest, ARefusalIsAnAnswerThatThePrivacyOptionsCanChange) {
+    for (bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "refused at an earlier start" : "refused on the form");
+        app.log().Clear();
+        MakeRig(PrivacyOptionsRequirementStatus::Required,
+                earlier ? UserConsentStatus::Obtained : UserConsentStatus::Required);
+        sdk().canRequestAds = false;
+        int refusals = 0;
+        rig->consent->OnConsentRefused.Add([&] { ++refusals; });
+        app.Step(3);
+        if (!earlier) sdk().forms.at(0)->onDismissed(std::nullopt);
+        app.StepSeconds(20);
+
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(status(), InitializationStatus::PENDING);
+        EXPECT_TRUE(rig->consent->consentRefused());
+        EXPECT_FALSE(rig->consent->adsConsented());
+        EXPECT_EQ(sdk().updates.size(), 1u) << "not retried";
+        EXPECT_TRUE(app.log().texts(engine::LogLevel::Error).empty());
+        EXPECT_TRUE(app.log().Contains(
+            "[ConsentManager.ConsentAnswered] ads are not allowed: none until the privacy options "
+            "allow them"));
+
+        sdk().canRequestAds = true;
+        rig->consent->ShowConsentForm();
+        app.Step();
+        sdk().forms.back()->onDismissed(std::nullopt);
+        EXPECT_EQ(status(), InitializationStatus::PASS);
+        EXPECT_TRUE(rig->consent->adsConsented());
     }
 }
 

@@ -2,6 +2,7 @@
 // reach the formats, the revenue records, the banner heights and the pause around fullscreen ads.
 #include <gtest/gtest.h>
 
+#include "ScriptedLevelPlay.h"
 #include "ScriptedNetwork.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,31 +11,12 @@
 #include "framework/ads/ConsentManager.h"
 #include "framework/ads/levelplay/LevelPlayAdsNetwork.h"
 #include "framework/ads/playwire/PlaywireAdsNetwork.h"
-#include "platform/NullLevelPlay.h"
 #include "support/TestApp.h"
 
 namespace {
 
 using namespace Quillomar;
 using platform::LevelPlayBannerSize;
-
-// Records the calls; the test raises the events through `listener`.
-class FakeLevelPlay : public platform::NullLevelPlay {
-public:
-    std::map<std::string, std::string> metaData;
-    std::string initKey;
-    platform::LevelPlayListener listener;
-    bool interstitialReady = false;
-    std::vector<bool> appPauses;
-
-    void SetMetaData(const std::string& key, const std::string& value) override {
-        metaData[key] = value;
-    }
-    void SetListener(platform::LevelPlayListener l) override { listener = std::move(l); }
-    void Init(const std::string& appKey) override { initKey = appKey; }
-    void OnApplicationPause(bool paused) override { appPauses.push_back(paused); }
-    bool IsInterstitialReady() const override { return interstitialReady; }
-};
 
 class LevelPlayTest : public ::testing::Test {
 protected:
@@ -43,34 +25,18 @@ protected:
         d->values.memoryMB = 4096;
         device = d.get();
         platform::Device::Set(std::move(d));
-        auto f = std::make_unique<FakeLevelPlay>();
-        sdk = f.get();
-        platform::LevelPlay::Set(std::move(f));
     }
-    ~LevelPlayTest() override { platform::LevelPlay::Set(nullptr); }
 
     void Start(bool childDirected = true) {
-        auto* consentObject = engine::GameObject::Create("ConsentManager");
-        consentObject->AddComponent<ConsentManager>()->m_tagForChildDirectedTreatment =
-            childDirected;
-        auto* go = engine::GameObject::Create("AdsManager");
-        go->SetActive(false);
-        adapter = go->AddComponent<LevelPlayAdsNetwork>();
-        adapter->m_appKey_android = "android-key";
-        manager = go->AddComponent<AdsManager>();
-        manager->m_russiaAdsNetworks =
-            manager->m_worldWideAdsNetworks = {adapter, adapter, adapter};
-        manager->m_queueRequests = false;
-        go->SetActive(true);
-        manager->StartInitialization();
-        app.Step();
-        sdk->listener.onInitialized();
-        app.StepSeconds(1.5);
+        auto ads = ads_test::StartLevelPlayAds(app, *sdk, childDirected);
+        adapter = ads.adapter;
+        manager = ads.manager;
     }
 
     testing_support::TestApp app;
+    ads_test::ScriptedLevelPlay::Installed installed;  // after the app, which installs its own
     ads_test::AdsDevice* device = nullptr;
-    FakeLevelPlay* sdk = nullptr;
+    ads_test::ScriptedLevelPlay* sdk = installed.sdk;
     LevelPlayAdsNetwork* adapter = nullptr;
     AdsManager* manager = nullptr;
 };

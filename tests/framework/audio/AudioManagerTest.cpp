@@ -117,7 +117,7 @@ TEST_F(AudioManagerTest, EffectsUseThePlainOrThePitchedSourcesInRotation) {
     Build();
     engine::Audio::ClearPlayed();
     manager->PlaySound("plain");
-    for (int i = 0; i < 4; ++i) manager->PlaySound("wobbly", 2.0f);
+    for (int i = 0; i < 4; ++i) manager->PlaySound("wobbly", {.volume = 2});
     const auto& played = engine::Audio::played();
     ASSERT_EQ(played.size(), 5u);
     EXPECT_EQ(played[0].source, "sfx");
@@ -128,6 +128,24 @@ TEST_F(AudioManagerTest, EffectsUseThePlainOrThePitchedSourcesInRotation) {
         EXPECT_GE(played[i + 1].pitch, 0.9f);
         EXPECT_LE(played[i + 1].pitch, 1.1f);
     }
+}
+
+// A call names what it sets: a pitch given replaces the sound's own, a volume scales a named
+// sound's and is a clip's own.
+TEST_F(AudioManagerTest, SettingsNameThePitchAndTheVolume) {
+    Build();
+    engine::Audio::ClearPlayed();
+    manager->PlaySound("wobbly", {.pitch = 1.5f, .volume = 2});
+    manager->PlaySound(Tone("t"), {.volume = 0.25f});
+    manager->PlaySound(Tone("u"), {.pitch = 0.5f});
+    const auto& played = engine::Audio::played();
+    ASSERT_EQ(played.size(), 3u);
+    EXPECT_FLOAT_EQ(played[0].pitch, 1.5f);
+    EXPECT_FLOAT_EQ(played[0].volume, 1.0f) << "asset volume 0.5 x scale 2";
+    EXPECT_FLOAT_EQ(played[1].pitch, 1);
+    EXPECT_FLOAT_EQ(played[1].volume, 0.25f);
+    EXPECT_FLOAT_EQ(played[2].pitch, 0.5f);
+    EXPECT_FLOAT_EQ(played[2].volume, 1);
 }
 
 TEST_F(AudioManagerTest, LookupMissesWarnAndPlayNothing) {

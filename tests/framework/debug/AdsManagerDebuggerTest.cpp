@@ -79,17 +79,29 @@ TEST_F(AdsDebuggerTest, TheSceneDataSwitchShowsThePanelWhenTheManagerStarts) {
     EXPECT_TRUE(Quillomar::DebugOverlay::Instance()->visible());
 }
 
-TEST_F(AdsDebuggerTest, StoredSwitchesReachTheManagerBeforeItInitializes) {
-    engine::Prefs::SetInt(AdsManagerDebugger::kTestAdsKey, 0);
-    engine::Prefs::SetInt(AdsManagerDebugger::kRegionKey,
-                          int(Quillomar::LocationInfo::Region::RUSSIA));
-    Build([](AdsManager& m) {
-        m.m_testAds = true;
-        m.m_enableDebugger = true;
-    });
-    app.Step();
-    EXPECT_FALSE(manager->m_testAds);
-    EXPECT_EQ(manager->m_debugRegion, Quillomar::LocationInfo::Region::RUSSIA);
+// The region is chosen as the manager wakes: the stored switch must be in by then, with the
+// panel shown or not.
+TEST_F(AdsDebuggerTest, StoredSwitchesReachTheManagerBeforeItChoosesItsRegion) {
+    for (bool panel : {true, false}) {
+        SCOPED_TRACE(panel ? "panel shown" : "panel not shown");
+        app.log().Clear();
+        engine::Prefs::SetInt(AdsManagerDebugger::kTestAdsKey, 0);
+        engine::Prefs::SetInt(AdsManagerDebugger::kRegionKey,
+                              int(Quillomar::LocationInfo::Region::RUSSIA));
+        Build([panel](AdsManager& m) {
+            m.m_testAds = true;
+            m.m_enableDebugger = panel;
+            m.m_russiaAdsNetworks = {};  // no ads in that region
+        });
+        app.Step();
+        EXPECT_FALSE(manager->m_testAds);
+        EXPECT_EQ(manager->m_debugRegion, Quillomar::LocationInfo::Region::RUSSIA);
+        EXPECT_TRUE(app.log().Contains("FORCED REGION: RUSSIA"));
+        for (int i = 0; i < Quillomar::kAdFormatCount; ++i)
+            EXPECT_FALSE(manager->GetAdFormatBase(AdFormat(i)).isUsingFormat()) << i;
+        engine::Destroy(manager->gameObject());
+        app.Step();
+    }
 }
 
 }  // namespace

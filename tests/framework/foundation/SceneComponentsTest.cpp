@@ -1,9 +1,10 @@
 // The small components scenes attach: a canvas shown through the main camera, and a label whose
-// links open as addresses.
+// links open as addresses behind the parents' age check.
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/foundation/CanvasSetMainCamera.h"
 #include "framework/foundation/HyperLinkPointer.h"
+#include "framework/parental/AgeVerification.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "support/JsonLines.h"
 #include "support/PointerDriver.h"
@@ -73,6 +75,7 @@ TEST_F(SceneComponents, HyperLinkPointerOpensTheClickedLinkAndNothingElse) {
     text->SetFontSize(40);
     text->SetText("<link=\"https://example.org/privacy\">Privacy</link> and more words");
     label->gameObject()->AddComponent<Quillomar::HyperLinkPointer>();
+    engine::Instantiate("AgeVerification");
     app.Step();
     Rect box = label->ScreenRect();
     TextStyle style{.size = 40};
@@ -87,6 +90,12 @@ TEST_F(SceneComponents, HyperLinkPointerOpensTheClickedLinkAndNothingElse) {
     app.Step();
     EXPECT_TRUE(
         app.log().Contains("[HyperLinkPointer.OnPointerClick] link https://example.org/privacy"));
+    EXPECT_TRUE(Opened().empty()) << "not before the parents' age check";
+    auto* check = Quillomar::AgeVerification::Instance();
+    ASSERT_TRUE(check && check->popup()->isOpen());
+    for (char digit : std::to_string(Quillomar::AgeVerification::LocalCalendarYear() - 30))
+        check->PutChar(digit - '0');
+    app.Step();
     EXPECT_TRUE(app.log().Contains("[Links] open https://example.org/privacy"));
     auto opened = Opened();
     ASSERT_EQ(opened.size(), 1u);

@@ -74,4 +74,21 @@ TEST(Singleton, EachPolicyPublishesTheInstanceItNames) {
     }
 }
 
+class Needed : public Singleton<Needed> {};
+class AlsoNeeded : public Singleton<AlsoNeeded> {};
+
+// A missing service a caller needs says so once per type, and the look-up still answers.
+TEST(Singleton, ARequiredMissingInstanceIsLoggedOncePerType) {
+    testing_support::TestApp app;
+    EXPECT_EQ(Needed::Instance(), nullptr);
+    EXPECT_FALSE(app.log().Contains("Missing service")) << "an optional look-up stays quiet";
+    EXPECT_EQ(Needed::Required(), nullptr);
+    EXPECT_EQ(Needed::Required(), nullptr);
+    EXPECT_EQ(AlsoNeeded::Required(), nullptr);
+    EXPECT_EQ(app.log().Count("Missing service: Needed"), 1u);
+    EXPECT_EQ(app.log().Count("Missing service: AlsoNeeded"), 1u);
+    auto* made = GameObject::Create("needed")->AddComponent<Needed>();
+    EXPECT_EQ(Needed::Required(), made);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -62,8 +65,8 @@ class RemotePopups : public ::testing::Test {
 protected:
     void SetUp() override { services.backend->values["popups"] = kDocument; }
 
-    // A launch: the services come up and the document is handled.
-    void Launch(bool enqueue = false) {
+    // A launch: the services come up and the document is handled; `meanwhile` runs before it is.
+    void Launch(bool enqueue = false, const std::function<void()>& meanwhile = {}) {
         services_ = GameObject::Create("Services");
         services_->SetActive(false);
         services_->AddComponent<EventManager>();
@@ -74,6 +77,7 @@ protected:
         manager->appStartTargetScene = engine::SceneManager::GetActiveScene()->name();
         manager->enqueuePopups = enqueue;
         services_->SetActive(true);
+        if (meanwhile) meanwhile();
         ASSERT_TRUE(app.StepUntil([&] { return manager->isPopUpInfoReady(); }, 2));
     }
     void Quit() {
@@ -122,7 +126,8 @@ protected:
                                              {"game_moment": "game_finish", "games_step": 1,
                                               "games_played": 0}]},
         {"name": "welcome", "anyConditions": [{"game_moment": "start_app", "session_count": 1}]},
-        {"name": "after", "anyConditions": [{"game_moment": "after_ad"}]}
+        {"name": "after", "anyConditions": [{"game_moment": "after_ad"}]},
+        {"name": "back", "anyConditions": [{"game_moment": "back_to_menu"}]}
     ], "unknown": 1})";
 
     testing_support::TestApp app;
@@ -168,6 +173,27 @@ TEST_F(RemotePopups, WithoutEnqueuingOnlyTheHighestDuePopupOpens) {
     EXPECT_EQ(stack->enqueuedPopupCount(), 0);
 }
 
+TEST_F(RemotePopups, PopupsThatWokeBeforeTheDocumentJoinInOrderAndEqualPrioritiesCountOnce) {
+    Launch(true, [&] {
+        ASSERT_FALSE(manager->isPopUpInfoReady());
+        Make("low", 3);
+        Make("middle", 3);
+        EXPECT_FALSE(manager->IsPopupRegistered("low")) << "registered once the document is read";
+    });
+    EXPECT_TRUE(manager->IsPopupRegistered("middle"));
+    EXPECT_EQ(manager->GameFinished(1), 1) << "two due popups of one priority take one place";
+    EXPECT_EQ(opened, std::vector<std::string>{"low"}) << "the first registered";
+    EXPECT_EQ(stack->enqueuedPopupCount(), 0) << "the other is not remembered";
+
+    CloseTop();
+    engine::Destroy(popups[0]->gameObject());
+    popups.erase(popups.begin());
+    app.Step();
+    EXPECT_FALSE(manager->IsPopupRegistered("low")) << "a destroyed popup leaves the schedule";
+    EXPECT_EQ(manager->GameFinished(1), 1);
+    EXPECT_EQ(opened.back(), "middle");
+}
+
 TEST_F(RemotePopups, ADuplicateNameIsRefusedAndTheFirstKeepsItsPlace) {
     Launch();
     auto* first = Make("low", 1);
@@ -177,7 +203,7 @@ TEST_F(RemotePopups, ADuplicateNameIsRefusedAndTheFirstKeepsItsPlace) {
         "[RemoteConfigPopUpsManager] Trying to add duplicate popups. Name: low"));
     EXPECT_TRUE(manager->IsAdded(first));
     EXPECT_FALSE(manager->IsAdded(second));
-    EXPECT_FALSE(second->conditions().has_value());
+    EXPECT_EQ(manager->ScheduleOf("low")->rcp.get(), first);
     manager->GameFinished(1);
     EXPECT_TRUE(first->popup->isOpen());
     EXPECT_FALSE(second->popup->isOpen());
@@ -283,6 +309,70 @@ TEST_F(RemotePopups, InterstitialClosesRaiseAfterAdAndNoAdRunsTheCallbackAtOnce)
     EXPECT_TRUE(called) << "no interstitial is due";
     ads->interstitial().OnClosed.Invoke();
     EXPECT_EQ(Shown(), std::vector<std::string>{"after after_ad"});
+}
+
+// Entering the menu raises back_to_menu unless the scene left is an ignored one; the first entry
+// to the start scene counts the session instead, even when that scene is the menu.
+TEST_F(RemotePopups, EnteringTheMenuRaisesBackToMenuButNotFromIgnoredScenesOrAtTheStart) {
+    Launch(false, [&] {
+        manager->appStartTargetScene = manager->menuSceneName = "Menu";
+        manager->ignoredSceneNames = {"Store"};
+    });
+    Make("welcome", 1);
+    Make("back", 2);
+    app.Step();
+    engine::Scene menu("Menu", 1), game("Game", 2), store("Store", 3), loading("Loading", 4);
+    auto change = [&](engine::Scene& from, engine::Scene& to) {
+        engine::SceneManager::activeSceneChanged.Invoke(&from, &to);
+        if (stack->Top()) CloseTop();
+    };
+    change(loading, menu);  // the launch reaches the menu
+    change(menu, store);
+    change(store, menu);
+    change(menu, game);
+    change(game, loading);
+    change(loading, menu);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"welcome start_app", "back back_to_menu"}));
+    EXPECT_EQ(manager->sessionCount(), 1);
+}
+
+// With the app's spacing a child meets one break between two treatments, a popup or an ad, and
+// no popup in the half minute after an ad.
+TEST_F(RemotePopups, InterruptionsAreSpacedWhenTheAppAsks) {
+    auto* ads = GameObject::Create("Ads")->AddComponent<AdsManager>();
+    Launch(false, [&] {
+        manager->menuSceneName = "Menu";
+        manager->quietSecondsAfterAd = 30;
+        manager->oneInterruptionBetweenGames = true;
+    });
+    Make("low", 1);
+    Make("after", 2);
+    app.Step();
+    engine::Scene menu("Menu", 1), game("Game", 2);
+    auto play = [&] { engine::SceneManager::activeSceneChanged.Invoke(&menu, &game); };
+
+    EXPECT_EQ(manager->GameFinished(1), 1);
+    CloseTop();
+    EXPECT_EQ(manager->GameFinished(1), 0) << "this stretch had its break";
+    play();
+    ads->interstitial().OnClosed.Invoke();  // the ad is the next stretch's break
+    EXPECT_EQ(manager->GameFinished(1), 0);
+    play();
+    EXPECT_EQ(manager->GameFinished(1), 0) << "an ad closed moments ago";
+    app.StepSeconds(31);
+    EXPECT_EQ(manager->GameFinished(1), 1);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"low game_finish", "low game_finish"}));
+}
+
+// Counters read back at the top of int stay there instead of wrapping round to negative.
+TEST_F(RemotePopups, CountersAtTheTopOfIntSaturate) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    engine::Prefs::SetInt(RemoteConfigPopupsManager::PP_sessionCount, kTop);
+    engine::Prefs::SetInt(RemoteConfigPopupsManager::PP_gamesPlayedCount, kTop);
+    Launch();
+    manager->GameFinished(1);
+    EXPECT_EQ(manager->sessionCount(), kTop);
+    EXPECT_EQ(manager->gamesPlayedCount(), kTop);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/Fakes.h"
 #include "framework/events/FirebaseManager.h"
+#include "framework/parental/AgeVerification.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/RemoteConfigPopupsManager.h"
 #include "framework/rate/LinkButton.h"
@@ -158,24 +162,43 @@ TEST_F(Rating, AShownSheetTakesTheFocusAndNoStorePageFollows) {
     EXPECT_FALSE(rate->androidRateRequested());
 }
 
-TEST_F(Rating, LinkAndRateButtonsMarkTheAbsenceAsTheAppsOwnBeforeLeaving) {
+// Each leaves only for a grown-up: the age check first, then the absence marked as the app's own.
+TEST_F(Rating, LinkAndRateButtonsLeaveOnlyAfterTheAgeCheck) {
     SetReview("fails");
-    auto* link = GameObject::Create("Link");
-    link->SetActive(false);
-    link->AddComponent<engine::Button>();
-    link->AddComponent<LinkButton>()->url = "https://example.org/parents";
-    link->SetActive(true);
-    link->GetComponent<engine::Button>()->Press();
-    ASSERT_EQ(links->opened.size(), 1u);
-    EXPECT_TRUE(links->opened[0].pausedInternally);
-
-    ads->UnsetAppPausedInternally();
-    auto* button = MakeButton("RateButton");
-    button->gameObject()->AddComponent<RateButton>();
-    button->Press();
-    app.StepSeconds(1);
-    ASSERT_EQ(Opened(), (std::vector<std::string>{"https://example.org/parents", storePage}));
-    EXPECT_TRUE(links->opened[1].pausedInternally);
+    engine::Instantiate("AgeVerification");
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> add;
+        std::string address;
+    };
+    const Case cases[] = {
+        {"LinkButton",
+         [](GameObject* go) {
+             go->AddComponent<LinkButton>()->url = "https://example.org/parents";
+         },
+         "https://example.org/parents"},
+        {"RateButton", [](GameObject* go) { go->AddComponent<RateButton>(); }, storePage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        links->opened.clear();
+        ads->UnsetAppPausedInternally();
+        auto* go = GameObject::Create(c.name);
+        go->SetActive(false);
+        auto* button = go->AddComponent<engine::Button>();
+        c.add(go);
+        go->SetActive(true);
+        button->Press();
+        app.StepSeconds(1);
+        EXPECT_TRUE(links->opened.empty()) << "nothing leaves before the check";
+        auto* check = AgeVerification::Instance();
+        ASSERT_TRUE(check && check->popup()->isOpen());
+        for (char digit : std::to_string(AgeVerification::LocalCalendarYear() - 30))
+            check->PutChar(digit - '0');
+        app.StepSeconds(1);
+        ASSERT_EQ(Opened(), std::vector<std::string>{c.address});
+        EXPECT_TRUE(links->opened[0].pausedInternally);
+    }
 }
 
 TEST_F(Rating, ClosingTheInvitationKeepsItScheduled) {

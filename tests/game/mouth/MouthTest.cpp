@@ -217,29 +217,58 @@ TEST_F(Mouth, OnlyTeethTheGrabbedToolCanTreatPulse) {
     EmptyMouth();
     Diente* decayed = FirstOfKind(Tipo::muela);
     Diente* healthy = FirstOfKind(Tipo::pala);
-    Diente* broken = FirstOfKind(Tipo::incisivo);
     decayed->Init(Estado::sano, EstadoCarie::carie);
-    broken->Init(Estado::roto, EstadoCarie::sano);
     app.Step();
 
-    game::Fresa::FresaGrapped.Invoke();
+    game::ToothTool::Grapped.Invoke(dentist()->_Fresa.get());
     EXPECT_EQ(Alpha(decayed->_OutlineRenderer), 0.5f);
     app.StepSeconds(0.5);
     EXPECT_GT(Alpha(decayed->_OutlineRenderer), 0.6f);
     app.StepSeconds(1);
     EXPECT_LT(Alpha(decayed->_OutlineRenderer), 0.9f) << "back and forth";
     EXPECT_EQ(Alpha(healthy->_OutlineRenderer), 0);
-    game::Fresa::FresaDropped.Invoke();
+    game::ToothTool::Dropped.Invoke();
     app.StepSeconds(0.15);
     EXPECT_EQ(Alpha(decayed->_OutlineRenderer), 0);
     app.StepSeconds(1);
     EXPECT_EQ(Alpha(decayed->_OutlineRenderer), 0) << "the pulse was stopped";
+}
 
-    game::Pinzas::PinzasGrapped.Invoke(healthy);
-    EXPECT_EQ(Alpha(broken->_OutlineRenderer), 0) << "only the tooth whose piece is held";
-    game::Pinzas::PinzasGrapped.Invoke(broken);
-    EXPECT_EQ(Alpha(broken->_OutlineRenderer), 0.5f);
-    game::Pinzas::PinzasDropped.Invoke();
+// Each tool's grab lights the one tooth it can treat, through the tool's own statement of it.
+TEST_F(Mouth, EachToolPulsesTheToothItNeeds) {
+    struct Case {
+        const char* tool;
+        Estado estado;
+        EstadoCarie carie;
+    };
+    for (const Case& c : {Case{"_Tenazas", Estado::muerto, EstadoCarie::sano},
+                          Case{"_Cepillo", Estado::sucio, EstadoCarie::sano},
+                          Case{"_Gancho", Estado::sarro, EstadoCarie::sano},
+                          Case{"_Fresa", Estado::sano, EstadoCarie::carie},
+                          Case{"_Empastador", Estado::sano, EstadoCarie::esperandoEmpaste}}) {
+        SCOPED_TRACE(c.tool);
+        EmptyMouth();
+        Diente* treated = FirstOfKind(Tipo::colmillo);
+        treated->Init(c.estado, c.carie);
+        app.Step();
+        if (c.carie == EstadoCarie::esperandoEmpaste) treated->_Carie->SetCarieQuitada(true);
+        game::Dentist* d = dentist();
+        const std::map<std::string, game::ToothTool*> tools{{"_Tenazas", d->_Tenazas.get()},
+                                                            {"_Cepillo", d->_Cepillo.get()},
+                                                            {"_Gancho", d->_Gancho.get()},
+                                                            {"_Fresa", d->_Fresa.get()},
+                                                            {"_Empastador", d->_Empastador.get()}};
+        for (const auto& [name, tool] : tools) {
+            game::ToothTool::Grapped.Invoke(tool);
+            EXPECT_EQ(Alpha(treated->_OutlineRenderer), name == c.tool ? 0.5f : 0) << name;
+            for (Diente* other : Teeth()) {
+                if (other == treated) continue;
+                EXPECT_EQ(Alpha(other->_OutlineRenderer), 0) << name;
+            }
+            game::ToothTool::Dropped.Invoke();
+            app.StepSeconds(0.15);
+        }
+    }
 }
 
 TEST_F(Mouth, WaterLevelStaysWithinZeroAndOneAndEveryRequestNotifies) {

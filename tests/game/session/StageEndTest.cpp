@@ -83,7 +83,7 @@ TEST_P(StageEnd, ToolTakenUpAgainDuringItsExitDoesNotEndTheStageTwice) {
     EXPECT_EQ(LogCount(std::string("GameState Over: ") + game::Dentist::GameStateName(c.stage)),
               1u);
     EXPECT_EQ(announced[c.next], 1);
-    EXPECT_EQ(PlayedWith(game::StagePrompts::PromptOf(c.next)), 1);
+    EXPECT_EQ(PlayedWith(game::Dentist::PromptOf(c.next)), 1);
     EXPECT_EQ(Played("audio/celebration"), ending ? 1 : 0);
     EXPECT_EQ(game::DataAcces::IsCharacterDone(game::DataAcces::GetCurrentCharacter()), ending);
     EXPECT_FALSE(Tool()->gameObject()->activeSelf());

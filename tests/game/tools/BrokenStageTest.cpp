@@ -49,6 +49,8 @@ TEST_F(BrokenStageTest, OnePieceAtATimeInListOrder) {
     Grab(pinzas);
     MoveTo(pointerAt() + Vector3{0, 0.5f});
     EXPECT_EQ(grapped, std::vector<game::Diente*>{first});
+    EXPECT_GT(first->_OutlineRenderer->color().a, 0);
+    EXPECT_EQ(second->_OutlineRenderer->color().a, 0) << "only the tooth whose piece is held";
     // Only its own tooth takes the piece.
     TipTo(pinzas, tips(), second);
     EXPECT_EQ(pinzas->dienteAgarrado(), first);

@@ -2,6 +2,7 @@
 // on the main thread, impression data in dollars, and its lines in the shared trace.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/desktop/SandboxLevelPlay.h"

@@ -2,6 +2,7 @@
 // on screen and the pointer while they show.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/core/GameObject.h"
@@ -157,6 +158,46 @@ TEST_F(SandboxMobileAdsTest, LoadsAnswerAfterTheirDelayWithFillOrTheProfilesErro
             EXPECT_TRUE(banner->ResponseInfo().responseId.empty());
         }
     }
+}
+
+// A number out of its range keeps its default and says so, whatever it would have wrapped to.
+TEST_F(SandboxMobileAdsTest, ValuesOutOfTheirRangeKeepTheirDefaults) {
+    const SandboxFormatProfile defaults;
+    // As a profile's file gives them.
+    const char* cases[] = {
+        R"({"revenueMicros": [0, 18446744073709551615]})",
+        R"({"revenueMicros": [-5, 10]})",
+        R"({"revenueMicros": [0, 1000000000000000]})",
+        R"({"fillRate": 1.5})",
+        R"({"loadSeconds": 1e308})",
+        R"({"countdownSeconds": -1})",
+        R"({"errorCode": 4294967296})",
+    };
+    for (const char* format : cases) {
+        SCOPED_TRACE(format);
+        app.log().Clear();
+        SandboxProfile profile =
+            SandboxProfile::FromJson({{"formats", {{"interstitial", json::parse(format)}}}});
+        const SandboxFormatProfile& read = profile.of(SandboxFormat::Interstitial);
+        EXPECT_EQ(read.revenueMinMicros, defaults.revenueMinMicros);
+        EXPECT_EQ(read.revenueMaxMicros, defaults.revenueMaxMicros);
+        EXPECT_EQ(read.fillRate, defaults.fillRate);
+        EXPECT_EQ(read.loadSeconds, defaults.loadSeconds);
+        EXPECT_EQ(read.countdownSeconds, defaults.countdownSeconds);
+        EXPECT_EQ(read.error.code, defaults.error.code);
+        EXPECT_TRUE(app.log().Contains("[AdSandbox] bad value"));
+    }
+    SandboxProfile slow = SandboxProfile::FromJson({{"initializeSeconds", 1e9}});
+    EXPECT_EQ(slow.initializeSeconds, SandboxProfile{}.initializeSeconds);
+
+    // The profile that once stopped the game: its ads show and pay within the default range.
+    Make(json::parse(
+        R"({"formats": {"interstitial": {"revenueMicros": [0, 18446744073709551615]}}})"));
+    Calls calls;
+    ASSERT_TRUE(LoadAndShow(calls));
+    ASSERT_EQ(calls.paid.size(), 1u);
+    EXPECT_GE(calls.paid[0].valueMicros, defaults.revenueMinMicros);
+    EXPECT_LE(calls.paid[0].valueMicros, defaults.revenueMaxMicros);
 }
 
 TEST_F(SandboxMobileAdsTest, WhatACallbackPostsReachesTheMainThreadInTheNextFrame) {

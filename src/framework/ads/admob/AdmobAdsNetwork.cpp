@@ -57,6 +57,12 @@ void EndConsentProcess(bool success) {
     if (ConsentManager* consent = ConsentManager::Instance()) consent->ConsentProcessEnd(success);
 }
 
+// What the consent SDK now says about ads ends the flow.
+void EndConsentProcessWithAnswer() {
+    if (ConsentManager* consent = ConsentManager::Instance())
+        consent->ConsentAnswered(platform::ConsentInfo::Get().CanRequestAds());
+}
+
 void LogFormError(const std::optional<platform::FormError>& error) {
     if (!error) return;
     Log::Error("Error loading consent form. Error code: " + std::to_string(error->code) +
@@ -347,11 +353,10 @@ void AdmobAdsNetwork::Deliver(AdFormat format, SdkEvent event, const std::string
         case SdkEvent::Opened:
             return target.OnShowEvent(info);
         case SdkEvent::FailedToShow:
-            if (format != AdFormat::REWARDED_INTERSTITIAL) return target.OnShowFailedEvent(info);
-            // A rewarded interstitial that cannot show is loaded again; it is not on screen, or
-            // its retry would find it showing and load nothing.
-            target.showing = false;
-            return target.OnLoadFailedEvent(info);
+            // A rewarded interstitial that cannot show is loaded again, with the back-off.
+            if (format == AdFormat::REWARDED_INTERSTITIAL)
+                return target.OnShowFailedReloadEvent(info);
+            return target.OnShowFailedEvent(info);
         case SdkEvent::Impression:
             return target.OnImpressionEvent(info);
         case SdkEvent::Clicked:
@@ -403,13 +408,15 @@ void AdmobAdsNetwork::OnConsentInfoUpdated(const std::optional<platform::FormErr
     if (error) {
         Log::Error("Error updating consent info. Error code: {0}. Error msg:{1}", error->code,
                    error->message);
-        // A publisher's misconfiguration is no reason to keep the ads from starting.
-        bool misconfig = error->code == 3;
-        if (misconfig)
+        // A publisher's misconfiguration is no reason to keep the ads from starting, but it
+        // gives no answer to go by.
+        if (error->code == 3) {
             Log::Error("Error {0}: Publishers misconfig. Initialize Ad System", error->code);
-        else
-            Log::Error("Error {0}: Unkown", error->code);
-        EndConsentProcess(misconfig);
+            if (ConsentManager* consent = ConsentManager::Instance()) consent->ConsentUnanswered();
+            return;
+        }
+        Log::Error("Error {0}: Unkown", error->code);
+        EndConsentProcess(false);
         return;
     }
     auto& info = platform::ConsentInfo::Get();
@@ -436,7 +443,7 @@ void AdmobAdsNetwork::OnStartupFormLoaded(std::shared_ptr<platform::ConsentForm>
     Log::Info("[AdsManager] ConsentStatus = {0}", platform::UserConsentStatusName(status));
     if (status == platform::UserConsentStatus::NotRequired ||
         status == platform::UserConsentStatus::Obtained) {
-        EndConsentProcess(info.CanRequestAds());
+        EndConsentProcessWithAnswer();
         return;
     }
     if (!form) {
@@ -458,7 +465,10 @@ void AdmobAdsNetwork::ShowStartupForm() {
 void AdmobAdsNetwork::OnStartupFormDismissed(const std::optional<platform::FormError>& error) {
     m_consentForm.reset();
     LogFormError(error);
-    EndConsentProcess(!error && platform::ConsentInfo::Get().CanRequestAds());
+    if (error)
+        EndConsentProcess(false);
+    else
+        EndConsentProcessWithAnswer();
 }
 
 void AdmobAdsNetwork::ManualConsentFormToInitialize() {
@@ -483,8 +493,13 @@ void AdmobAdsNetwork::ShowConsentForm() {
 }
 
 void AdmobAdsNetwork::ShowOnDemandForm() {
-    // The form stays kept for the next request; its answer changes no initialization.
-    m_consentForm->Show([](std::optional<platform::FormError> error) { LogFormError(error); });
+    // The form stays kept for the next request. Its answer changes no initialization, but for
+    // one that waits after a refusal.
+    m_consentForm->Show([](std::optional<platform::FormError> error) {
+        LogFormError(error);
+        const ConsentManager* consent = ConsentManager::Instance();
+        if (!error && consent && consent->consentRefused()) EndConsentProcessWithAnswer();
+    });
 }
 
 }  // namespace Quillomar

@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/ConsentManager.h"
-#include "framework/foundation/PauseManager.h"
 
 namespace Quillomar {
 
@@ -72,26 +71,27 @@ platform::LevelPlayListener LevelPlayAdsNetwork::Listener() {
 
     l.onInterstitialReady = To(I, &F::OnLoadedEvent);
     l.onInterstitialLoadFailed = ErrorTo(I, &F::OnLoadFailedEvent);
-    l.onInterstitialOpened = To(I, &F::OnShowEvent, &N::Pause);
+    // A fullscreen ad that opened thaws the game however it ends: closed, or failed to show.
+    l.onInterstitialOpened = To(I, &F::OnShowEvent, &N::PauseForInterstitial);
     l.onInterstitialClicked = To(I, &F::OnClickEvent);
     l.onInterstitialShowSucceeded = To(I, &F::OnImpressionEvent);
-    auto interstitialShowFailed = ErrorTo(I, &F::OnShowFailedEvent);
+    auto interstitialShowFailed = ErrorTo(I, &F::OnShowFailedEvent, &N::ResumeAfterInterstitial);
     l.onInterstitialShowFailed = [interstitialShowFailed](const LevelPlayError& error,
                                                           const LevelPlayAdInfo&) {
         interstitialShowFailed(error);
     };
-    l.onInterstitialClosed = To(I, &F::OnClosedEvent, &N::Resume);
+    l.onInterstitialClosed = To(I, &F::OnClosedEvent, &N::ResumeAfterInterstitial);
 
-    l.onRewardedOpened = To(R, &F::OnShowEvent, &N::Pause);
-    l.onRewardedClosed = To(R, &F::OnClosedEvent, &N::Resume);
+    l.onRewardedOpened = To(R, &F::OnShowEvent, &N::PauseForRewarded);
+    l.onRewardedClosed = To(R, &F::OnClosedEvent, &N::ResumeAfterRewarded);
     l.onRewardedAvailable = To(R, &F::OnLoadedEvent);
-    auto rewardedFailed = ErrorTo(R, &F::OnLoadFailedEvent);
-    l.onRewardedUnavailable = [rewardedFailed] { rewardedFailed({}); };
-    // A video that cannot show is loaded again, with the back-off; it is not on screen, or the
-    // retry would find it showing and load nothing.
-    l.onRewardedShowFailed = [rewardedFailed](const LevelPlayError& error, const LevelPlayAdInfo&) {
-        if (auto* manager = AdsManager::Instance()) manager->rewarded().showing = false;
-        rewardedFailed(error);
+    auto rewardedUnavailable = ErrorTo(R, &F::OnLoadFailedEvent);
+    l.onRewardedUnavailable = [rewardedUnavailable] { rewardedUnavailable({}); };
+    // A video that cannot show is loaded again, with the back-off.
+    auto rewardedShowFailed = ErrorTo(R, &F::OnShowFailedReloadEvent, &N::ResumeAfterRewarded);
+    l.onRewardedShowFailed = [rewardedShowFailed](const LevelPlayError& error,
+                                                  const LevelPlayAdInfo&) {
+        rewardedShowFailed(error);
     };
     l.onRewardedGranted = [self](const platform::LevelPlayPlacement& placement,
                                  const LevelPlayAdInfo& info) {
@@ -156,16 +156,22 @@ void LevelPlayAdsNetwork::OnImpressionData(const platform::LevelPlayImpressionDa
 
 // Through the pause manager, which nests: a freeze of its own here would save another's 0 as
 // the time scale to come back to.
-void LevelPlayAdsNetwork::Pause() {
-    if (m_pauses++ > 0) return;
-    PauseManager::Suspend();
-    Sdk().OnApplicationPause(true);
+void LevelPlayAdsNetwork::Pause(PauseHold& hold) {
+    const bool first = !AnyPause();
+    if (hold.Take() && first) Sdk().OnApplicationPause(true);
 }
 
-void LevelPlayAdsNetwork::Resume() {
-    if (m_pauses == 0 || --m_pauses > 0) return;
-    PauseManager::Resume();
-    Sdk().OnApplicationPause(false);
+void LevelPlayAdsNetwork::Resume(PauseHold& hold) {
+    if (hold.Release() && !AnyPause()) Sdk().OnApplicationPause(false);
+}
+
+bool LevelPlayAdsNetwork::AnyPause() const {
+    return interstitialPause.held() || rewardedPause.held() || suspensionPause.held();
+}
+
+// An ad on screen when the adapter goes never reports its end to it.
+void LevelPlayAdsNetwork::OnDestroy() {
+    for (PauseHold* hold : {&interstitialPause, &rewardedPause, &suspensionPause}) Resume(*hold);
 }
 
 // Only while it serves a format of the region: an adapter that serves none leaves the game alone.
@@ -176,9 +182,9 @@ void LevelPlayAdsNetwork::OnApplicationPause(bool paused) {
     if (std::none_of(slots.begin(), slots.end(), [this](const auto& s) { return s.get() == this; }))
         return;
     if (paused)
-        Pause();
+        Pause(suspensionPause);
     else
-        Resume();
+        Resume(suspensionPause);
 }
 
 // --- Banner

@@ -1,14 +1,14 @@
 #pragma once
 // The adapter of the LevelPlay mediation SDK: banners, interstitials and rewarded videos, and
 // impression-level revenue. The SDK raises its events on the main thread, so they reach the
-// formats directly. A fullscreen ad freezes the game (time and sound) until it closes; so does
-// the app's suspension, and the pauses nest.
-#include <cstdint>
+// formats directly. A fullscreen ad freezes the game (time and sound) until it ends, closed or
+// not; so does the app's suspension, and the pauses nest.
 #include <functional>
 #include <string>
 
 #include "framework/ads/AdFormatBase.h"
 #include "framework/ads/AdsNetwork.h"
+#include "framework/foundation/PauseHold.h"
 #include "platform/LevelPlay.h"
 
 namespace Quillomar {
@@ -45,25 +45,31 @@ public:
     bool HasInterstitialFormat() override { return true; }
     bool IsInterstitialAdLoaded() override;
     void SystemShowInterstitial() override;
-    void SystemDestroyInterstitial() override {}
+    void SystemDestroyInterstitial() override { Resume(interstitialPause); }
     void SystemCreateInterstitial() override;
 
     bool HasRewardedFormat() override { return true; }
     bool IsRewardedAdLoaded() override;
     void SystemShowRewarded() override;
-    void SystemDestroyRewarded() override {}
+    void SystemDestroyRewarded() override { Resume(rewardedPause); }
     void SystemCreateRewarded() override;
-
-    // Freezes the game for a fullscreen ad or a suspension; Resume undoes the matching Pause.
-    void Pause();
-    void Resume();
 
 protected:
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
     using Entry = void (AdFormatBase::*)(const AdCallbackInfo&);
     using Step = void (LevelPlayAdsNetwork::*)();
+
+    // The game stays frozen while any hold is taken; the SDK hears of the first and the last.
+    void Pause(PauseHold& hold);
+    void Resume(PauseHold& hold);
+    void PauseForInterstitial() { Pause(interstitialPause); }
+    void ResumeAfterInterstitial() { Resume(interstitialPause); }
+    void PauseForRewarded() { Pause(rewardedPause); }
+    void ResumeAfterRewarded() { Resume(rewardedPause); }
+    bool AnyPause() const;
 
     platform::LevelPlayListener Listener();
     // An event that reaches `entry` of the format, after `before` (if any) while this lives.
@@ -79,7 +85,7 @@ private:
 
     std::string m_appKey;
     bool m_isBannerLoaded = false;
-    int32_t m_pauses = 0;  // pauses not yet resumed
+    PauseHold interstitialPause, rewardedPause, suspensionPause;
 };
 
 }  // namespace Quillomar
