@@ -1,6 +1,7 @@
 // One frame of the game scene during a stage: its simulation alone, the simulation with the
-// drawing of the frame into a 1280 x 720 software target, and a bare SDL loop that draws the same
-// images at the same places on the same kind of target.
+// drawing of the frame into a software target (1280 x 720 and 2340 x 1080), and a bare SDL loop
+// that draws the same images at the same places on the same kind of target. The drawn frames are
+// timed once they are steady: rasterising the art at the window's sizes comes before.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlRenderTarget.h"
@@ -26,8 +28,11 @@
 
 namespace {
 
+// Frames drawn before the timed ones: past the time a drawn size takes to settle.
+constexpr int kWarmUpFrames = 2 * engine::RenderTarget::kSettleFrames + 10;
+
 // The game scene in its candy stage, with the close view of the mouth settled.
-void LoadGameStage() {
+void LoadGameStage(int width = 1280, int height = 720) {
     auto& engine = engine::Engine::Get();
     engine.Reset();
     engine.SetBackend(std::make_unique<engine::HeadlessBackend>());
@@ -38,7 +43,7 @@ void LoadGameStage() {
     engine::Prefs::Open(data);
     platform::InstallServices({data});
     engine::Random::Seed(3);
-    engine::Screen::Set(1280, 720);
+    engine::Screen::Set(width, height);
     app::RegisterScenes();
     engine::SceneManager::LoadSceneNow("Game");
     for (int i = 0; i < 300; ++i) engine.Frame();
@@ -51,16 +56,23 @@ void BM_GameFrame_Simulation(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame_Simulation)->Unit(benchmark::kMicrosecond);
 
+void DrawnFrame(engine::RenderTarget& target) {
+    engine::Engine::Get().Frame();
+    engine::Renderer::DrawFrame(target);
+}
+
 void BM_GameFrame_SimulationAndDrawing(benchmark::State& state) {
-    LoadGameStage();
-    auto target = engine::SdlRenderTarget::CreateSoftware(1280, 720);
-    for (auto _ : state) {
-        engine::Engine::Get().Frame();
-        engine::Renderer::DrawFrame(*target);
-    }
+    const int width = int(state.range(0)), height = int(state.range(1));
+    LoadGameStage(width, height);
+    auto target = engine::SdlRenderTarget::CreateSoftware(width, height);
+    for (int i = 0; i < kWarmUpFrames; ++i) DrawnFrame(*target);
+    for (auto _ : state) DrawnFrame(*target);
     engine::Engine::Get().Reset();
 }
-BENCHMARK(BM_GameFrame_SimulationAndDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrame_SimulationAndDrawing)
+    ->Args({1280, 720})
+    ->Args({2340, 1080})
+    ->Unit(benchmark::kMicrosecond);
 
 struct Draw {
     SDL_Texture* texture;
@@ -69,7 +81,8 @@ struct Draw {
 
 SDL_Rect ScreenRect(engine::Rect r) {
     // Screen pixels have their origin at the bottom left; SDL's at the top left.
-    return {int(r.x), int(720 - r.y - r.height), int(r.width), int(r.height)};
+    return {int(r.x), int(float(engine::Screen::height()) - r.y - r.height), int(r.width),
+            int(r.height)};
 }
 
 // The images of the scene, rasterised once at their drawn size, as a bare program would hold them.
@@ -105,9 +118,12 @@ std::vector<Draw> SceneImages(SDL_Renderer* renderer) {
 }
 
 void BM_BareSdl_SameImages(benchmark::State& state) {
-    LoadGameStage();
+    const int width = int(state.range(0)), height = int(state.range(1));
+    LoadGameStage(width, height);
+    // The scene as the drawn benchmark times it.
+    for (int i = 0; i < kWarmUpFrames; ++i) engine::Engine::Get().Frame();
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::vector<Draw> draws = SceneImages(renderer);
     for (auto _ : state) {
@@ -122,6 +138,9 @@ void BM_BareSdl_SameImages(benchmark::State& state) {
     SDL_FreeSurface(surface);
     engine::Engine::Get().Reset();
 }
-BENCHMARK(BM_BareSdl_SameImages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSdl_SameImages)
+    ->Args({1280, 720})
+    ->Args({2340, 1080})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

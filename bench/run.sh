@@ -3,7 +3,8 @@
 # then the goals, each against its baseline measured in this same run: start-up against a bare
 # SDL start and against a program doing only what the first menu frame needs, the drawn frame,
 # tweens and components against plain loops, memory over many treatments, the size of what
-# ships, and the frame times of autoplayed treatments drawn into the software target.
+# ships, and autoplayed treatments drawn into the software target at 1280x720 and 2340x1080
+# (frame times, peak memory, raster cache on disk) beside the bare loop of the same images.
 # FRAME_TREATMENTS (default 2) sets how many treatments the frame-time runs play.
 set -euo pipefail
 build=${1:-build/bench}
@@ -81,16 +82,24 @@ rss_at() { grep "treatment $1 done" "$work/many.log" | sed -E 's/.*resident ([0-
 rss5=$(rss_at 5)
 rss20=$(rss_at 20)
 
-# Frame times of autoplayed treatments, every frame drawn into the software target.
+# Frame times of autoplayed treatments, every frame drawn into the software target, with the
+# run's peak memory and what its raster cache keeps on disk: "median / p99 / slowest|peak MB|KB".
 frames() {
+    local data="$work/frames$1"
     "$game" --headless --autoplay "${FRAME_TREATMENTS:-2}" --seed 13 --frame-times \
-        --data-dir "$work/frames$1" --log "$work/frames$1.log" ${2:+--device "$2"} \
-        > /dev/null 2>&1
-    sed -nE 's/.*median ([0-9.]+) ms, 99th percentile ([0-9.]+) ms, slowest ([0-9.]+) ms.*/\1 \/ \2 \/ \3/p' \
-        "$work/frames$1.log"
+        --data-dir "$data" --log "$data.log" ${2:+--window "$2"} ${3:+--device "$3"} \
+        > "$data.out" 2>/dev/null
+    local times peak disk
+    times=$(sed -nE 's/.*median ([0-9.]+) ms, 99th percentile ([0-9.]+) ms, slowest ([0-9.]+) ms.*/\1 \/ \2 \/ \3/p' \
+        "$data.log")
+    peak=$(sed -nE 's/.*peak ([0-9]+) MB.*/\1/p' "$data.out" | tail -1)
+    disk=$(du -sk "$data/raster_cache" 2>/dev/null | cut -f1)
+    echo "$times|$peak|${disk:-0}"
 }
-frames_desktop=$(frames 1)
-frames_low=$(frames 2 config/devices/low-end)
+field() { echo "$1" | cut -d'|' -f"$2"; }
+frames_720=$(frames 1 1280x720)
+frames_1080=$(frames 2 2340x1080)
+frames_low=$(frames 3 "" config/devices/low-end)
 
 exe_kb=$(( $(stat -c %s "$game") / 1024 ))
 assets_kb=$(du -sk "$root/assets" | cut -f1)
@@ -108,10 +117,21 @@ row "first launch to the first menu frame, vs limit" "$first_ms ms" "$limit_ms m
     "$(ratio "$first_ms" "$limit_ms")" ""
 row "first splash frame, vs bare SDL" "$splash_ms ms" "$bare_ms ms" \
     "$(ratio "$splash_ms" "$bare_ms")" "<= 2x"
-drawn=$(micro BM_GameFrame_SimulationAndDrawing)
-bare_draw=$(micro BM_BareSdl_SameImages)
-row "drawn game frame, vs bare loop of the same images" "$(printf '%.0f' "$drawn") us" \
-    "$(printf '%.0f' "$bare_draw") us" "$(ratio "$drawn" "$bare_draw")" "<= 1.2x"
+# The drawn frame and its bare loop, steady, and the drawn treatment beside the bare loop.
+drawn_rows() {
+    local size=$1 run=$2 drawn bare bare_ms
+    drawn=$(micro "BM_GameFrame_SimulationAndDrawing/${size/x//}")
+    bare=$(micro "BM_BareSdl_SameImages/${size/x//}")
+    bare_ms=$(awk -v us="$bare" 'BEGIN { printf "%.2f", us / 1000 }')
+    row "drawn game frame at $size, vs bare loop" "$(printf '%.0f' "$drawn") us" \
+        "$(printf '%.0f' "$bare") us" "$(ratio "$drawn" "$bare")" "<= 1.2x"
+    row "drawn treatment at $size: frame ms med/p99/max" "$(field "$run" 1)" "$bare_ms ms bare" \
+        "$(ratio "$(field "$run" 1 | cut -d' ' -f1)" "$bare_ms")" "$3"
+    row "drawn treatment at $size: peak memory" "$(field "$run" 2) MB" "" "" "$4"
+    row "drawn treatment at $size: raster cache on disk" "$(field "$run" 3) KB" "" "" "<= 32768 KB"
+}
+drawn_rows 1280x720 "$frames_720" "<= 6 / 16.7 / 200" "<= 120 MB"
+drawn_rows 2340x1080 "$frames_1080" "<= 8 / 20 / 250" "<= 180 MB"
 tween=$(micro BM_TweenUpdate/direct:1)
 plain=$(micro BM_PlainEaseLoop/shared_ease:0)
 row "64k float tween update, vs plain easing loop" "$(printf '%.0f' "$tween") us" \
@@ -125,7 +145,5 @@ row "peak resident memory, 20 treatments" "$peak_mb MB" "" "" "<= 40 MB"
 row "resident growth, treatment 5 to 20" "$((rss20 - rss5)) MB" "$rss5 -> $rss20 MB" "" "none"
 row "executable + assets" "$((exe_kb + assets_kb)) KB" "$exe_kb+$assets_kb KB" "" "< 8192 KB"
 row "one autoplayed treatment, wall time" "$one_ms ms" "${one_game_s} s game" "" ""
-row "frame ms, median / p99 / slowest (desktop)" "$frames_desktop" "" "" \
-    "${FRAME_TREATMENTS:-2} treatments"
-row "frame ms, median / p99 / slowest (low-end)" "$frames_low" "" "" \
+row "frame ms, median / p99 / slowest (low-end)" "$(field "$frames_low" 1)" "" "" \
     "${FRAME_TREATMENTS:-2} treatments"

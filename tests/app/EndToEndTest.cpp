@@ -114,7 +114,7 @@ TEST_F(EndToEnd, ThreeTreatmentsFromTheSplashLeaveTheRightTraces) {
     EXPECT_EQ(DataAcces::GeSessionCount(), 1);
     EXPECT_TRUE(DataAcces::GetSoundEnabled());
     EXPECT_TRUE(DataAcces::GetMusicEnabled());
-    EXPECT_TRUE(DataAcces::ComesFromGameFinish());
+    EXPECT_FALSE(DataAcces::ComesFromGameFinish()) << "the menu counted the last game";
     // Three treated leave more untreated patients than the menu's three slots: no reset yet, and
     // the map holds every patient with the three chosen ones treated.
     EXPECT_EQ(std::set<std::string>(chosen.begin(), chosen.end()).size(), 3u)

@@ -6,6 +6,7 @@
 #include "AudioClip.h"
 #include "AudioMixer.h"
 #include "AudioSource.h"
+#include "AudioStream.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -51,13 +52,16 @@ VoiceId Audio::Start(AudioSource* source, const std::shared_ptr<AudioClip>& clip
     }
     Voice& v = voices_[slot];
     v.clip = clip;
+    v.stream = clip->streamed() ? std::make_shared<AudioStream>(clip) : nullptr;
+    // With a device the feeder keeps the stream ahead; else the mixing frame fills it.
+    if (v.stream && device_.isOpen()) AudioStream::Feed(v.stream);
     v.source = source;
     v.sourced = source != nullptr;
     v.oneShot = oneShot;
     v.volumeScale = volumeScale;
     ++v.generation;
     Record(v);
-    mixer_.Start(slot, clip->stream(), ParamsFor(v));
+    mixer_.Start(slot, v.stream ? v.stream->view() : clip->stream(), ParamsFor(v));
     return {slot, v.generation};
 }
 
@@ -115,7 +119,7 @@ void Audio::Stop(VoiceId id) {
         AudioDevice::Lock lock(device_);
         mixer_.Stop(id.slot);
     }
-    voices_[id.slot].clip.reset();
+    voices_[id.slot].Free();
 }
 
 void Audio::StopSource(const AudioSource* source) {
@@ -123,7 +127,7 @@ void Audio::StopSource(const AudioSource* source) {
     for (int i = 0; i < VoiceMixer::kMaxVoices; ++i) {
         if (voices_[i].clip && voices_[i].sourced && voices_[i].source == source) {
             mixer_.Stop(i);
-            voices_[i].clip.reset();
+            voices_[i].Free();
         }
     }
 }
@@ -159,24 +163,33 @@ void Audio::Refresh() {
         // A source destroyed without being disabled first (a reset) ends its voices here.
         if (!mixer_.active(i) || (v.sourced && !v.source)) {
             mixer_.Stop(i);
-            v.clip.reset();
+            v.Free();
         } else {
             mixer_.Update(i, ParamsFor(v));
         }
     }
 }
 
+void Audio::AwaitSamples(int frames) {
+    for (int i = 0; i < VoiceMixer::kMaxVoices; ++i) {
+        const Voice& v = voices_[i];
+        if (!v.clip || !mixer_.active(i)) continue;
+        auto reach = int64_t(mixer_.position(i) + ParamsFor(v).step * double(frames)) + 2;
+        if (v.stream)
+            v.stream->Fill(mixer_.lap(i) + reach);
+        else
+            v.clip->AwaitFrames(reach);
+    }
+}
+
 AudioLevel Audio::MixFrames(int64_t frames) {
-    // Mixed here, the frames are heard by no one: waiting for a clip still decoding keeps what
-    // is mixed the same from run to run.
-    for (int i = 0; i < VoiceMixer::kMaxVoices; ++i)
-        if (voices_[i].clip && mixer_.active(i))
-            voices_[i].clip->AwaitFrames(
-                int64_t(mixer_.position(i) + ParamsFor(voices_[i]).step * double(frames)) + 2);
     float peak = 0;
     double sumSquares = 0;
     for (int64_t done = 0; done < frames;) {
         int n = int(std::min<int64_t>(kChunkFrames, frames - done));
+        // Mixed here, the frames are heard by no one: waiting for a clip still decoding keeps
+        // what is mixed the same from run to run.
+        AwaitSamples(n);
         AudioLevel level = mixer_.Mix(scratch_.data(), n);
         peak = std::max(peak, level.peak);
         sumSquares += double(level.rms) * level.rms * n;
@@ -200,18 +213,17 @@ void Audio::EndFrame() {
 
 void Audio::Reset() {
     device_.Close();
-    mixer_.StopAll();
-    for (Voice& v : voices_) v.clip.reset();
+    // Afresh, the limiter too: a loud sum before the reset must not quieten what follows it.
+    mixer_ = VoiceMixer();
+    for (Voice& v : voices_) v.Free();
     played_.clear();
     outputChosen_ = false;
     paused_ = false;
-    mixer_.SetPaused(false);
     warnedNoListener_ = warnedFull_ = false;
     listenersEnabled_ = listenersAwake_ = 0;
     clockStart_ = Time::realtimeAsDouble();
     clockFrames_ = 0;
     lastLevel_ = {};
-    mixer_.ClearMeters();
     busGroups_.fill({});
 }
 

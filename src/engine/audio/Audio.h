@@ -24,6 +24,7 @@ namespace engine {
 
 class AudioClip;
 class AudioSource;
+class AudioStream;
 
 struct VoiceId {
     int slot = -1;
@@ -83,11 +84,16 @@ private:
 
     struct Voice {
         std::shared_ptr<AudioClip> clip;
+        std::shared_ptr<AudioStream> stream;  // a streamed clip's, for this voice alone
         Ref<AudioSource> source;
         bool sourced = false;  // started by a source, so it ends with it
         bool oneShot = false;
         float volumeScale = 1;
         uint32_t generation = 0;
+        void Free() {
+            clip.reset();
+            stream.reset();
+        }
     };
 
     Audio();
@@ -111,6 +117,8 @@ private:
     // Frees the voices that ended and hands the live ones their current gains and rates.
     void Refresh();
     AudioLevel MixFrames(int64_t frames);
+    // Without a device: until every voice has the samples of the next `frames` output frames.
+    void AwaitSamples(int frames);
     // The engine calls these at the end of every frame and on its reset.
     void EndFrame();
     void Reset();

@@ -60,9 +60,11 @@ AudioClip::AudioClip(std::string name, std::string encoded, int channels, int fr
       channels_(channels),
       frequency_(frequency),
       frames_(frames),
-      encoded_(std::move(encoded)),
-      // Not filled in: pages are only touched as the decoder writes them.
-      decoded_(new float[size_t(frames) * size_t(channels)]) {}
+      streamed_(double(frames) > kStreamSeconds * frequency),
+      encoded_(std::move(encoded)) {
+    // Not filled in: pages are only touched as the decoder writes them.
+    if (!streamed_) decoded_.reset(new float[size_t(frames) * size_t(channels)]);
+}
 
 AudioClip::~AudioClip() = default;
 
@@ -74,7 +76,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
             std::shared_ptr<AudioClip> clip(new AudioClip(std::string(name),
                                                           std::move(asset->bytes), format->channels,
                                                           format->frequency, format->frames));
-            Decoder::Get().Queue(clip, false);
+            if (!clip->streamed()) Decoder::Get().Queue(clip, false);
             return clip;
         }
         // WAV samples are only converted, at once (and a broken file says why here).
@@ -86,6 +88,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
 }
 
 PcmView AudioClip::pcm() const {
+    if (streamed_) return {};
     if (decoded_ && !Decode(Decoder::Get().stop())) AwaitFrames(frames_);
     return {decoded_ ? decoded_.get() : samples_.data(), frames_, channels_};
 }
@@ -96,6 +99,7 @@ PcmView AudioClip::stream() const {
 }
 
 void AudioClip::AwaitFrames(int64_t frames) const {
+    if (streamed_) return;
     frames = std::min(frames, frames_);
     if (ready_.load(std::memory_order_acquire) >= frames) return;
     Decoder& decoder = Decoder::Get();

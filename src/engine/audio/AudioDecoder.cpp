@@ -146,20 +146,13 @@ DecodedAudio FormatOf(OggVorbis_File& file) {
 // Hands each decoded block (planar, `channels` of them) to `sink`, which may stop the decoding.
 using Sink = std::function<bool(float** pcm, long frames, int channels)>;
 Result DecodeOgg(std::string_view bytes, const Sink& sink) {
-    Memory memory{bytes};
-    OggVorbis_File file;
-    VorbisFile owned = OpenVorbis(memory, file, false);
-    if (!owned) return Fail("not a Vorbis stream");
-    DecodedAudio audio = FormatOf(file);
-    int link = 0;
+    AudioDecoder::VorbisReader reader(bytes);
+    if (!reader.open()) return Fail("not a Vorbis stream");
+    DecodedAudio audio{{}, reader.channels(), reader.frequency()};
     for (;;) {
-        float** pcm = nullptr;
-        long frames = ov_read_float(&file, &pcm, 4096, &link);
-        if (frames == 0) break;
-        if (frames == OV_HOLE) continue;  // a gap in the data; decoding goes on after it
-        if (frames < 0) return Fail("damaged Vorbis data");
-        if (ov_info(&file, link)->channels < audio.channels) return Fail("channel count changes");
-        if (!sink(pcm, frames, audio.channels)) break;
+        AudioDecoder::VorbisReader::Block block = reader.Read(4096);
+        if (block.error) return Fail(block.error);
+        if (block.frames == 0 || !sink(block.pcm, block.frames, audio.channels)) break;
     }
     return {std::move(audio), {}};
 }
@@ -186,6 +179,50 @@ int64_t LastGranule(std::string_view bytes) {
 }
 
 }  // namespace
+
+struct AudioDecoder::VorbisReader::State {
+    Memory memory;
+    OggVorbis_File file;
+    VorbisFile owned{nullptr, &ov_clear};
+    int channels = 0;
+    int frequency = 0;
+};
+
+AudioDecoder::VorbisReader::VorbisReader(std::string_view bytes) : state_(new State) {
+    // Opened in place: the decoder keeps the address of the memory it reads.
+    state_->memory = {bytes};
+    state_->owned = OpenVorbis(state_->memory, state_->file, false);
+    if (!state_->owned) return;
+    DecodedAudio format = FormatOf(state_->file);
+    state_->channels = format.channels;
+    state_->frequency = format.frequency;
+}
+
+AudioDecoder::VorbisReader::~VorbisReader() = default;
+
+bool AudioDecoder::VorbisReader::open() const {
+    return state_->owned != nullptr;
+}
+int AudioDecoder::VorbisReader::channels() const {
+    return state_->channels;
+}
+int AudioDecoder::VorbisReader::frequency() const {
+    return state_->frequency;
+}
+
+AudioDecoder::VorbisReader::Block AudioDecoder::VorbisReader::Read(long frames) {
+    if (!open()) return {nullptr, 0, "not a Vorbis stream"};
+    for (;;) {
+        Block block;
+        int link = 0;
+        block.frames = ov_read_float(&state_->file, &block.pcm, int(frames), &link);
+        if (block.frames == OV_HOLE) continue;  // a gap in the data; decoding goes on after it
+        if (block.frames < 0) return {nullptr, 0, "damaged Vorbis data"};
+        if (block.frames > 0 && ov_info(&state_->file, link)->channels < state_->channels)
+            return {nullptr, 0, "channel count changes"};
+        return block;
+    }
+}
 
 std::optional<AudioDecoder::Format> AudioDecoder::ReadVorbisFormat(std::string_view bytes) {
     Memory memory{bytes};

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,33 @@ public:
     static bool DecodeVorbis(std::string_view file, std::string_view bytes, const Format& format,
                              float* out, const std::function<void(int64_t)>& progress,
                              const std::atomic<bool>& stop);
+
+    // A Vorbis stream read from its start, a block at a time; the bytes must outlive it.
+    class VorbisReader {
+    public:
+        explicit VorbisReader(std::string_view bytes);
+        ~VorbisReader();
+        VorbisReader(const VorbisReader&) = delete;
+        VorbisReader& operator=(const VorbisReader&) = delete;
+
+        // False when the bytes are no Vorbis stream.
+        bool open() const;
+        int channels() const;  // 1 or 2: more are cut to the first two
+        int frequency() const;
+
+        // Up to `frames` frames, planar (`channels()` arrays of `frames`), valid until the next
+        // read; no frames at the end, and an error when the data is damaged.
+        struct Block {
+            float** pcm = nullptr;
+            long frames = 0;
+            const char* error = nullptr;
+        };
+        Block Read(long frames);
+
+    private:
+        struct State;
+        std::unique_ptr<State> state_;
+    };
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AudioStream.h"
+
 namespace engine {
 
 namespace {
@@ -33,11 +35,28 @@ void VoiceMixer::Start(int slot, PcmView pcm, const VoiceParams& params) {
     v.pcm = pcm;
     v.params = params;
     v.position = 0;
-    v.active = pcm.data && pcm.frames > 0;
+    v.lap = 0;
+    v.active = (pcm.data || pcm.stream) && pcm.frames > 0;
 }
 
-void VoiceMixer::StopAll() {
-    for (Voice& v : voices_) v.active = false;
+bool VoiceMixer::Ready(const Voice& v, int frames) {
+    const PcmView& pcm = v.pcm;
+    // The frame after the last one read, for the interpolation, and a spare.
+    const int64_t reach = int64_t(v.position + v.params.step * frames) + 2;
+    if (pcm.stream) return pcm.stream->decoded() - v.lap >= reach;
+    if (!pcm.ready) return true;
+    int64_t ready = pcm.ready->load(std::memory_order_acquire);
+    return ready >= pcm.frames || ready >= reach;
+}
+
+void VoiceMixer::Wrap(Voice& v, double& pos) {
+    const double length = double(v.pcm.frames);
+    if (!v.params.loop) {
+        v.active = false;
+        return;
+    }
+    v.lap += int64_t(pos / length) * v.pcm.frames;
+    pos = std::fmod(pos, length);
 }
 
 // Linear interpolation between neighbouring frames resamples and pitches in one pass; a mono
@@ -47,50 +66,41 @@ void VoiceMixer::MixVoice(Voice& v, float* out, int frames) {
     const double length = double(pcm.frames);
     const double step = v.params.step;
     const float gain = v.params.gain;
-    const bool loop = v.params.loop;
     const int last = pcm.channels - 1;
-    double pos = v.position;
     // Still decoding short of this block: the voice holds its place, silent, meanwhile.
-    if (pcm.ready) {
-        int64_t ready = pcm.ready->load(std::memory_order_acquire);
-        if (ready < pcm.frames && pos + step * frames + 2 > double(ready)) return;
-    }
+    if (!Ready(v, frames)) return;
+    double pos = v.position;
     if (gain == 0) {
         // Unheard voices still advance, without touching the samples.
         pos += step * frames;
-        if (pos >= length) {
-            if (!loop)
-                v.active = false;
-            else
-                pos = std::fmod(pos, length);
-        }
-        v.position = pos;
-        return;
-    }
-    for (int i = 0; i < frames; ++i) {
-        int64_t index = int64_t(pos);
-        float frac = float(pos - double(index));
-        int64_t next = index + 1;
-        if (next >= pcm.frames) next = loop ? next - pcm.frames : -1;
-        const float* a = pcm.data + index * pcm.channels;
-        float l1 = 0, r1 = 0;
-        if (next >= 0) {
-            const float* b = pcm.data + next * pcm.channels;
-            l1 = b[0];
-            r1 = b[last];
-        }
-        out[2 * i] += gain * (a[0] + (l1 - a[0]) * frac);
-        out[2 * i + 1] += gain * (a[last] + (r1 - a[last]) * frac);
-        pos += step;
-        if (pos >= length) {
-            if (!loop) {
-                v.active = false;
-                break;
+        if (pos >= length) Wrap(v, pos);
+    } else {
+        // A stream goes on into the next lap past the clip's last frame; samples wrap to 0.
+        auto frame = [&](int64_t index) {
+            if (pcm.stream) return pcm.stream->Frame(v.lap + index);
+            return pcm.data + (index < pcm.frames ? index : 0) * pcm.channels;
+        };
+        for (int i = 0; i < frames; ++i) {
+            int64_t index = int64_t(pos);
+            float frac = float(pos - double(index));
+            const float* a = frame(index);
+            float l1 = 0, r1 = 0;
+            if (index + 1 < pcm.frames || v.params.loop) {
+                const float* b = frame(index + 1);
+                l1 = b[0];
+                r1 = b[last];
             }
-            pos = std::fmod(pos, length);
+            out[2 * i] += gain * (a[0] + (l1 - a[0]) * frac);
+            out[2 * i + 1] += gain * (a[last] + (r1 - a[last]) * frac);
+            pos += step;
+            if (pos >= length) {
+                Wrap(v, pos);
+                if (!v.active) break;
+            }
         }
     }
     v.position = pos;
+    if (pcm.stream) pcm.stream->Release(v.lap + int64_t(pos));
 }
 
 void VoiceMixer::MixBlock(float* out, int frames) {

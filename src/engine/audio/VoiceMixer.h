@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class AudioStream;
+
 // Peak and RMS of a mixed block, over both channels, after the limiter.
 struct AudioLevel {
     float peak = 0;
@@ -25,12 +27,14 @@ struct LevelMeter {
 };
 
 // Interleaved float samples owned by someone who keeps them alive while a voice plays them.
-// Samples still being decoded name how many frames are ready so far.
+// Samples still being decoded name how many frames are ready so far; a streamed clip has no
+// samples of its own but a stream of them, read as it is decoded.
 struct PcmView {
     const float* data = nullptr;
     int64_t frames = 0;
     int channels = 1;
     const std::atomic<int64_t>* ready = nullptr;  // null: all of them
+    AudioStream* stream = nullptr;
 };
 
 struct VoiceParams {
@@ -53,10 +57,11 @@ public:
     void Start(int slot, PcmView pcm, const VoiceParams& params);
     void Update(int slot, const VoiceParams& params) { voices_[slot].params = params; }
     void Stop(int slot) { voices_[slot].active = false; }
-    void StopAll();
     bool active(int slot) const { return voices_[slot].active; }
     // Playback position in clip frames.
     double position(int slot) const { return voices_[slot].position; }
+    // The frame of its stream where the clip began this time round.
+    int64_t lap(int slot) const { return voices_[slot].lap; }
 
     // A paused mixer holds every voice where it is, except those that ignore the pause.
     void SetPaused(bool paused) { paused_ = paused; }
@@ -81,8 +86,13 @@ private:
         PcmView pcm;
         VoiceParams params;
         double position = 0;
+        int64_t lap = 0;  // the stream's frame where the clip began this time round
         bool active = false;
     };
+    // Whether the samples of the next `frames` output frames are there to read.
+    static bool Ready(const Voice& v, int frames);
+    // Moves past the clip's end: loops round or ends the voice.
+    static void Wrap(Voice& v, double& pos);
     static void MixVoice(Voice& v, float* out, int frames);
 
     std::array<Voice, kMaxVoices> voices_{};

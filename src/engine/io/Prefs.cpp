@@ -37,6 +37,9 @@ struct Store {
     bool readOnly = false;     // the file must not be saved over
     std::string lastFailure;   // why the last save failed; empty after a good one
     int repeatedFailures = 0;  // saves that failed like the last one since it was logged
+    std::string saved;         // what the file holds, as read or last written
+    int batches = 0;           // Batch objects alive
+    bool pending = false;      // a save was asked for inside them
 };
 Store store;
 
@@ -220,6 +223,7 @@ void Load(const fs::path& path) {
     std::string reason = Parse(*text, entries);
     if (reason.empty()) {
         store.entries = std::move(entries);
+        store.saved = std::move(*text);
     } else {
         SetAside(path, reason);
     }
@@ -313,14 +317,32 @@ bool Prefs::Save() {
         return false;
     }
     if (store.readOnly) return false;  // said at Open
+    if (store.batches > 0) {
+        store.pending = true;
+        return true;
+    }
+    std::string text = Serialize(store.entries);
+    // Each write syncs twice; the file already says this.
+    if (text == store.saved) return true;
     std::error_code ec;
-    if (!File::Write(FilePath(), Serialize(store.entries), ec)) {
+    if (!File::Write(FilePath(), text, ec)) {
         NoteSaveFailure(ec.message());
         return false;
     }
+    store.saved = std::move(text);
     ReportRepeatedFailures();
     store.lastFailure.clear();
     return true;
+}
+
+Prefs::Batch::Batch() {
+    ++store.batches;
+}
+
+Prefs::Batch::~Batch() {
+    if (--store.batches > 0 || !store.pending) return;
+    store.pending = false;
+    Save();
 }
 
 fs::path Prefs::FilePath() {

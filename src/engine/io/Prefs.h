@@ -30,6 +30,15 @@ public:
     // Replaces the file atomically: the old one stays whole until the new one is on disk. A
     // failure is logged once while it keeps recurring, and counted.
     static bool Save();
+    // While one is alive, saves wait for the last one to end and are made there, once: for a
+    // step that writes several values in a row. A save that has nothing new writes nothing.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
     // Empty until Open.
     static std::filesystem::path FilePath();
 };

@@ -2,6 +2,7 @@
 
 #include "DataAcces.h"
 #include "engine/input/Input.h"
+#include "engine/io/Prefs.h"
 #include "engine/util/Random.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/audio/AudioManager.h"
@@ -33,6 +34,7 @@ void CharacterSelection::Start() {
 
 std::vector<int> CharacterSelection::GetCharactersIDsToLoad() const {
     std::vector<int> ids;
+    engine::Prefs::Batch oneSave;  // ids never seen are written, all in one save
     for (int id = 0; id < int(charactersSpritesSad.size()); ++id)
         if (!DataAcces::IsCharacterDone(id)) ids.push_back(id);
     return ids;

@@ -2,12 +2,14 @@
 
 #include "DataAcces.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Prefs.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/scenes/SceneNames.h"
 
 namespace game {
 
 void GameLoader::Start() {
+    engine::Prefs::Batch oneSave;
     DataAcces::AddNewSessionCount();
     DataAcces::SetCurrentSessionStartTime();
     DataAcces::ResetCharactersState();

@@ -17,21 +17,16 @@ HttpHeadResult HeadNow(const std::string& url, int timeoutSeconds,
     CurlRequest request = NewCurlRequest(url, timeoutSeconds, "http,https");
     if (!request) return {};
     CURL* curl = request.get();
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancel);
-    if (curl_easy_perform(curl) != CURLE_OK) return {};
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    CurlSet(curl, CURLOPT_NOBODY, 1L);
+    CurlSet(curl, CURLOPT_NOPROGRESS, 0L);
+    CurlSet(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    CurlSet(curl, CURLOPT_XFERINFODATA, &cancel);
+    if (CurlPerform(curl) != CURLE_OK) return {};
+    long status = CurlStatus(curl);
     return {true, status};
 }
 
 }  // namespace
-
-DesktopHttp::DesktopHttp() {
-    InitCurl();
-}
 
 void DesktopHttp::Head(const std::string& url, int timeoutSeconds,
                        std::function<void(HttpHeadResult)> done) {

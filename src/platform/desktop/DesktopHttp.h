@@ -8,8 +8,6 @@ namespace platform {
 
 class DesktopHttp : public Http {
 public:
-    DesktopHttp();
-
     void Head(const std::string& url, int timeoutSeconds,
               std::function<void(HttpHeadResult)> done) override;
 

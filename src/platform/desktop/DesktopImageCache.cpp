@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "Curl.h"
 #include "JsonLinesFile.h"
 #include "engine/core/Drivers.h"
 #include "engine/core/MainThread.h"
@@ -127,7 +126,6 @@ Produced Produce(const std::string& url, const std::optional<std::string>& packa
 DesktopImageCache::DesktopImageCache(Options options)
     : options_(std::move(options)), folder_(JsonLinesFile::DataFolder(options_.dataFolder)) {
     if (!folder_.empty()) folder_ /= kCacheFolder;
-    InitCurl();
     worker_ = std::thread([this] {
         Work();
         // The codec reports errors through SDL, which keeps them per thread; this one is ours.

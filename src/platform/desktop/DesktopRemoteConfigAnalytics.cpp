@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Curl.h"
 #include "HttpTransport.h"
 #include "engine/core/MainThread.h"
 #include "engine/io/File.h"
@@ -106,7 +105,6 @@ DesktopRemoteConfigAnalytics::DesktopRemoteConfigAnalytics(Options options)
       source_(ResolveSource(options_.source, options_.allowHttp)),
       state_(std::make_shared<State>()),
       events_(kEventsFile, options_.dataFolder) {
-    InitCurl();
     LoadCache();
 }
 

@@ -89,22 +89,21 @@ HttpResult HttpGet(const std::string& url, const HttpLimits& limits,
     if (!request) return Failed("libcurl could not start");
     CURL* curl = request.get();
     Download download{{}, limits.maxBytes, &cancel};
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    CurlSet(curl, CURLOPT_ACCEPT_ENCODING, "");
     // Refused on its Content-Length before any of the body comes.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &download);
-    CURLcode code = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    CurlSet(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
+    CurlSet(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    CurlSet(curl, CURLOPT_WRITEDATA, &download);
+    CurlSet(curl, CURLOPT_NOPROGRESS, 0L);
+    CurlSet(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    CurlSet(curl, CURLOPT_XFERINFODATA, &download);
+    CURLcode code = CurlPerform(curl);
+    long status = CurlStatus(curl);
 
     if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
         return Failed(engine::Format("the body is larger than {0} bytes", limits.maxBytes), status,
                       true);
-    if (code != CURLE_OK) return Failed(curl_easy_strerror(code), status);
+    if (code != CURLE_OK) return Failed(CurlError(code), status);
     if (status < 200 || status >= 300) return Failed(engine::Format("HTTP {0}", status), status);
     HttpResult r;
     r.ok = true;

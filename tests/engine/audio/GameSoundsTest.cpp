@@ -8,10 +8,12 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/util/Log.h"
 #include "support/TestApp.h"
 
 using engine::AudioClip;
+using engine::AudioStream;
 
 namespace {
 
@@ -25,8 +27,15 @@ constexpr const char* kSounds[] = {
     "sparkle",       "tool_pick",   "tool_back",  "stage_cheer", "game_music_2",
 };
 
-float Peak(const AudioClip& clip) {
-    auto pcm = clip.pcm();
+// A streamed clip is read through a stream that holds all of it.
+float Peak(const std::shared_ptr<AudioClip>& clip) {
+    auto pcm = clip->pcm();
+    std::unique_ptr<AudioStream> stream;
+    if (clip->streamed()) {
+        stream = std::make_unique<AudioStream>(clip, clip->frames());
+        stream->Fill(clip->frames());
+        pcm = {stream->Frame(0), clip->frames(), clip->channels()};
+    }
     float peak = 0;
     for (int64_t i = 0; i < pcm.frames * pcm.channels; ++i)
         peak = std::max(peak, std::abs(pcm.data[i]));
@@ -40,7 +49,7 @@ TEST(GameSounds, EveryNamedSoundLoadsUnclipped) {
         auto clip = AudioClip::Load(std::string("audio/") + name);
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->length(), 0.05f);
-        EXPECT_LE(Peak(*clip), 0.9f);  // -1 dBFS, with a hair for the decoder's rounding
+        EXPECT_LE(Peak(clip), 0.9f);  // -1 dBFS, with a hair for the decoder's rounding
     }
     EXPECT_TRUE(app.log().texts(engine::LogLevel::Warning).empty());
 }

@@ -385,5 +385,33 @@ TEST_F(PrefsTest, FileOverTheSizeCapIsSetAside) {
     EXPECT_NE(Errors()[0].find("larger than 1048576 bytes"), std::string::npos);
 }
 
+// Each save syncs the disk twice, so a launch that writes several values in a row saves once.
+TEST_F(PrefsTest, ABatchSavesOnceAtItsEndAndNothingNewWritesNothing) {
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+    engine::File::SetFailBeforeRenameForTest(true);  // any write now fails, and says so
+    EXPECT_TRUE(Prefs::Save()) << "the file, as read, already says this";
+    {
+        Prefs::Batch outer;
+        {
+            Prefs::Batch inner;
+            Prefs::SetInt("b", 2);
+            EXPECT_TRUE(Prefs::Save());
+            Prefs::SetString("c", "x");
+            EXPECT_TRUE(Prefs::Save());
+        }
+        EXPECT_EQ(Read(File()).find("x"), std::string::npos) << "not before the outer end";
+        EXPECT_TRUE(Errors().empty());
+        engine::File::SetFailBeforeRenameForTest(false);
+    }
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("b"), 2);
+    EXPECT_EQ(Prefs::GetString("c"), "x");
+    engine::File::SetFailBeforeRenameForTest(true);
+    { Prefs::Batch nothingAsked; }
+    EXPECT_TRUE(Errors().empty()) << "a batch with no save asked for writes nothing";
+}
+
 }  // namespace
 }  // namespace engine
