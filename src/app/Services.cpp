@@ -9,6 +9,7 @@
 #include "engine/util/Log.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/CollapsibleBannerManager.h"
+#include "framework/ads/ConsentFormLanguage.h"
 #include "framework/ads/ConsentManager.h"
 #include "framework/ads/RemoteCollapsableBannerConfigurationSetter.h"
 #include "framework/ads/admob/AdmobAdsNetwork.h"
@@ -54,9 +55,10 @@ namespace {
 
 // Every sound the menu and the game play by name.
 const char* const kSounds[] = {
-    "acierto",     "click",       "candy_pick", "candy_drop",   "pliers_pull", "new_tooth",
-    "brush",       "scrape",      "drill",      "drill_pickup", "suction",     "filling",
-    "balloon_pop", "celebration", "whoosh",     "sparkle",
+    "acierto",   "click",     "candy_pick",  "candy_drop",  "pliers_pull",
+    "new_tooth", "brush",     "scrape",      "drill",       "drill_pickup",
+    "suction",   "filling",   "balloon_pop", "celebration", "whoosh",
+    "sparkle",   "tap_tooth", "tap_face",    "not_yet",     "sticker_fanfare",
 };
 
 // Game seconds between two looks at the device's network.
@@ -71,6 +73,7 @@ const char* const kVoicePrompts[] = {
 };
 
 constexpr float kThemeLiftDb = 18;
+constexpr float kEffectsTrimDb = -3;
 
 GameObject* ServiceRoot(const std::string& name, Transform* parent) {
     auto* go = GameObject::Create(name, parent);
@@ -95,8 +98,11 @@ GameObject* BuildAudioManager(Transform* parent) {
     auto music = mixer->AddGroup("Music", general);
     for (auto& group : {general, effects, music})
         mixer->ExposeVolume(AudioManager::VOLUME_PARAM_PREFIX + group->name(), group);
-    // Spoken prompts follow the effects switch but are metered on their own.
+    // Spoken prompts follow the effects switch but are metered on their own; the effects have a
+    // bus beside them, a little under the voice and ducked while it speaks.
     mixer->AddGroup(LocalizedAudios::kVoiceGroup, effects);
+    auto bus = mixer->AddGroup("Effects", effects);
+    bus->SetVolumeDb(kEffectsTrimDb);
     // The tracks play at a tenth to a third of full volume; this lifts them to sit clearly
     // under the voice and the effects, and the music switch and ducking act above it.
     auto theme = mixer->AddGroup("Theme", music);
@@ -120,9 +126,10 @@ GameObject* BuildAudioManager(Transform* parent) {
         juke->SetLoop(true);
         manager->_musicJukes.push_back(juke);
     }
-    manager->_sfxJuke = source("SfxJuke", effects);
+    manager->_effectsBus = bus;
+    manager->_sfxJuke = source("SfxJuke", bus);
     for (int i = 0; i < 3; ++i)
-        manager->_sfxPitchedJukes.push_back(source("PitchedJuke" + std::to_string(i), effects));
+        manager->_sfxPitchedJukes.push_back(source("PitchedJuke" + std::to_string(i), bus));
     return go;
 }
 
@@ -247,9 +254,10 @@ engine::Routine StartAdsAfterRemoteConfig(Ref<RemoteAdsConfigurationSetter> sett
     if (collapsible) collapsible->StartInitialization();
 }
 
-// The ads of a children's app: child-directed requests rated G, test units, no app-open ads.
-// Region RUSSIA gets its banners, interstitials and rewarded videos through the mediation SDK
-// and the two formats it lacks through AdMob; every other region gets AdMob for all five. The
+// The ads of a children's app: child-directed requests rated G, test units. Only the formats a
+// screen shows have a network: the treatment's banner and the menu's interstitial, through the
+// mediation SDK in region RUSSIA and AdMob elsewhere. No screen shows a rewarded, rewarded
+// interstitial or app-open ad, so their slots stay empty and nothing requests them. The
 // consent flow runs first; its pass limits the attribution's data sharing as the flow found,
 // tells analytics what the outcome allows, and starts the ads once the remote timing is in. A
 // refusal sets the same two and starts nothing.
@@ -262,9 +270,10 @@ GameObject* BuildAdsManager(Transform* parent) {
     auto* consent = go->AddComponent<ConsentManager>();
     consent->m_adsNetwork = admob;
     consent->m_tagForChildDirectedTreatment = true;
+    go->AddComponent<ConsentFormLanguage>();
     auto* ads = go->AddComponent<AdsManager>();
-    ads->m_worldWideAdsNetworks.fill(admob);
-    ads->m_russiaAdsNetworks = {levelPlay, levelPlay, levelPlay, admob, admob};
+    ads->m_worldWideAdsNetworks = {admob, admob};
+    ads->m_russiaAdsNetworks = {levelPlay, levelPlay};
     ads->m_testAds = true;
     ads->m_appOpenAdFrequency = 0;
     ads->m_enableDebugger = DebugRequested();

@@ -23,6 +23,7 @@
 #include "game/mouth/Boca.h"
 #include "game/mouth/Diente.h"
 #include "game/session/Dentist.h"
+#include "game/session/Paciente.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/Cepillo.h"
 #include "game/tools/Empastador.h"
@@ -211,17 +212,20 @@ TEST_F(AdsInApp, ASceneChangeGoesOnWhenItsInterstitialFailsToShow) {
 }
 
 // Nothing a child touches in the game lies under the banner, on any screen shape: the tray and
-// every slot, every stage's tool at rest, the teeth, the suction tool and the home button.
+// every slot, every stage's tool at rest, the teeth, the suction tool and the home button. The
+// patient's eyes and mouth show whole above it, so its face is seen reacting, and the teeth
+// stay large: none narrower than a twentieth of the screen's height.
 // On each kind of device, through either ad SDK (region RUSSIA has the mediation SDK's).
-class BannerBandOnDevice : public AdsInApp, public ::testing::WithParamInterface<const char*> {};
+class PlayFramingOnDevice : public AdsInApp, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(BannerBandOnDevice, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
+TEST_P(PlayFramingOnDevice, TheFaceShowsAndTheBannerCoversNoTouchTargetOnAnyScreenShape) {
     if (*GetParam()) platform::Device::Set(std::make_unique<platform::DesktopDevice>(GetParam()));
     ASSERT_TRUE(StartTreatment());
     ASSERT_TRUE(app.StepUntil([] { return !Banners().empty(); }, 5));
     app.StepSeconds(3);  // the view has blended to the mouth
     auto* dentist = game::Dentist::Instance();
-    for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+    auto* paciente = dentist->_Paciente.get();
+    for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}, {2560, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::Screen::Set(width, height);
         app.Step(2);
@@ -246,10 +250,24 @@ TEST_P(BannerBandOnDevice, TheBannerCoversNoTouchTargetOnAnyScreenShape) {
         for (const auto& [name, rect] : targets)
             EXPECT_FALSE(Overlap(rect, banners[0]))
                 << name << " at y " << rect.y << " under the banner up to " << banners[0].yMax();
+
+        const Rect above{0, banners[0].yMax(), float(width), height - banners[0].yMax()};
+        for (const engine::SpriteRenderer* art :
+             {paciente->_OjoIzquierdo.get(), paciente->_OjoDerecho.get(),
+              paciente->_Boca->GetComponent<engine::SpriteRenderer>()}) {
+            Rect rect = OnScreen(art);
+            EXPECT_TRUE(rect.x >= above.x && rect.xMax() <= above.xMax() && rect.y >= above.y &&
+                        rect.yMax() <= above.yMax())
+                << art->gameObject()->name() << " from y " << rect.y << " to " << rect.yMax();
+        }
+        for (auto& tooth : game::Boca::Instance()->Dientes()) {
+            auto* base = tooth->_DienteBase->GetComponent<engine::SpriteRenderer>();
+            EXPECT_GE(OnScreen(base).width, height / 20.0f) << tooth->gameObject()->name();
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BannerBandOnDevice,
+INSTANTIATE_TEST_SUITE_P(Devices, PlayFramingOnDevice,
                          ::testing::Values("", "config/devices/phone", "config/devices/region-ru",
                                            "config/devices/tablet"),
                          [](const auto& info) {
@@ -339,13 +357,19 @@ TEST_F(AdsInApp, TheRemoteAdTimingIsInBeforeTheAdsStart) {
     EXPECT_LT(at("Initialization mode: "), ptrdiff_t(log.size()));
 }
 
-// The second treatment of a new player asks for a collapsible banner: it comes enlarged, takes
-// every touch, and its control collapses it to the strip the play keeps clear.
-TEST_F(AdsInApp, TheSecondTreatmentsBannerIsCollapsible) {
+// A new player's second treatment, the one the collapsible schedule would enlarge, still gets a
+// strip below the play: no banner covers the mouth or takes the child's touches.
+TEST_F(AdsInApp, EveryTreatmentsBannerIsAStripBelowThePlay) {
     auto& sdk = platform::MobileAds::Get();
+    auto expectStrip = [&](const char* which) {
+        ASSERT_TRUE(app.StepUntil([&] { return !Banners().empty(); }, 5)) << which;
+        app.Step(2);
+        EXPECT_FALSE(sdk.bannerCollapseControl()) << which;
+        ASSERT_EQ(Banners().size(), 1u) << which;
+        EXPECT_LT(Banners()[0].height, 100) << which;
+    };
     ASSERT_TRUE(StartTreatment());
-    ASSERT_TRUE(app.StepUntil([&] { return !Banners().empty(); }, 5));
-    EXPECT_FALSE(sdk.bannerCollapseControl()) << "the first treatment's banner is a normal one";
+    expectStrip("first treatment");
     game::Dentist::Instance()->SetCurrentGameState(game::Dentist::GameState::Ending);
     ASSERT_TRUE(Reach("CharacterSelection", 15));
     // The menu's interstitial, closed as a parent would.
@@ -356,22 +380,14 @@ TEST_F(AdsInApp, TheSecondTreatmentsBannerIsCollapsible) {
     }
     TapUi(engine::FindObjectsOfType<game::Character>().front()->gameObject());
     ASSERT_TRUE(Reach("Game"));
+    expectStrip("second treatment");
+    EXPECT_FALSE(Quillomar::CollapsibleBannerManager::Instance()->isCollapsibleBannerVisible());
 
-    ASSERT_TRUE(app.StepUntil([&] { return sdk.bannerCollapseControl().has_value(); }, 5));
-    EXPECT_GT(Banners()[0].height, 300);
-    pointer.TapScreen(sdk.bannerCollapseControl()->center());
-    app.Step(2);
-    EXPECT_FALSE(sdk.bannerCollapseControl());
-    ASSERT_EQ(Banners().size(), 1u);
-    EXPECT_LT(Banners()[0].height, 100);
-
-    // Left unfinished, the treatment takes its banner along: no replacement comes up in the menu
-    // when the collapsible banner's time runs out there.
+    // Left unfinished, the treatment takes its banner along.
     TapUi("Home");
     ASSERT_TRUE(Reach("CharacterSelection"));
-    app.StepSeconds(40);
+    app.Step(3);
     EXPECT_TRUE(Banners().empty());
-    EXPECT_FALSE(Quillomar::CollapsibleBannerManager::Instance()->isCollapsibleBannerVisible());
 }
 
 }  // namespace

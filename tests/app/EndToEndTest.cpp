@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/io/Prefs.h"
@@ -62,6 +66,13 @@ protected:
         for (std::string line; std::getline(trace, line);)
             events.push_back(nlohmann::json::parse(line));
         return events;
+    }
+    // The formats anything asked a network for.
+    static std::set<std::string> Requested(const std::vector<nlohmann::json>& trace) {
+        std::set<std::string> formats;
+        for (const auto& event : trace)
+            if (event["event"] == "request") formats.insert(event["format"].get<std::string>());
+        return formats;
     }
     std::vector<std::string> LogLines(const std::string& prefix) {
         std::vector<std::string> lines;
@@ -198,6 +209,36 @@ TEST_F(EndToEnd, ACorruptPrefsFileIsSetAsideAndTheGamePlays) {
     EXPECT_EQ(DataAcces::GeSessionCount(), 1) << "a fresh count after the broken file";
 }
 
+// A session ends by the desktop's hang-up as by an interrupt or a termination: quitting and
+// saving, never cut off.
+TEST_F(EndToEnd, EachWayOfBeingAskedToStopQuitsAndSaves) {
+    for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        fs::remove(dir / "log.txt");
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            std::string log = (dir / "log.txt").string(), data = dir.string();
+            ::execl(DENTIST_EXE, DENTIST_EXE, "--headless", "--seconds", "100000", "--data-dir",
+                    data.c_str(), "--log", log.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 600 && Read(dir / "log.txt").find("Scene loaded: CharacterSelection") ==
+                                       std::string::npos;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(pid, sig);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        std::string log = Read(dir / "log.txt");
+        size_t asked = log.find("dentist: asked to stop; saving");
+        ASSERT_NE(asked, std::string::npos)
+            << log.substr(log.size() - std::min<size_t>(log.size(), 500));
+        EXPECT_NE(log.find("[DataSaver] Preferences saved", asked), std::string::npos);
+    }
+}
+
 // Every request carries the configuration of a children's app and asks for non-personalised ads;
 // no app-open ad ever shows.
 void ExpectChildDirectedRequests(const std::vector<nlohmann::json>& trace) {
@@ -222,6 +263,8 @@ TEST_F(EndToEnd, TwoTreatmentsShowABannerEachAndAnInterstitialInTheMenuBetween) 
     EXPECT_TRUE(LogLines("ERROR").empty()) << LogLines("ERROR").front();
     auto trace = AdTrace();
     ExpectChildDirectedRequests(trace);
+    EXPECT_EQ(Requested(trace), (std::set<std::string>{"banner", "interstitial"}))
+        << "only what a screen shows";
     // The banner shows and goes once per treatment; the interstitial comes between the two.
     std::string sequence;
     for (const auto& event : trace) {
@@ -344,7 +387,7 @@ TEST_F(EndToEnd, TheParentsAreaOpensThePrivacyPolicyAfterTheAgeCheck) {
     t += 1;
     for (char digit : std::to_string(thisYear - 40)) tap(key(digit));
     t += 1;
-    tap("750 368");
+    tap("640 368");  // the privacy policy, the middle one of the five links
     std::ofstream(dir / "parent.script") << script.str();
     ASSERT_EQ(Run("--seed 1 --seconds " + std::to_string(int(t) + 2) + " --script " +
                   (dir / "parent.script").string()),
@@ -357,7 +400,8 @@ TEST_F(EndToEnd, TheParentsAreaOpensThePrivacyPolicyAfterTheAgeCheck) {
 }
 
 // A small child taps at random for two minutes from the splash: nothing leaves the app, nothing
-// goes wrong, and the report says so on the console and in the data folder.
+// goes wrong, the promotion store (behind the age check) keeps almost none of its time, and the
+// report says so on the console and in the data folder.
 TEST_F(EndToEnd, AMonkeyAtTheKeyboardOpensNoAddressAndIsNeverStuck) {
     EXPECT_EQ(Run("--monkey 120 --seed 3"), 0) << output;
     EXPECT_NE(output.find("Monkey: 120 s"), std::string::npos) << output;
@@ -369,6 +413,12 @@ TEST_F(EndToEnd, AMonkeyAtTheKeyboardOpensNoAddressAndIsNeverStuck) {
     auto scenes = report["scenes_visited"].get<std::set<std::string>>();
     EXPECT_TRUE(scenes.contains("CharacterSelection") && scenes.contains("Game"));
     EXPECT_GT(report["gestures"].get<int>(), 30);
+    auto seconds = report["seconds_in_scene"].get<std::map<std::string, double>>();
+    double total = 0;
+    for (const auto& [scene, time] : seconds) total += time;
+    ASSERT_GT(total, 100);
+    EXPECT_LT(seconds["QLM_CrossPromoStore"] / total, 0.02) << report.dump(2);
+    EXPECT_GT(seconds["Game"], 0);
 }
 
 }  // namespace
@@ -421,7 +471,8 @@ TEST_F(EndToEnd, PaidImpressionsReachAnalyticsAndAttributionAlike) {
     }
 }
 
-// In region RUSSIA the banners and interstitials come through the mediation SDK, child-directed.
+// In region RUSSIA the banners and interstitials come through the mediation SDK, child-directed,
+// and nothing asks for a format no screen shows.
 TEST_F(EndToEnd, TheRussianRegionLoadsThroughTheMediationSdk) {
     ASSERT_EQ(Autoplay(2, 4, "--device config/devices/region-ru"), 0) << output;
     std::set<std::string> mediated;
@@ -433,7 +484,8 @@ TEST_F(EndToEnd, TheRussianRegionLoadsThroughTheMediationSdk) {
         if (event["event"] == "loaded") mediated.insert(event["format"].get<std::string>());
     }
     EXPECT_TRUE(childDirected);
-    EXPECT_EQ(mediated, (std::set<std::string>{"banner", "interstitial", "rewarded"}));
+    EXPECT_EQ(mediated, (std::set<std::string>{"banner", "interstitial"}));
+    EXPECT_EQ(Requested(AdTrace()), (std::set<std::string>{"banner", "interstitial"}));
     auto impressions = Impressions(Read(dir / "analytics.jsonl"));
     ASSERT_FALSE(impressions.empty());
     for (auto& event : impressions) EXPECT_EQ(event["ad_platform"], "IronSource");

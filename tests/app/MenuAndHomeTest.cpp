@@ -4,6 +4,7 @@
 #include "AppFlow.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "framework/audio/OnClickSound.h"
 #include "game/menu/CharacterSelection.h"
@@ -173,6 +174,29 @@ TEST_F(MenuAndHome, RestartReloadsAGameTheEngineLoadedDirectly) {
     ASSERT_TRUE(app.StepUntil([&] { return !first && Active() == "Game"; }, 5));
     EXPECT_EQ(loaded, (std::vector<std::string>{"LoadingScene", "Game"}));
     EXPECT_NE(game::Dentist::Instance(), nullptr);
+}
+
+// The menu's buttons and the promotion bar never lie over one another, whatever the screen's
+// shape: on an upright one the corner buttons step out of the rows beside them.
+TEST_F(MenuAndHome, NoButtonCoversAnotherOnAnyScreenShape) {
+    ASSERT_TRUE(ReachMenu());
+    const char* const names[] = {
+        "Play", "Left", "Right", "Settings", "Parents", "Stickers", "CrossPromoStoreButton"};
+    for (auto [width, height] :
+         {std::pair{1280, 720}, {1024, 768}, {2340, 1080}, {2560, 1080}, {720, 1280}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::Set(width, height);
+        app.Step(2);
+        for (size_t i = 0; i < std::size(names); ++i)
+            for (size_t j = i + 1; j < std::size(names); ++j) {
+                engine::Rect a =
+                    engine::RectTransform::Of(engine::GameObject::Find(names[i]))->ScreenRect();
+                engine::Rect b =
+                    engine::RectTransform::Of(engine::GameObject::Find(names[j]))->ScreenRect();
+                bool overlap = a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+                EXPECT_FALSE(overlap) << names[i] << " and " << names[j];
+            }
+    }
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ ContactSteps* ToolScene::CountSteps(GameObject* tip, engine::Collider2D* other,
 int ToolScene::Played(std::string_view clip) {
     const auto& played = engine::Audio::played();
     return int(std::count_if(played.begin(), played.end(),
-                             [&](const engine::PlayRecord& r) { return r.clip == clip; }));
+                             [&](const engine::PlayRecord& r) { return r.clip.ends_with(clip); }));
 }
 
 }  // namespace game_test

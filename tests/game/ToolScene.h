@@ -128,7 +128,8 @@ protected:
     size_t LogCount(std::string_view fragment) { return app.log().Count(fragment); }
 
 public:
-    // Voices started with this clip ("audio/brush"), from any source.
+    // Voices started with a clip whose name ends so ("audio/brush", or "/stage/drill" for a
+    // prompt in any language), from any source.
     static int Played(std::string_view clip);
 
 private:

@@ -400,6 +400,45 @@ def rate_invite():
     return doc(w, h, out)
 
 
+# ---- stickers -------------------------------------------------------------------------------
+# A sticker is three layers of one 300 box: the peel-off disc, the patient's happy portrait
+# (drawn by the game in the middle), and the badges at its rim: a star and a smiling tooth.
+
+STICKER = 300
+
+
+def sticker_back():
+    c = STICKER / 2
+    return doc(STICKER, STICKER, [circle(c + 6, c + 10, 138, "#3a2a4a", fill_opacity=0.18),
+                                  circle(c, c, 138, "#ffffff", OUT, 8),
+                                  circle(c, c, 118, "#fff3c4", "#ffd23a", 10)])
+
+
+def sticker_badges():
+    out = [smooth(star_pts(246, 62, 46, 22), "#e0a810", OUT, 6),
+           smooth(star_pts(246, 58, 46, 22), "#ffd23a", OUT, 6),
+           ellipse(232, 44, 9, 5, "#fff6c0", rot=-30)]
+    return doc(STICKER, STICKER, out + happy_tooth(62, 236, 0.8))
+
+
+def sticker_place():
+    """Where a sticker still to be won goes: a dashed ring round a faint star."""
+    c = STICKER / 2
+    return doc(STICKER, STICKER, [circle(c, c, 132, "#ffffff", fill_opacity=0.35),
+                                  circle(c, c, 132, "none", SOFT, 8, stroke_dasharray="22 16"),
+                                  smooth(star_pts(c, c + 6, 70, 34), "#ffffff", SOFT, 6,
+                                         fill_opacity=0.6, stroke_opacity=0.5)])
+
+
+def book_icon():
+    """The sticker book: an open album with a star on its right page."""
+    return [path("M50,26 C38,16 22,14 8,18 L8,84 C22,80 38,82 50,92 C62,82 78,80 92,84 "
+                 "L92,18 C78,14 62,16 50,26 Z", "#ffffff", OUT, 7),
+            line(50, 26, 50, 90, OUT, 6),
+            smooth(star_pts(71, 52, 16, 8), "#ffd23a", OUT, 4),
+            circle(29, 52, 12, "#ff8fb0", OUT, 4)]
+
+
 def files():
     return {
         "ui/arrow_left": round_button(140, ORANGE, arrow(-1)),
@@ -412,6 +451,11 @@ def files():
         "ui/no": round_button(160, RED, cross_icon()),
         "ui/rate": round_button(200, GREEN, star_icon()),
         "ui/star": star(),
+        "ui/stickers": round_button(120, PURPLE, book_icon()),
+        "ui/sticker_back": sticker_back(),
+        "ui/sticker_badges": sticker_badges(),
+        "ui/sticker_place": sticker_place(),
+        "ui/sticker_clear": round_button(140, RED, book_icon()),
         "menu/rate_invite": rate_invite(),
         "ui/leave": round_button(120, GREY, door_icon()),
         "ui/loading_tooth": loading_tooth(False),

@@ -393,13 +393,53 @@ Sound StageCheer() {
     return s;
 }
 
+Sound TapTooth() {
+    // A finger on a tooth: a tiny hollow knock, like a fingernail on enamel.
+    Sound s = OneShot("tap_tooth", 0.14, -22);
+    Add(s, Marimba(1175, 0.12, kRate), 0, 0.8f);
+    Add(s, NoiseBurst(91, 3200, 5, Envelope(0.0005, 0.006, 0, 0.01), 0.003), 0, 0.25f);
+    return s;
+}
+
+Sound TapFace() {
+    // A finger on the patient's face: a springy boing that wobbles up, a tickle.
+    return Blip("tap_face", 0.3, -20,
+                {.fromHz = 300, .toHz = 620, .glide = 0.12, .vibratoHz = 14, .vibratoDepth = 0.04},
+                0.14, Envelope(0.004, 0.12, 0.3, 0.12));
+}
+
+Sound NotYet() {
+    // A tool whose turn has not come: two soft falling notes, a gentle "uh-uh", never a buzz.
+    Sound s = OneShot("not_yet", 0.36, -22);
+    const ToneShape first{.fromHz = 520, .toHz = 500, .glide = 0.05, .octave = 0.1};
+    const ToneShape second{.fromHz = 440, .toHz = 400, .glide = 0.08, .octave = 0.1};
+    Add(s, Tone(first, 0.07, Envelope(0.006, 0.05, 0.4, 0.05), kRate), 0, 0.9f);
+    Add(s, Tone(second, 0.1, Envelope(0.006, 0.06, 0.4, 0.08), kRate), 0.15, 0.9f);
+    Soften(s, 2200);
+    return s;
+}
+
+Sound StickerFanfare() {
+    // A sticker won: a bright little call, up the chord twice and a ringing top note.
+    Sound s = OneShot("sticker_fanfare", 1.4, -17);
+    const double call[] = {784, 784, 1047, 1319, 1568};  // G5 G5 C6 E6 G6
+    const double at[] = {0, 0.12, 0.24, 0.36, 0.5};
+    for (int i = 0; i < 5; ++i) Add(s, Chime(call[i], i == 4 ? 0.8 : 0.22, kRate), at[i], 0.75f);
+    for (double hz : {1047.0, 1319.0}) Add(s, Bell(hz, 0.7, kRate), 0.5, 0.3f);
+    Add(s, Bell(2637, 0.2, kRate), 0.7, 0.12f);
+    AddReverb(s, 0.18, 0.4);
+    FadeEnds(s, 0, 0.3);
+    return s;
+}
+
 }  // namespace
 
 std::vector<Sound> Effects() {
-    return {SplashJingle(), Click(),    Acierto(),  CandyPick(),  CandyDrop(),
-            PliersPull(),   NewTooth(), Brush(),    Scrape(),     Drill(),
-            DrillPickup(),  Suction(),  Filling(),  BalloonPop(), Celebration(),
-            Whoosh(),       Sparkle(),  ToolPick(), ToolBack(),   StageCheer()};
+    return {SplashJingle(), Click(),    Acierto(),  CandyPick(),     CandyDrop(),
+            PliersPull(),   NewTooth(), Brush(),    Scrape(),        Drill(),
+            DrillPickup(),  Suction(),  Filling(),  BalloonPop(),    Celebration(),
+            Whoosh(),       Sparkle(),  ToolPick(), ToolBack(),      StageCheer(),
+            TapTooth(),     TapFace(),  NotYet(),   StickerFanfare()};
 }
 
 }  // namespace soundgen

@@ -24,10 +24,12 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/audio/MuteAudioSource.h"
 #include "framework/foundation/Accelerometer.h"
 #include "game/effects/Celebration.h"
 #include "game/effects/Globo.h"
+#include "game/effects/StickerReward.h"
 #include "game/effects/TouchParticleEmiter.h"
 #include "game/menu/DataAcces.h"
 #include "game/mouth/Boca.h"
@@ -35,15 +37,16 @@
 #include "game/mouth/ClippedSpriteRenderer.h"
 #include "game/mouth/Diente.h"
 #include "game/mouth/Gominola.h"
-#include "game/session/BannerBand.h"
 #include "game/session/Dentist.h"
 #include "game/session/HomeBtn.h"
 #include "game/session/IdleHint.h"
 #include "game/session/Paciente.h"
 #include "game/session/PatientArt.h"
 #include "game/session/PatientMood.h"
+#include "game/session/PlayFraming.h"
 #include "game/session/StageCheer.h"
 #include "game/session/StagePrompts.h"
+#include "game/session/TouchAnswer.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/Cepillo.h"
 #include "game/tools/Empastador.h"
@@ -338,6 +341,8 @@ struct RiggedTool {
         auto* source = art->gameObject()->AddComponent<AudioSource>();
         art->gameObject()->AddComponent<Quillomar::MuteAudioSource>()->_channelType =
             Quillomar::AudioChannelType::SFX;
+        if (auto* audio = Quillomar::AudioManager::Instance())
+            source->SetOutputAudioMixerGroup(audio->EffectsGroup());
         return source;
     }
 };
@@ -483,6 +488,23 @@ Template BalloonTemplate() {
     };
 }
 
+// The sticker won, beside the laughing face, behind the balloons: the peel-off disc, the
+// patient's happy portrait inside its ring, and the star and the smiling tooth at its rim.
+void BuildStickerReward(Transform* celebration) {
+    auto* reward = Child("StickerReward", celebration)->AddComponent<game::StickerReward>();
+    GameObject* sticker = Child("Sticker", reward->transform(), L::kStickerAt, L::kStickerScale);
+    reward->_Sticker = sticker;
+    Draw(Child("Back", sticker->transform()), Sprite::Load("sprites/ui/sticker_back"), "Foreground",
+         40);
+    reward->_Portrait = Draw(Child("Portrait", sticker->transform(), {}, L::kStickerFace),
+                             Sprite::Load(game::PatientArt::Portrait(0, true)), "Foreground", 41);
+    Draw(Child("Badges", sticker->transform()), Sprite::Load("sprites/ui/sticker_badges"),
+         "Foreground", 42);
+    for (int id = 0; id < game::PatientArt::kCount; ++id)
+        reward->_Portraits.push_back(Sprite::Load(game::PatientArt::Portrait(id, true)));
+    reward->_FanfareClip = Clip("sticker_fanfare");
+}
+
 void BuildCelebration() {
     GameObject* go = Child("Celebration", nullptr);
     auto* celebration = go->AddComponent<game::Celebration>();
@@ -519,6 +541,7 @@ void BuildCelebration() {
     confetti->tints = kConfettiTints;
     celebration->_CelebrationClip = Clip("celebration");
     celebration->_Globo = BalloonTemplate();
+    BuildStickerReward(shown->transform());
     shown->SetActive(false);
 }
 
@@ -532,6 +555,15 @@ void BuildTouchSparkle() {
                                       .speed = 3.5f,
                                       .lifetime = 0.5f,
                                       .order = 100});
+}
+
+void BuildTouchAnswer(game::Paciente* paciente) {
+    auto* answer = GameObject::Create("TouchAnswer")->AddComponent<game::TouchAnswer>();
+    answer->_Face = paciente->_Cuerpo;
+    answer->_Mood = paciente->GetComponent<game::PatientMood>();
+    answer->_ToothClip = Clip("tap_tooth");
+    answer->_FaceClip = Clip("tap_face");
+    answer->_AirClip = Clip("sparkle");
 }
 
 void BuildStageCheer(game::Dentist* dentist, game::PatientMood* mood) {
@@ -568,7 +600,14 @@ void BuildCameras(game::Dentist* dentist) {
     close->orthographicSize = 5;
     dentist->_FirstCamera = first;
     dentist->_GamePlayCamera = close;
-    close->gameObject()->AddComponent<game::BannerBand>()->_GamePlayCamera = close;
+}
+
+// The play view reaches from the top of the patient's eyes to the foot of the tray.
+void FramePlay(game::Dentist* dentist) {
+    auto* framing = dentist->_GamePlayCamera->gameObject()->AddComponent<game::PlayFraming>();
+    framing->_GamePlayCamera = dentist->_GamePlayCamera;
+    framing->_Top = dentist->_Paciente->_OjoIzquierdo->bounds().yMax() + L::kAboveEyes;
+    framing->_Bottom = dentist->_Bandeja->GetComponent<SpriteRenderer>()->bounds().y;
 }
 
 void BuildHomeButton() {
@@ -607,6 +646,11 @@ void BuildStageTools(game::Dentist* dentist, Transform* tray) {
         restful->_Picture =
             Draw(Child("Picture", rest->transform(), {0, L::kRestAboveSlot}, L::kRestScale),
                  row.art, "Foreground", -1);
+        // The whole picture takes a finger, standing part and slot alike.
+        auto* area = restful->_Picture->gameObject()->AddComponent<BoxCollider2D>();
+        if (const auto& sprite = restful->_Picture->sprite()) area->size = sprite->size();
+        restful->_Collider = area;
+        restful->_NotYetClip = Clip("not_yet");
     }
 }
 
@@ -700,10 +744,12 @@ void BuildGame() {
     BuildStageCheer(dentist, dentist->_Paciente->GetComponent<game::PatientMood>());
     BuildIdleHint();
     BuildStageTools(dentist, BuildTray(dentist)->transform());
+    FramePlay(dentist);
     BuildSuction();
     BuildCup();
     BuildCelebration();
     BuildTouchSparkle();
+    BuildTouchAnswer(dentist->_Paciente.get());
     BuildHomeButton();
 }
 

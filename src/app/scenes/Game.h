@@ -23,8 +23,9 @@ struct GameLayout {
     static constexpr float kBackdropScale = 2.5f;          // its 24 x 16 units cover 60 x 40
     static constexpr engine::Vector3 kPatientAt{0, 2.7f};  // the body's centre
     static constexpr float kPatientScale = 2;  // the body's art is drawn at 100 pixels a unit
-    static constexpr engine::Vector3 kTrayAt{0, -4.1f};
+    static constexpr engine::Vector3 kTrayAt{0, -3.6f};
     static constexpr float kTrayScale = 0.9f;
+    static constexpr float kAboveEyes = 0.25f;  // the view's room above the patient's eyes
     static constexpr float kToolScale = 0.62f;
     static constexpr float kToolAboveTray = 0.5f;  // above the centre of its slot
     // A waiting tool's picture in its slot, in the tray's space: its lower part behind the front.
@@ -40,6 +41,11 @@ struct GameLayout {
     // that the cup and the suction tool parked beside the play stay out of it up to 21:9.
     static constexpr engine::Vector3 kCelebrationViewAt{0, 2.1f};
     static constexpr float kCelebrationViewSize = 5.6f;
+    // The sticker won, beside the laughing face, inside the celebration's view; its portrait
+    // fills the ring inside the disc.
+    static constexpr engine::Vector3 kStickerAt{7.0f, 4.9f};
+    static constexpr float kStickerScale = 1.1f;
+    static constexpr float kStickerFace = 0.55f;
 };
 
 // The tray the Dentist brings in at the start; sets `_Bandeja`.

@@ -23,6 +23,7 @@
 #include "game/effects/ScreenSparkle.h"
 #include "game/menu/CharacterSelection.h"
 #include "game/menu/Settings.h"
+#include "game/menu/StickerBookView.h"
 #include "game/session/PatientArt.h"
 
 namespace app::scenes {
@@ -53,9 +54,15 @@ constexpr Vector2 kStaySize{210, 210};
 constexpr Vector2 kLeaveSize{110, 110};
 constexpr float kLanguagePage = 460;
 constexpr Vector2 kRateSize{180, 180};
+constexpr float kPillEnds = 64;  // a wide button's two round ends, together
 constexpr Vector2 kQuietSize{280, 44};
 constexpr int kSparks = 7;
 constexpr int kSparkleOrder = 5000;  // above the popups' 1000
+// The sticker book's places, two rows of six.
+constexpr float kStickerSize = 160;
+constexpr float kStickerPitch = 180;
+constexpr float kStickerRowY = 50;
+constexpr float kStickerFace = 0.76f;  // the portrait, inside the disc's ring
 
 // Reports every tap of `button` as "button_tap" with its name (its object's unless given) and
 // its screen.
@@ -109,12 +116,15 @@ void BuildLanguageRow(Transform* parent, Vector2 position) {
 // Where a parent finds it; it shows only to users the consent SDK asks to be offered the choice,
 // and the form opens only after the age check.
 void BuildPrivacyOptions(Transform* panel) {
-    auto* holder = ui::Box("PrivacyOptions", panel, {0.5f, 0}, {0, 46}, {460, 72});
+    auto* holder = ui::Box("PrivacyOptions", panel, {0.5f, 0}, {0, 80}, {460, 72});
     auto* consent = holder->gameObject()->AddComponent<Quillomar::ModifyConsentButton>();
     auto* button = ui::PictureButton("Button", holder->transform(), {0.5f, 0.5f}, {}, {460, 72},
                                      "ui/button_wide");
-    ui::LocalizedLabel(ui::Fill("Label", button->transform()), "menu/privacy", "Privacy options",
-                       32, Color::white());
+    // The pill spans the whole button, and the label keeps clear of its round ends.
+    button->GetComponent<Image>()->preserveAspect = false;
+    auto* label = ui::Fill("Label", button->transform());
+    label->SetSizeDelta({-kPillEnds, -12});
+    ui::LocalizedLabel(label, "menu/privacy", "Privacy options", 32, Color::white());
     Ref<Quillomar::ModifyConsentButton> form = consent;
     GuardWithAgeCheck(button, [form] {
         if (form) form->OnClick();
@@ -136,13 +146,57 @@ void BuildSettings(Button* opener) {
     ui::LocalizedLabel(
         ui::Box("MusicCaption", panel->transform(), {0.5f, 0.5f}, {kColumn, -8}, {250, 60}),
         "menu/music", "Music", 36, kInk);
-    BuildLanguageRow(panel->transform(), {0, -170});
+    BuildLanguageRow(panel->transform(), {0, -128});
     settings->_SoundToggle->onValueChanged.Add(settings, &game::Settings::ToggleSound);
     settings->_MusicToggle->onValueChanged.Add(settings, &game::Settings::ToggleMusic);
     BuildPrivacyOptions(panel->transform());
     auto* close =
         ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
     close->onClick.Add(settings, &game::Settings::CloseSettings);
+    ReportTaps(close, popup->_screenName);
+    opener->onClick.Add(popup, &Quillomar::Popup::Open);
+}
+
+// The sticker book, behind a picture of a book in the bottom right corner: one place per
+// patient in two rows, each showing the sticker that patient gave, or an empty place.
+void BuildStickerBook(Transform* corner) {
+    auto* opener =
+        ui::PictureButton("Stickers", corner, {1, 0}, {-ui::kCornerInset, ui::kCornerInset},
+                          ui::kCornerButtonSize, "ui/stickers");
+    ui::StepWhenUpright(opener, {0, ui::kUprightStep});
+    ReportTaps(opener, "menu");
+    RectTransform* panel = nullptr;
+    Quillomar::Popup* popup = ui::MakePopup("StickerBookPopup", {1160, 640}, panel);
+    popup->_screenName = "stickers";
+    auto* book = popup->gameObject()->AddComponent<game::StickerBookView>();
+    ui::Picture(ui::Box("Title", panel->transform(), {0.5f, 1}, {0, -70}, {110, 110}),
+                "ui/stickers");
+    constexpr int kPerRow = game::PatientArt::kCount / 2;
+    for (int id = 0; id < game::PatientArt::kCount; ++id) {
+        Vector2 at{(id % kPerRow - (kPerRow - 1) / 2.0f) * kStickerPitch,
+                   id < kPerRow ? kStickerRowY : kStickerRowY - kStickerPitch};
+        auto* place = ui::Box("Place" + std::to_string(id), panel->transform(), {0.5f, 0.5f}, at,
+                              {kStickerSize, kStickerSize});
+        ui::Picture(place, "ui/sticker_place");
+        auto* sticker = ui::Fill("Sticker", place->transform());
+        ui::Picture(sticker, "ui/sticker_back");
+        auto* portrait = ui::Box("Portrait", sticker->transform(), {0.5f, 0.5f}, {},
+                                 {kStickerSize * kStickerFace, kStickerSize * kStickerFace})
+                             ->gameObject()
+                             ->AddComponent<Image>();
+        portrait->SetSprite(Sprite::Load(game::PatientArt::Portrait(id, true)));
+        portrait->preserveAspect = true;
+        ui::Picture(ui::Fill("Badges", sticker->transform()), "ui/sticker_badges");
+        book->_Places.push_back(place->gameObject());
+        book->_Stickers.push_back(sticker->gameObject());
+        Ref<game::StickerBookView> view = book;
+        ui::Clickable(place->gameObject())->onClick.Add([view, id] {
+            if (view) view->Pop(id);
+        });
+    }
+    auto* close =
+        ui::PictureButton("Close", panel->transform(), {1, 1}, {-20, -20}, {110, 110}, "ui/close");
+    close->onClick.Add(popup, &Quillomar::Popup::Close);
     ReportTaps(close, popup->_screenName);
     opener->onClick.Add(popup, &Quillomar::Popup::Open);
 }
@@ -286,12 +340,14 @@ void BuildCharacterSelection() {
     auto* gear = ui::PictureButton("Settings", buttons->transform(), {1, 1},
                                    {-ui::kCornerInset, -ui::kCornerInset}, ui::kCornerButtonSize,
                                    "ui/settings");
+    ui::StepWhenUpright(gear, {0, -ui::kUprightStep});
     auto* order = buttons->gameObject()->AddComponent<Quillomar::MenuButtonsManager>();
     order->_menuButtons = {play, gear};
     order->_defaultSettings = {{"Play", false}, {"Settings", false}};
     for (Button* button : {left, right, play, gear}) ReportTaps(button, "menu");
     BuildSettings(gear);
     BuildParentalArea(safe);
+    BuildStickerBook(safe);
     AddCrossPromoCorner(safe);
     BuildExitQuestion();
     BuildRateInvitation();

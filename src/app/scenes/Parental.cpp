@@ -17,6 +17,7 @@
 #include "framework/parental/AgeVerificationButton.h"
 #include "framework/parental/ParentalPanel.h"
 #include "framework/rate/RateNativo.h"
+#include "game/menu/StickerBook.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
 
@@ -36,6 +37,7 @@ constexpr float kKeysApart = 142;
 constexpr float kFirstKeyRow = -30, kSecondKeyRow = -160;
 constexpr float kShakeSeconds = 0.45f, kShakeWidth = 28;
 constexpr Vector2 kLinkSize{150, 150};
+constexpr float kCellWidth = 190;  // five link cells side by side
 constexpr Vector2 kSocialSize{112, 112};
 
 // The publisher's addresses from the packaged document; a missing one stays empty and its
@@ -94,10 +96,10 @@ Button* CloseButton(RectTransform* panel) {
 // An icon button with its caption below it, one cell of a row.
 Button* LinkCell(const std::string& name, Transform* row, const std::string& sprite,
                  const std::string& textCode, const std::string& english) {
-    auto* cell = ui::Box(name, row, {0.5f, 0.5f}, {}, {200, 210});
+    auto* cell = ui::Box(name, row, {0.5f, 0.5f}, {}, {kCellWidth, 210});
     auto* button = ui::PictureButton("Button", cell->transform(), {0.5f, 1}, {0, -kLinkSize.y / 2},
                                      kLinkSize, sprite);
-    ui::LocalizedLabel(ui::Box("Caption", cell->transform(), {0.5f, 0}, {0, 26}, {200, 52}),
+    ui::LocalizedLabel(ui::Box("Caption", cell->transform(), {0.5f, 0}, {0, 26}, {kCellWidth, 52}),
                        textCode, english, 26, kInk);
     return button;
 }
@@ -128,8 +130,8 @@ void BuildPanelContent(ParentalPanel* area, RectTransform* panel,
     intro->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
         ContentSizeFitter::FitMode::PreferredSize);
 
-    auto* links = ui::Box("Links", content->transform(), {0.5f, 0.5f}, {}, {880, 210});
-    Stack<HorizontalLayoutGroup>(links, 20);
+    auto* links = ui::Box("Links", content->transform(), {0.5f, 0.5f}, {}, {1000, 210});
+    Stack<HorizontalLayoutGroup>(links, 12);
     area->moreGamesButton = LinkCell("MoreGames", links->transform(), "ui/link_store",
                                      "parents/more_games", "Our games");
     LinkCell("Website", links->transform(), "ui/link_web", "parents/website", "Our website")
@@ -138,6 +140,15 @@ void BuildPanelContent(ParentalPanel* area, RectTransform* panel,
         ->onClick.Add(area, &ParentalPanel::OpenPrivacy);
     LinkCell("Rate", links->transform(), "ui/link_rate", "parents/rate", "Rate the game")
         ->onClick.Add(area, &ParentalPanel::ClickRateApp);
+    // The sticker book emptied at once; the button greys once there is nothing left to clear.
+    Button* clear = LinkCell("ClearStickers", links->transform(), "ui/sticker_clear",
+                             "parents/clear_stickers", "Clear stickers");
+    clear->SetInteractable(game::StickerBook::Earned() > 0);
+    Ref<Button> cleared = clear;
+    clear->onClick.Add([cleared] {
+        game::StickerBook::Clear();
+        if (cleared) cleared->SetInteractable(false);
+    });
 
     auto* social = ui::Box("Social", content->transform(), {0.5f, 0.5f}, {}, {600, kSocialSize.y});
     Stack<HorizontalLayoutGroup>(social, 30);
@@ -200,6 +211,7 @@ void BuildParentalArea(Transform* root) {
     // and the gear.
     auto* opener = ui::PictureButton("Parents", root, {0, 0}, {ui::kCornerInset, ui::kCornerInset},
                                      ui::kCornerButtonSize * 0.8f, "ui/parents");
+    ui::StepWhenUpright(opener, {0, ui::kUprightStep});
     RectTransform* panel = nullptr;
     Quillomar::Popup* popup = ui::MakePopup("ParentalPopup", {1060, 660}, panel);
     popup->_screenName = "parents";

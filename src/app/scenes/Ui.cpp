@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PortraitPlacement.h"
 #include "engine/ui/SafeArea.h"
 #include "framework/audio/OnClickSound.h"
 #include "framework/localization/SetText.h"
@@ -87,6 +88,8 @@ Button* PictureButton(const std::string& name, Transform* parent, Vector2 anchor
 Text* LocalizedLabel(RectTransform* box, const std::string& textCode, const std::string& english,
                      float size, Color color) {
     Text* label = Label(box, english, size, color);
+    // Translations run longer than the English: each shrinks to its box rather than overflow.
+    label->SetBestFit(size * kLeastTextShare);
     box->gameObject()->AddComponent<Quillomar::SetText>()->textCode = textCode;
     return label;
 }
@@ -127,6 +130,12 @@ void PopupMotion(Quillomar::Popup* popup, RectTransform* panel) {
 }
 
 }  // namespace
+
+void StepWhenUpright(Button* button, Vector2 by) {
+    auto* box = RectTransform::Of(button->gameObject());
+    box->gameObject()->AddComponent<PortraitPlacement>()->portraitPosition =
+        box->anchoredPosition() + by;
+}
 
 Quillomar::Popup* MakePopup(const std::string& name, Vector2 size, RectTransform*& panel,
                             Transform* parent) {

@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include <chrono>
+#include <csignal>
 
 #include "Component.h"
 #include "FramePacing.h"
@@ -75,9 +76,36 @@ void Engine::Frame() {
     completedFrames_.fetch_add(1, std::memory_order_acq_rel);
 }
 
+namespace {
+volatile std::sig_atomic_t signalled = 0;
+
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM,
+#ifdef SIGHUP
+                                SIGHUP
+#endif
+};
+
+extern "C" void OnQuitSignal(int sig) {
+    if (signalled) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+        return;
+    }
+    signalled = 1;
+}
+}  // namespace
+
+void Engine::QuitOnSignals() {
+    for (int sig : kQuitSignals) std::signal(sig, OnQuitSignal);
+}
+
+bool Engine::quitSignalled() {
+    return signalled != 0;
+}
+
 void Engine::Run(double seconds, const std::function<void(double)>& frameDone) {
     using Clock = std::chrono::steady_clock;
-    while (!quitRequested_ && (seconds <= 0 || Time::realtimeAsDouble() < seconds - 1e-9)) {
+    while (!quitRequested() && (seconds <= 0 || Time::realtimeAsDouble() < seconds - 1e-9)) {
         Clock::time_point start = Clock::now();
         Frame();
         if (frameDone)

@@ -36,7 +36,11 @@ public:
     void Run(double seconds = 0, const std::function<void(double)>& frameDone = {});
 
     void Quit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
+    bool quitRequested() const { return quitRequested_ || quitSignalled(); }
+    // From here on, an interrupt, a termination or a hang-up ends Run as a quit request does, so
+    // the app quits as it always does and saves; a second such signal ends it at once.
+    static void QuitOnSignals();
+    static bool quitSignalled();
 
     // Tells every enabled component that the app went to the background (true) or came back.
     void SendApplicationPause(bool paused);

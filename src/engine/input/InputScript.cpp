@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/io/File.h"
+#include "engine/io/FileCaps.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "engine/util/Numbers.h"
@@ -193,10 +194,11 @@ InputScript::ParseResult InputScript::Parse(std::string_view text, std::string_v
 
 InputScript::ParseResult InputScript::Load(const std::string& path) {
     std::error_code ec;
-    auto text = File::Read(path, ec);
+    auto text = File::Read(path, FileCaps::kScript, ec);
     if (!text)
         return {std::nullopt, 0,
-                Format("{0}: cannot read the input script: {1}", path, ec.message())};
+                Format("{0}: cannot read the input script: {1}", path,
+                       File::Why(ec, FileCaps::kScript))};
     return Parse(*text, path);
 }
 

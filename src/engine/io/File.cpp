@@ -122,22 +122,88 @@ void SyncFolder(const fs::path& path) {
     ::close(fd);
 }
 
-}  // namespace
+class RefusedCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int value) const override {
+        return File::Refused(value) == File::Refused::NotRegular ? "it is not a regular file"
+                                                                 : "it is too large";
+    }
+};
 
-std::optional<std::string> File::Read(const fs::path& path, std::error_code& error) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+const std::error_category& ReadCategory() {
+    static const RefusedCategory category;
+    return category;
+}
+
+// The whole of an open regular file, checked on the opened file itself so that nothing can be
+// swapped in between the check and the read; one byte past the cap is enough to refuse a file
+// that grows while it is read.
+std::optional<std::string> ReadOpened(int fd, size_t maxBytes, std::error_code& error) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
         error = LastError();
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[1 << 14];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
-    const bool failed = std::ferror(file);
-    error = failed ? LastError() : std::error_code();
-    std::fclose(file);
-    if (failed) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) {
+        error = std::make_error_code(std::errc::is_a_directory);  // as reading it would say
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = File::ReadError(File::Refused::NotRegular);
+        return std::nullopt;
+    }
+    if (uintmax_t(info.st_size) > maxBytes) {
+        error = File::ReadError(File::Refused::TooLarge);
+        return std::nullopt;
+    }
+    std::string bytes(size_t(info.st_size) + 1, '\0');
+    size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > maxBytes) {
+                error = File::ReadError(File::Refused::TooLarge);
+                return std::nullopt;
+            }
+            bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
+        }
+        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = LastError();
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += size_t(n);
+    }
+    bytes.resize(got);
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> File::Read(const fs::path& path, size_t maxBytes,
+                                      std::error_code& error) {
+    // Not blocking, so that opening a pipe with no writer returns at once.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = LastError();
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = ReadOpened(fd, maxBytes, error);
+    ::close(fd);
+    if (bytes) error.clear();
+    return bytes;
+}
+
+std::error_code File::ReadError(Refused why) {
+    return {int(why), ReadCategory()};
+}
+
+std::string File::Why(const std::error_code& error, size_t maxBytes) {
+    if (error == ReadError(Refused::TooLarge))
+        return "it is larger than " + std::to_string(maxBytes) + " bytes";
+    return error.message();
 }
 
 bool File::Write(const fs::path& path, std::string_view bytes, std::error_code& error) {
@@ -199,6 +265,22 @@ std::optional<File::Lock> File::TryLock(const fs::path& lockFile, std::error_cod
     }
     error.clear();
     return Lock(fd);
+}
+
+void File::Touch(const fs::path& path) {
+    // The kernel's clock, which writes stamp files with: the order of uses and writes agrees.
+    (void)::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
+}
+
+std::optional<uintmax_t> File::SpaceLeft(const fs::path& folder) {
+    {
+        std::lock_guard lock(spaceMutex);
+        if (spaceLeft) return *spaceLeft;
+    }
+    std::error_code ec;
+    fs::space_info space = fs::space(folder, ec);
+    if (ec) return std::nullopt;
+    return space.available;
 }
 
 void File::SetFailBeforeRenameForTest(bool fail) {

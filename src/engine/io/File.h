@@ -2,6 +2,7 @@
 // Whole files in the data folder: read at once, and replaced atomically so that a crash or a full
 // disk never leaves half a file where a whole one was.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,9 +13,15 @@ namespace engine {
 
 class File {
 public:
-    // The bytes of the file; none when it cannot be opened or read, and `error` says why.
-    static std::optional<std::string> Read(const std::filesystem::path& path,
+    // The bytes of a regular file of at most `maxBytes` (a cap of FileCaps); none when it cannot
+    // be opened or read, is no regular file (a pipe would block, a device may never end) or is
+    // larger, and `error` says why (ReadError() for the last two).
+    static std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes,
                                            std::error_code& error);
+    enum class Refused { NotRegular = 1, TooLarge };
+    static std::error_code ReadError(Refused why);
+    // Why a Read with that cap failed, for a log line: "it is larger than 1024 bytes", ...
+    static std::string Why(const std::error_code& error, size_t maxBytes);
 
     // Puts `bytes` in place of the file: writes them to a new temporary file of a name no one
     // else uses beside it, syncs them to disk, renames the temporary file over the old one and
@@ -47,6 +54,11 @@ public:
     // Removes the temporary files that writes cut short by a crash left in `folder`. Only for
     // the holder of the folder's lock: another process's temporary files are in use.
     static void RemoveTemporaries(const std::filesystem::path& folder);
+
+    // Sets the file's modification time to now, as a write would.
+    static void Touch(const std::filesystem::path& path);
+    // The bytes the disk of `folder` has free for us; none when it cannot be told.
+    static std::optional<uintmax_t> SpaceLeft(const std::filesystem::path& folder);
 
     // Makes Write stop after syncing the temporary file, as a crash before the rename would.
     static void SetFailBeforeRenameForTest(bool fail);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "File.h"
+#include "FileCaps.h"
 #include "engine/util/Log.h"
 #include "engine/util/Numbers.h"
 
@@ -24,8 +25,6 @@ using Entries = std::map<std::string, Value, std::less<>>;
 
 constexpr std::string_view kFileName = "prefs.txt";
 constexpr std::string_view kLockName = "prefs.lock";
-// Far above what the game stores; a bigger file would make every save slow.
-constexpr uintmax_t kMaxFileSize = 1 << 20;
 constexpr std::string_view kHeader = "prefs 1";
 // Type tags, by index of the Value alternative.
 constexpr std::string_view kTags[] = {"int", "float", "string"};
@@ -212,13 +211,12 @@ void KeepUnread(const fs::path& path, const std::error_code& ec) {
 void Load(const fs::path& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return;  // first run
-    const uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > kMaxFileSize) {
-        SetAside(path, Format("it is larger than {0} bytes", kMaxFileSize));
-        return;
-    }
     Entries entries;
-    auto text = File::Read(path, ec);
+    auto text = File::Read(path, FileCaps::kPrefs, ec);
+    // What is no file of ours or too large to be one is moved aside; a file that merely cannot be
+    // read now may still be whole.
+    if (!text && ec.category() == File::ReadError(File::Refused::TooLarge).category())
+        return SetAside(path, File::Why(ec, FileCaps::kPrefs));
     if (!text) return KeepUnread(path, ec);
     std::string reason = Parse(*text, entries);
     if (reason.empty()) {
@@ -305,6 +303,14 @@ bool Prefs::HasKey(std::string_view key) {
 void Prefs::DeleteKey(std::string_view key) {
     auto it = store.entries.find(key);
     if (it != store.entries.end()) store.entries.erase(it);
+}
+
+void Prefs::RenameKey(std::string_view from, std::string_view to) {
+    auto it = store.entries.find(from);
+    if (it == store.entries.end() || from == to) return;
+    Value value = std::move(it->second);
+    store.entries.erase(it);
+    store.entries.insert_or_assign(std::string(to), std::move(value));
 }
 
 void Prefs::DeleteAll() {

@@ -25,6 +25,9 @@ public:
     static std::string GetString(std::string_view key, std::string def = "");
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    // Moves a value, its type kept, to another key (replacing what that held); nothing when
+    // `from` is absent.
+    static void RenameKey(std::string_view from, std::string_view to);
     static void DeleteAll();
 
     // Replaces the file atomically: the old one stays whole until the new one is on disk. A

@@ -11,7 +11,8 @@ namespace engine {
 // text tens of thousands of levels deep would overflow the stack when it is dumped again.
 constexpr int kMaxJsonDepth = 64;
 
-// The value of `text`; none when it is not JSON or nests too deep, with what it is instead in
+// The value of the whole of `text`; none when it is not JSON (a NUL byte anywhere included) or
+// nests too deep, with what it is instead in
 // `error` ("not valid JSON: ...", "nested deeper than 64 levels").
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error);
 

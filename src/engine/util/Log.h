@@ -1,5 +1,6 @@
 #pragma once
 // The engine log: lines at info, warning or error level, delivered to every registered sink.
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "Format.h"
+#include "engine/io/FileCaps.h"
 
 namespace engine {
 
@@ -19,19 +21,29 @@ public:
     virtual void Write(LogLevel level, std::string_view line) = 0;
 };
 
+// The text sinks write each line as "LEVEL message". Text from outside may sit in a message, so
+// what follows a line break in it is indented (no line of a message can pass for a line of its
+// own) and other control characters are written as escapes, never reaching a console.
 class StderrSink : public LogSink {
 public:
     void Write(LogLevel level, std::string_view line) override;
 };
 
+// Past `maxBytes` a regular file is moved to "<path>.1", replacing an older one, and begun again.
 class FileSink : public LogSink {
 public:
-    explicit FileSink(const std::string& path);
+    explicit FileSink(const std::string& path, size_t maxBytes = FileCaps::kLog);
     ~FileSink() override;
     bool ok() const { return file_ != nullptr; }
     void Write(LogLevel level, std::string_view line) override;
 
 private:
+    void Rotate();
+
+    std::string path_;
+    size_t maxBytes_;
+    size_t bytes_ = 0;
+    bool rotates_ = false;
     std::FILE* file_ = nullptr;
 };
 

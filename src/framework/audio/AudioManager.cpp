@@ -37,6 +37,19 @@ void AudioManager::Awake() {
         if (s) s->SetEnabled(_sfxEnabled);
     for (auto& s : _musicJukes)
         if (s) s->SetEnabled(_musicEnabled);
+    if (_effectsBus) _effectsBusDb = _effectsBus->volumeDb();
+}
+
+std::shared_ptr<engine::AudioMixerGroup> AudioManager::EffectsGroup() const {
+    if (_effectsBus) return _effectsBus;
+    auto sfx = size_t(AudioChannelType::SFX);
+    return channels.size() > sfx ? channels[sfx] : nullptr;
+}
+
+void AudioManager::DuckEffects(bool ducked) {
+    if (ducked == _effectsDucked || !_effectsBus) return;
+    _effectsDucked = ducked;
+    _effectsBus->SetVolumeDb(_effectsBusDb - (ducked ? _effectsDuckDb : 0));
 }
 
 void AudioManager::Start() {
@@ -241,8 +254,8 @@ engine::AudioSource* AudioManager::PlayManualSound(const Clip& clip, bool loop) 
     auto* source = gameObject()->AddComponent<engine::AudioSource>();
     source->SetClip(clip);
     source->SetLoop(loop);
-    // Manual sounds are effects: the effects switch silences them.
-    if (channels.size() > 1) source->SetOutputAudioMixerGroup(channels[1]);
+    // Manual sounds are effects: the effects switch silences them, a prompt ducks them.
+    source->SetOutputAudioMixerGroup(EffectsGroup());
     return source;
 }
 

@@ -42,6 +42,10 @@ public:
     std::vector<Source> _musicJukes;
     Source _sfxJuke;
     std::vector<Source> _sfxPitchedJukes;
+    // The group below the effects channel that every sound effect plays through (the voice
+    // has its own beside it), and how far it goes down while a voice prompt plays; optional.
+    std::shared_ptr<engine::AudioMixerGroup> _effectsBus;
+    float _effectsDuckDb = 9;
     void Validate() const override;
 
     engine::Event<bool> OnSetAudio, OnSetMusic, OnSetSFX;
@@ -80,6 +84,12 @@ public:
     void PlaySound(const std::vector<std::string>& ids, SoundSettings settings = {});
     void StopAllSounds();
 
+    // Where a sound effect's own source plays: the effects bus, else the effects channel.
+    std::shared_ptr<engine::AudioMixerGroup> EffectsGroup() const;
+    // Effects go down under a voice prompt, so it is heard over a drill; and back up after.
+    void DuckEffects(bool ducked);
+    bool effectsDucked() const { return _effectsDucked; }
+
     // A source of the manager's own, not started: the caller plays and stops it.
     engine::AudioSource* PlayManualSound(const Clip& clip, bool loop);
     void DeleteManualAudioSource(engine::AudioSource* source);
@@ -98,6 +108,8 @@ private:
     bool _audioEnabled = true;
     bool _sfxEnabled = true;
     bool _musicEnabled = true;
+    bool _effectsDucked = false;
+    float _effectsBusDb = 0;  // the bus's own level, undocked
     std::deque<Source> _musicJukesPriority;
     Source _activeMusicJuke;
     std::deque<Source> _sfxPitchedJukesPriority;

@@ -77,6 +77,7 @@ bool LocalizedAudios::Play(const std::string& key) {
     voice->SetClip(clip);
     voice->Play();
     DuckMusic();
+    if (auto* manager = AudioManager::Instance()) manager->DuckEffects(true);
     return true;
 }
 
@@ -86,7 +87,12 @@ bool LocalizedAudios::PlayOnce(const std::string& key) {
 
 void LocalizedAudios::Stop() {
     if (_voiceSource) _voiceSource->Stop();
+    Unduck();
+}
+
+void LocalizedAudios::Unduck() {
     RestoreMusic();
+    if (auto* manager = AudioManager::Instance()) manager->DuckEffects(false);
 }
 
 bool LocalizedAudios::IsPlaying() const {
@@ -94,7 +100,7 @@ bool LocalizedAudios::IsPlaying() const {
 }
 
 void LocalizedAudios::Update() {
-    if (_ducked && !IsPlaying()) RestoreMusic();
+    if (!IsPlaying()) Unduck();
 }
 
 void LocalizedAudios::OnDisable() {

@@ -2,6 +2,8 @@
 // The voice clips of the current language, reloaded on every language change, and a voice of
 // its own that plays them with the music turned down.
 //
+// The effects go down with the music while a prompt plays (AudioManager::DuckEffects).
+//
 // Clips lie at "<directory>/<language name>/<path>" (an asset name, so without extension).
 // A clip missing in the current language comes from `_defaultLanguage` with a warning.
 //
@@ -64,6 +66,8 @@ private:
     std::string MusicParameter() const;
     void DuckMusic();
     void RestoreMusic();
+    // The music and the effects back up.
+    void Unduck();
 
     std::unordered_set<std::string> playedOnce_;
 

@@ -64,13 +64,15 @@ void SceneLoader::LoadSceneOnInterstitialClosed() {
 void SceneLoader::LoadScene() {
     OnSceneChange.Invoke(loadedScene, currentLoadingScene);
     Log::Info("Start loading " + currentLoadingScene);
-    StartRoutine(WaitToLoad());
+    StartRoutine(WaitToLoad(currentLoadingScene));
 }
 
-engine::Routine SceneLoader::WaitToLoad() {
+// The target is the routine's own: another scene loading meanwhile (a second request, or the
+// engine's own load) clears currentLoadingScene, which would leave it nothing to load.
+engine::Routine SceneLoader::WaitToLoad(std::string target) {
     asyncLoad = SceneManager::LoadSceneAsync(LOADING_SCENE_NAME);
     while (asyncLoad && !asyncLoad->isDone()) co_await engine::NextFrame();
-    asyncLoad = SceneManager::LoadSceneAsync(currentLoadingScene);
+    asyncLoad = SceneManager::LoadSceneAsync(target);
     while (asyncLoad && !asyncLoad->isDone()) {
         OnSceneLoadProgress.Invoke(asyncLoad->progress());
         co_await engine::NextFrame();

@@ -46,7 +46,7 @@ private:
     bool SanityCheck(const std::string& sceneName);
     void LoadScene();
     void LoadSceneOnInterstitialClosed();
-    engine::Routine WaitToLoad();
+    engine::Routine WaitToLoad(std::string target);
     void OnSceneLoadedCallback(engine::Scene* scene, engine::LoadSceneMode mode);
     LoadingScreen* SetupLoadingScreen(int idx);
     LoadingScreen* CurrentScreen() const;

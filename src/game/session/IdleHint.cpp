@@ -1,9 +1,13 @@
 #include "IdleHint.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "StagePrompts.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "engine/util/Log.h"
 #include "game/mouth/Boca.h"
 #include "game/tools/Aspirador.h"
 #include "game/tools/StageTool.h"
@@ -23,13 +27,25 @@ void IdleHint::Update() {
         state != seenState_) {
         seenState_ = state;
         idle_ = 0;
+        shownWhileIdle_ = 0;
         if (showing_) Stop();
         return;
     }
     idle_ += engine::Time::deltaTime();
     if (idle_ < kIdleSeconds) return;
-    idle_ = kIdleSeconds - kRepeatSeconds;
-    if (std::optional<Subject> subject = Find()) Show(*subject);
+    // The first hint and one after each interval speak; the longest interval then repeats.
+    constexpr int kIntervals = int(std::size(kRepeatSeconds));
+    idle_ = kIdleSeconds - kRepeatSeconds[std::min(shownWhileIdle_, kIntervals - 1)];
+    std::optional<Subject> subject = Find();
+    if (!subject) return;
+    if (shownWhileIdle_ <= kIntervals) {
+        ++shownWhileIdle_;
+        Show(*subject);
+    } else {
+        ++nudges_;
+        Stop();
+        Point(*subject);
+    }
 }
 
 std::optional<IdleHint::Subject> IdleHint::Find() const {
@@ -55,16 +71,13 @@ void IdleHint::Show(const Subject& subject) {
     Stop();
     showing_ = true;
     ++hintsShown_;
+    engine::Log::Info("[IdleHint.Show] {0}", subject.tool->name());
     engine::Transform* tool = subject.tool->transform();
     if (Aspirador* suction = subject.tool->GetComponent<Aspirador>()) {
         suction->Call();
     } else {
+        Point(subject);
         StagePrompts::Say(subject.prompt);
-        bounced_ = subject.tool;
-        bouncedScale_ = tool->localScale();
-        bounce_ = engine::Tweens::Scale(tool, bouncedScale_ * kBounceScale, kBounceBeat)
-                      .SetEase(engine::Ease::OutQuad)
-                      .SetLoops(4, engine::LoopType::Yoyo);
     }
     if (!_Guide || !_Ghost || !subject.art) return;
     // The copy starts on the tool and ends with its tip on the target.
@@ -89,12 +102,17 @@ void IdleHint::Show(const Subject& subject) {
                  .AppendCallback([this] { Stop(); });
 }
 
+void IdleHint::Point(const Subject& subject) {
+    if (Aspirador* suction = subject.tool->GetComponent<Aspirador>()) {
+        suction->Wiggle();
+    } else if (StageTool* tool = subject.tool->GetComponent<StageTool>()) {
+        tool->Bounce(kBounces);
+    }
+}
+
 void IdleHint::Stop() {
     showing_ = false;
     guide_.Kill();
-    bounce_.Kill();
-    if (bounced_) bounced_->transform()->SetLocalScale(bouncedScale_);
-    bounced_.Reset();
     if (_Guide) _Guide->SetActive(false);
 }
 

@@ -91,6 +91,10 @@ void PatientMood::Smile() {
     Pose({1.05f, 0.55f}, {1.04f, 1.04f}, 0.25f, 4);
 }
 
+void PatientMood::Poke() {
+    Pose({1.1f, 0.25f}, {1.04f, 0.96f}, 0.1f, 2);
+}
+
 void PatientMood::Validate() const {
     Require(_Body, "_Body");
     Require(_Eyes, "_Eyes");

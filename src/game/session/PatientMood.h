@@ -26,6 +26,8 @@ public:
 
     // A stage has ended: a happy squint and a little hop.
     void Smile();
+    // A finger on the face: the eyes squeeze shut and the body squashes, once.
+    void Poke();
     int blinks() const { return blinks_; }
 
 protected:

@@ -61,11 +61,15 @@ void Aspirador::SlideIn() {
 
 void Aspirador::Call() {
     ++calls_;
+    Wiggle();
+    StagePrompts::Say(kPrompt);
+}
+
+void Aspirador::Wiggle() {
     wiggleTween.Kill();
     transform()->SetRotation(0);
     wiggleTween =
         engine::Tweens::ShakeRotation(transform(), kWiggleDuration, {0, 0, kWiggleDegrees}, 8, 0);
-    StagePrompts::Say(kPrompt);
 }
 
 void Aspirador::ShowMarker(bool shown) {

@@ -24,7 +24,8 @@ class Aspirador : public Quillomar::Singleton<Aspirador>,
                   public engine::IDragHandler,
                   public engine::IEndDragHandler {
 public:
-    static constexpr float kOffScreen = 7;  // units to the right of the rest position
+    // Units to the right of the rest position: out of the widest view the treatment frames.
+    static constexpr float kOffScreen = 10;
     static constexpr float kSlideDuration = 0.3f;
     static constexpr float kComeInLevel = 0.7f;  // slides in above this level
     static constexpr float kLeaveLevel = 0.4f;   // leaves when released at or below it
@@ -54,6 +55,8 @@ public:
 
     // A shake in place and the voice prompt: what to do with this tool.
     void Call();
+    // The shake alone.
+    void Wiggle();
     // Calls so far.
     int calls() const { return calls_; }
 

@@ -32,6 +32,7 @@ void StageTool::Awake() {
     // Where the scene placed it, until the entry ends: a release during the entry, or during an
     // exit that came first, returns the tool there.
     _startPosition = transform()->position().xy();
+    restScale_ = transform()->localScale();
     if (ToolContact* tip = ToolContact::Of(Tip())) {
         tip->onEnter.Add(this, &StageTool::OnTipEnter);
         tip->onStay.Add(this, &StageTool::OnTipStay);
@@ -105,6 +106,14 @@ void StageTool::OnEndDrag(engine::PointerEventData& e) {
     RaiseDropped();
     ReturnToStart();
     if (EndsAtRelease() && !HasWork()) StageOver();
+}
+
+void StageTool::Bounce(int times) {
+    bounce_.Kill();
+    transform()->SetLocalScale(restScale_);
+    bounce_ = engine::Tweens::Scale(transform(), restScale_ * kBounceScale, kBounceBeat)
+                  .SetEase(engine::Ease::OutQuad)
+                  .SetLoops(2 * times, engine::LoopType::Yoyo);
 }
 
 void StageTool::Follow(Vector3 target) {

@@ -33,6 +33,8 @@ public:
     static constexpr float kEntryDuration = 0.3f;   // entry and exit
     static constexpr float kFollowDuration = 0.1f;  // each tween towards the finger
     static constexpr float kReturnDuration = 0.2f;  // back to the rest position
+    static constexpr float kBounceScale = 1.2f;     // a bounce's largest size, of the rest
+    static constexpr float kBounceBeat = 0.15f;     // from rest to largest
 
     // Off while the tool cannot be used (only tools built with usesInteractable change it).
     bool interactable = true;
@@ -55,6 +57,10 @@ public:
     virtual std::optional<engine::Vector3> HintTarget() const;
     // The voice prompt that says what to do with the tool now: its stage's, unless it has its own.
     virtual const char* HintPrompt() const;
+
+    // "Here I am": the tool grows and shrinks back `times` times where it is, from its own size
+    // whatever a bounce under way had made of it.
+    void Bounce(int times);
 
     // Subscribed to Dentist::OnGameStateChange while the tool is enabled.
     void GameStateChange(Dentist::GameState gameState);
@@ -101,6 +107,8 @@ protected:
     engine::Tween dragTween;
 
 private:
+    engine::Vector3 restScale_{1, 1, 1};
+    engine::Tween bounce_;
     engine::Event<>* const grapped_;
     engine::Event<>* const dropped_;
     const Dentist::GameState stage_;

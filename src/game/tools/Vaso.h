@@ -14,7 +14,8 @@ namespace game {
 
 class Vaso : public Quillomar::Singleton<Vaso, Quillomar::SingletonPolicy::FirstWins> {
 public:
-    static constexpr float kOffScreen = 7;  // units to the left of the on-screen position
+    // Units to the left of the on-screen position: out of the widest view the treatment frames.
+    static constexpr float kOffScreen = 10;
     static constexpr float kSlideDuration = 0.3f;
 
     // Scene data.

@@ -5,6 +5,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Screen.h"
 #include "engine/io/File.h"
+#include "engine/io/FileCaps.h"
 #include "engine/util/Json.h"
 #include "engine/util/Log.h"
 #include "platform/Device.h"
@@ -49,8 +50,11 @@ DesktopConsentInfo::DesktopConsentInfo(const SandboxProfile& profile,
       formLoadFails_(profile.consentFormLoadFails),
       dataFolder_(std::move(dataFolder)),
       self_(std::make_shared<DesktopConsentInfo*>(this)),
-      layer_([] { SdkPainter::DrawConsentForm(CurrentLayout()); },
-             [](engine::Vector2) { return true; }),
+      layer_(
+          [this] {
+              SdkPainter::DrawConsentForm(CurrentLayout(), ConsentFormTexts::For(language_));
+          },
+          [](engine::Vector2) { return true; }),
       ticker_([this] { return Tick(); }) {
     ReadState();
     if (answered_) status_ = UserConsentStatus::Obtained;
@@ -148,8 +152,13 @@ std::filesystem::path DesktopConsentInfo::StatePath() const {
 
 void DesktopConsentInfo::ReadState() {
     std::error_code ec;
-    auto text = engine::File::Read(StatePath(), ec);
-    if (!text) return;  // nothing answered yet
+    auto text = engine::File::Read(StatePath(), engine::FileCaps::kState, ec);
+    if (!text && ec == std::errc::no_such_file_or_directory) return;  // nothing answered yet
+    if (!text) {
+        engine::Log::Warning("[Consent] cannot read {0}: {1}; the parent will be asked again",
+                             StatePath().string(), engine::File::Why(ec, engine::FileCaps::kState));
+        return;
+    }
     std::string error;
     auto state = engine::ParseJson(*text, error).value_or(nullptr);
     auto allowed = state.is_object() ? state.find("adsAllowed") : state.end();

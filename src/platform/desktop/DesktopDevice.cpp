@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -29,9 +30,9 @@ Setter Text(std::string DeviceFacts::*field) {
     };
 }
 
-Setter Positive(int DeviceFacts::*field) {
-    return [field](const json& v, DeviceFacts& f) {
-        if (!v.is_number_integer() || v.get<int64_t>() <= 0 || v.get<int64_t>() > (1 << 30))
+Setter Within(int DeviceFacts::*field, int least, int most) {
+    return [field, least, most](const json& v, DeviceFacts& f) {
+        if (!v.is_number_integer() || v.get<int64_t>() < least || v.get<int64_t>() > most)
             return false;
         f.*field = v.get<int>();
         return true;
@@ -46,8 +47,12 @@ Setter Flag(bool DeviceFacts::*field) {
     };
 }
 
+bool Between(const json& v, double least, double most) {
+    return v.is_number() && v.get<double>() >= least && v.get<double>() <= most;
+}
+
 bool SetDpi(const json& v, DeviceFacts& f) {
-    if (!v.is_number() || v.get<double>() <= 0) return false;
+    if (!Between(v, DesktopDevice::kMinDpi, DesktopDevice::kMaxDpi)) return false;
     f.dpi = v.get<float>();
     return true;
 }
@@ -57,10 +62,9 @@ bool SetSafeArea(const json& v, DeviceFacts& f) {
     engine::Rect r;
     for (auto [key, out] :
          {std::pair{"x", &r.x}, {"y", &r.y}, {"width", &r.width}, {"height", &r.height}}) {
-        if (!v.contains(key) || !v[key].is_number()) return false;
+        if (!v.contains(key) || !Between(v[key], 0, DesktopDevice::kMaxScreenSide)) return false;
         *out = v[key].get<float>();
     }
-    if (r.width < 0 || r.height < 0) return false;
     f.safeArea = r;
     return true;
 }
@@ -90,10 +94,13 @@ const std::map<std::string, Setter>& Setters() {
         {"country", Text(&DeviceFacts::country)},
         {"language", Text(&DeviceFacts::language)},
         {"languageCode", Text(&DeviceFacts::languageCode)},
-        {"memoryMB", Positive(&DeviceFacts::memoryMB)},
+        {"memoryMB",
+         Within(&DeviceFacts::memoryMB, DesktopDevice::kMinMemoryMB, DesktopDevice::kMaxMemoryMB)},
         {"model", Text(&DeviceFacts::model)},
-        {"screenWidth", Positive(&DeviceFacts::screenWidth)},
-        {"screenHeight", Positive(&DeviceFacts::screenHeight)},
+        {"screenWidth", Within(&DeviceFacts::screenWidth, DesktopDevice::kMinScreenSide,
+                               DesktopDevice::kMaxScreenSide)},
+        {"screenHeight", Within(&DeviceFacts::screenHeight, DesktopDevice::kMinScreenSide,
+                                DesktopDevice::kMaxScreenSide)},
         {"dpi", SetDpi},
         {"safeArea", SetSafeArea},
         {"reachability", SetReachability},
@@ -101,6 +108,10 @@ const std::map<std::string, Setter>& Setters() {
         {"appId", Text(&DeviceFacts::appId)},
         {"regulatedRegion", Flag(&DeviceFacts::regulatedRegion)},
         {"storeReview", SetStoreReview},
+        {"textureBudgetMB", Within(&DeviceFacts::textureBudgetMB, DesktopDevice::kMinBudgetMB,
+                                   DesktopDevice::kMaxBudgetMB)},
+        {"rasterCacheMB", Within(&DeviceFacts::rasterCacheMB, DesktopDevice::kMinBudgetMB,
+                                 DesktopDevice::kMaxBudgetMB)},
     };
     return setters;
 }
@@ -167,6 +178,7 @@ void DesktopDevice::LoadProfile(const std::string& profile) {
 }
 
 std::set<std::string> DesktopDevice::ApplyProfile(const json& profile, DeviceFacts& facts) {
+    const DeviceFacts before = facts;
     std::set<std::string> applied;
     for (const auto& [key, value] : profile.items()) {
         auto setter = Setters().find(key);
@@ -184,6 +196,18 @@ std::set<std::string> DesktopDevice::ApplyProfile(const json& profile, DeviceFac
     if (applied.count("languageCode") && !applied.count("language"))
         facts.language = Languages::NameOf(facts.languageCode, facts.country);
     bool screen = applied.count("screenWidth") || applied.count("screenHeight");
+    const int longer = std::max(facts.screenWidth, facts.screenHeight);
+    if (screen && longer > kMaxScreenAspect * std::min(facts.screenWidth, facts.screenHeight)) {
+        engine::Log::Warning(
+            "[Device] a screen of {0}x{1} is no device's: the profile's screen "
+            "size is skipped",
+            facts.screenWidth, facts.screenHeight);
+        facts.screenWidth = before.screenWidth;
+        facts.screenHeight = before.screenHeight;
+        applied.erase("screenWidth");
+        applied.erase("screenHeight");
+        screen = false;
+    }
     if (screen && !applied.count("safeArea"))
         facts.safeArea = {0, 0, float(facts.screenWidth), float(facts.screenHeight)};
     return applied;

@@ -28,8 +28,18 @@ public:
     // The network changes at run time, as a phone's does; a script's "network" lines change it.
     void SetReachability(NetworkReachability reachability) override;
 
-    // Writes the profile's fields over `facts`; a field of the wrong type or an unknown one is
-    // logged and skipped. Returns the names of the fields applied.
+    // What a profile may say, as far as any phone or tablet goes; beyond, a number would make
+    // the game unplayable (a drag threshold of metres, a screen one pixel wide).
+    static constexpr double kMinDpi = 50, kMaxDpi = 1000;
+    static constexpr int kMinScreenSide = 240, kMaxScreenSide = 16384;
+    static constexpr int kMaxScreenAspect = 4;  // longer side to shorter
+    static constexpr int kMinMemoryMB = 256, kMaxMemoryMB = 1 << 20;
+    // The texture budget and the raster cache's cap.
+    static constexpr int kMinBudgetMB = 4, kMaxBudgetMB = 4096;
+
+    // Writes the profile's fields over `facts`; a field of the wrong type, out of its bounds or
+    // unknown is logged and skipped, and so is a screen of a shape no device has. Returns the
+    // names of the fields applied.
     static std::set<std::string> ApplyProfile(const nlohmann::json& profile, DeviceFacts& facts);
 
 private:

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "HttpTransport.h"
+#include "engine/io/FileCaps.h"
 #include "platform/ImageCache.h"
 
 namespace engine {
@@ -31,9 +32,18 @@ class DesktopImageCache : public ImageCache {
 public:
     struct Options {
         std::filesystem::path dataFolder;  // empty: the preferences' folder
-        HttpLimits limits{10, 2 << 20, false};
+        HttpLimits limits{10, engine::FileCaps::kPicture, false};
         int maxSide = 4096;  // a wider or taller picture is refused before it is decoded
+        // Larger pictures are scaled down to this many pixels a side as they are decoded;
+        // 0: the screen's shorter side when asked, as no picture is drawn larger.
+        int shownSide = 0;
+        // Decoded pictures kept for the run beyond those in use; the least recently asked for
+        // go first.
+        size_t memoryBytes = engine::FileCaps::kDecodedPictures;
+        // The cache folder's size; the least recently used files go first.
+        size_t diskBytes = engine::FileCaps::kImageCache;
     };
+    static constexpr int kMinShownSide = 256;
     static constexpr const char* kCacheFolder = "image_cache";
 
     explicit DesktopImageCache(Options options);
@@ -49,12 +59,24 @@ private:
     struct Job {
         std::string url;
         std::shared_ptr<engine::ImageCodec> codec;
+        int shownSide = 0;
         std::optional<std::string> packaged;  // the packaged picture's bytes, read at the ask
     };
     // What the answers share with the service; touched on the main thread only.
     struct Answers {
-        std::map<std::string, Result, std::less<>> known;
+        struct Known {
+            Result result;
+            size_t bytes = 0;  // of its decoded pixels
+            uint64_t used = 0;
+        };
+        std::map<std::string, Known, std::less<>> known;
+        size_t knownBytes = 0;
+        uint64_t uses = 0;
         std::map<std::string, std::vector<Done>, std::less<>> waiting;
+
+        // Remembers the answer for `url`, forgetting the pictures asked for least recently
+        // while those remembered take more than `maxBytes`.
+        void Keep(const std::string& url, const Result& result, size_t bytes, size_t maxBytes);
     };
     void Work();
 

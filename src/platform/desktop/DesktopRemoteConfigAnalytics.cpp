@@ -58,20 +58,11 @@ Fetched Get(const std::string& url, double timeoutSeconds, bool allowHttp,
     return Succeeded(std::move(got.body));
 }
 
-// A file's text when it is a regular file no larger than a document may be: a pipe would block
-// and a device may never end.
+// A file's text when it is a regular file no larger than a document may be.
 std::optional<std::string> ReadDocument(const std::filesystem::path& path, std::string& error) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = ec ? "cannot read the file: " + ec.message() : "it is not a regular file";
-        return std::nullopt;
-    }
-    if (std::filesystem::file_size(path, ec) > kMaxDocumentBytes) {
-        error = TooLarge();
-        return std::nullopt;
-    }
-    auto text = engine::File::Read(path, ec);
-    if (!text) error = "cannot read the file: " + ec.message();
+    auto text = engine::File::Read(path, kMaxDocumentBytes, ec);
+    if (!text) error = "cannot read the file: " + engine::File::Why(ec, kMaxDocumentBytes);
     return text;
 }
 

@@ -24,6 +24,7 @@
 
 #include "JsonLinesFile.h"
 #include "WorkerThreads.h"
+#include "engine/io/FileCaps.h"
 #include "platform/RemoteConfigAnalytics.h"
 
 namespace platform {
@@ -40,7 +41,7 @@ public:
     static constexpr const char* kCacheFile = "remote_config_cache.json";
     static constexpr const char* kEventsFile = "analytics.jsonl";
     // A remote document larger than this, from a server, a file or the cache, is not one.
-    static constexpr size_t kMaxDocumentBytes = 4 << 20;
+    static constexpr size_t kMaxDocumentBytes = engine::FileCaps::kDocument;
 
     DesktopRemoteConfigAnalytics() : DesktopRemoteConfigAnalytics(Options{}) {}
     explicit DesktopRemoteConfigAnalytics(Options options);

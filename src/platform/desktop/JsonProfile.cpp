@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/io/File.h"
+#include "engine/io/FileCaps.h"
 #include "engine/io/Resources.h"
 #include "engine/util/Json.h"
 #include "engine/util/Log.h"
@@ -25,10 +26,10 @@ std::optional<json> ReadJsonProfile(const std::string& profile, std::string_view
         if (!asset) return std::nullopt;
         path = *asset;
     }
-    auto text = engine::File::Read(path, ec);
+    auto text = engine::File::Read(path, engine::FileCaps::kDocument, ec);
     if (!text) {
         engine::Log::Error("{0} cannot read the {1} {2}: {3}", tag, kind, path.string(),
-                           ec.message());
+                           engine::File::Why(ec, engine::FileCaps::kDocument));
         return std::nullopt;
     }
     std::string error;

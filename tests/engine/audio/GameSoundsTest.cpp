@@ -21,10 +21,11 @@ const std::filesystem::path kAudioFolder = std::filesystem::path(DENTIST_ASSETS_
 
 // Every resource name the game plays.
 constexpr const char* kSounds[] = {
-    "splash_jingle", "menu_music",  "game_music", "click",       "acierto",      "candy_pick",
-    "candy_drop",    "pliers_pull", "new_tooth",  "brush",       "scrape",       "drill",
-    "drill_pickup",  "suction",     "filling",    "balloon_pop", "celebration",  "whoosh",
-    "sparkle",       "tool_pick",   "tool_back",  "stage_cheer", "game_music_2",
+    "splash_jingle", "menu_music",  "game_music",      "click",       "acierto",      "candy_pick",
+    "candy_drop",    "pliers_pull", "new_tooth",       "brush",       "scrape",       "drill",
+    "drill_pickup",  "suction",     "filling",         "balloon_pop", "celebration",  "whoosh",
+    "sparkle",       "tool_pick",   "tool_back",       "stage_cheer", "game_music_2", "tap_tooth",
+    "tap_face",      "not_yet",     "sticker_fanfare",
 };
 
 // A streamed clip is read through a stream that holds all of it.

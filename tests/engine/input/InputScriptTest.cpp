@@ -98,6 +98,7 @@ TEST(InputScript, AMalformedLineIsReportedWithItsNumber) {
     const std::pair<std::string, std::string> unreadable[] = {
         {"/nonexistent/replay.txt", "No such file or directory"},
         {"/tmp", "Is a directory"},
+        {"/dev/zero", "it is not a regular file"},
     };
     for (const auto& [path, why] : unreadable) {
         auto loaded = InputScript::Load(path);

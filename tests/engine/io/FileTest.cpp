@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,9 +21,10 @@ namespace fs = std::filesystem;
 
 class FileTest : public ::testing::Test {
 protected:
+    static constexpr size_t kCap = 1 << 20;
     std::string ReadBack(const fs::path& path) {
         std::error_code ec;
-        auto bytes = File::Read(path, ec);
+        auto bytes = File::Read(path, kCap, ec);
         EXPECT_TRUE(bytes) << path << ": " << ec.message();
         return bytes.value_or("<unreadable>");
     }
@@ -61,15 +63,39 @@ TEST_F(FileTest, WhatIsWrittenReadsBackWholeAndNoTemporaryFileStays) {
     }
 }
 
-TEST_F(FileTest, ReadOfWhatIsNoFileFailsWithTheReason) {
+// A pipe with no writer would block the reader for good and a device may never end: only a
+// regular file within the cap is read, and at once.
+TEST_F(FileTest, ReadTakesOnlyARegularFileWithinTheCap) {
     fs::create_directories(dir_ / "folder");
-    for (const char* name : {"missing.txt", "folder"}) {
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir_ / "zero");
+    Write(dir_ / "at-cap", std::string(kCap, 'x'));
+    Write(dir_ / "over-cap", std::string(kCap + 1, 'x'));
+    const std::pair<const char*, std::string> refused[] = {
+        {"missing.txt", "No such file or directory"},
+        {"folder", "Is a directory"},
+        {"pipe", "it is not a regular file"},
+        {"zero", "it is not a regular file"},
+        {"over-cap", "it is larger than 1048576 bytes"},
+    };
+    for (const auto& [name, why] : refused) {
         SCOPED_TRACE(name);
         std::error_code ec;
-        EXPECT_FALSE(File::Read(dir_ / name, ec));
-        EXPECT_TRUE(ec);
-        EXPECT_FALSE(ec.message().empty());
+        EXPECT_FALSE(File::Read(dir_ / name, kCap, ec));
+        EXPECT_EQ(File::Why(ec, kCap), why);
     }
+    EXPECT_EQ(ReadBack(dir_ / "at-cap").size(), kCap);
+}
+
+// A file whose size says little (as files under /proc do) is still read to its end, and a cap
+// holds however the bytes come.
+TEST_F(FileTest, ReadGoesByTheBytesNotTheStatedSize) {
+    std::error_code ec;
+    auto status = File::Read("/proc/self/status", kCap, ec);
+    ASSERT_TRUE(status) << ec.message();
+    EXPECT_NE(status->find("VmRSS"), std::string::npos);
+    EXPECT_FALSE(File::Read("/proc/self/status", 16, ec));
+    EXPECT_EQ(ec, File::ReadError(File::Refused::TooLarge));
 }
 
 // Each way a write can fail leaves whatever was there as it was and says why. (Permissions are

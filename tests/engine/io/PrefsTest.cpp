@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -7,6 +8,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -177,6 +179,20 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAllLastAcrossSaves) {
     Reopen();
     EXPECT_FALSE(Prefs::HasKey("b"));
     EXPECT_EQ(Read(File()), "prefs 1\nend\t0\n");
+}
+
+TEST_F(PrefsTest, RenameKeyMovesTheValueWithItsTypeOverWhatTheNewKeyHeld) {
+    Prefs::SetString("a", "text");
+    Prefs::SetInt("b", 7);
+    Prefs::RenameKey("a", "b");
+    Prefs::RenameKey("never set", "c");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("c"));
+    EXPECT_EQ(Prefs::GetString("b"), "text");
+    EXPECT_EQ(Prefs::GetInt("b", -1), -1) << "no longer an int";
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("b"), "text");
 }
 
 TEST_F(PrefsTest, InterruptedSaveLeavesTheOldFileWholeAndLoadable) {
@@ -411,6 +427,27 @@ TEST_F(PrefsTest, ABatchSavesOnceAtItsEndAndNothingNewWritesNothing) {
     engine::File::SetFailBeforeRenameForTest(true);
     { Prefs::Batch nothingAsked; }
     EXPECT_TRUE(Errors().empty()) << "a batch with no save asked for writes nothing";
+}
+
+// What is no file at all (a pipe would hang the start, a device would never end) is moved aside
+// like a damaged file, so the game starts and saves.
+TEST_F(PrefsTest, WhatIsNoRegularFileIsSetAsideAndSavingGoesOn) {
+    const std::function<void()> plant[] = {
+        [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); },
+        [&] { fs::create_symlink("/dev/zero", File()); },
+    };
+    for (const auto& make : plant) {
+        Prefs::Close();
+        fs::remove(File());
+        make();
+        log_->Clear();
+        Reopen();
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find("it is not a regular file"), std::string::npos);
+        Prefs::SetInt("a", 1);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_TRUE(fs::is_regular_file(File()));
+    }
 }
 
 }  // namespace

@@ -38,6 +38,21 @@ TEST(JsonTest, NestingIsBoundedAndEverythingShallowerIsRead) {
     }
 }
 
+// The parser underneath ends a text at a NUL byte; the whole text is JSON or nothing is.
+TEST(JsonTest, ANulByteAnywhereRefusesTheText) {
+    using namespace std::string_literals;
+    for (const std::string& text :
+         {"{\"adsAllowed\":true}\0garbage"s, "{\"a\":1}\0"s, "\0{\"a\":1}"s, "[1,\0 2]"s}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, error));
+        EXPECT_TRUE(error.starts_with("not valid JSON: ")) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(ParseJson(R"({"a": "\u0000"})", error))
+        << "an escaped NUL is a character: " << error;
+}
+
 // The parser quotes the text it stopped at; a hostile one must not reach the log whole.
 TEST(JsonTest, TheErrorQuotesALongTextCut) {
     std::string error;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Prefs.h"
@@ -93,6 +95,29 @@ TEST_F(SceneFlow, RefusesTheLoadedAndTheLoadingScene) {
     app.Step();
     loader->LoadScene("B");
     EXPECT_EQ(loader->currentLoadingScene, "B") << "a direct engine load clears the check";
+}
+
+// Another scene loading while a change waits in the intermediate scene (a second request, or the
+// engine's own load) clears the pending name; the change still loads its own target, never an
+// empty name.
+TEST_F(SceneFlow, AChangeOverlappedByAnotherLoadStillLoadsItsOwnTarget) {
+    const std::function<void()> overlaps[] = {
+        [&] { loader->LoadScene("Splash"); },
+        [&] { SceneManager::LoadScene("Splash"); },
+    };
+    for (const auto& overlap : overlaps) {
+        app.log().Clear();
+        SceneManager::LoadScene("A");
+        app.Step(2);
+        loader->LoadScene("B");
+        ASSERT_TRUE(app.StepUntil(
+            [] { return SceneManager::GetActiveScene()->name() == "LoadingScene"; }, 2));
+        overlap();
+        app.StepSeconds(3);
+        EXPECT_TRUE(app.log().texts(engine::LogLevel::Error).empty())
+            << app.log().texts(engine::LogLevel::Error).front();
+        EXPECT_TRUE(app.log().Contains("Scene loaded: B"));
+    }
 }
 
 TEST_F(SceneFlow, LoadingScreenOpensWaitsShowsProgressAndCloses) {

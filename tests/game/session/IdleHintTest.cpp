@@ -3,7 +3,13 @@
 // suction tool calls when it arrives and again while the child stays idle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "engine/util/Log.h"
 #include "game/ToolScene.h"
 #include "game/session/IdleHint.h"
 #include "game/session/StagePrompts.h"
@@ -27,12 +33,7 @@ protected:
         tool = dentist->CurrentTools().front();
     }
     bool GuideShown() { return hint->_Guide->activeSelf(); }
-    // Voice prompts played with this key, in whatever language.
-    static int Said(std::string_view key) {
-        int n = 0;
-        for (const engine::PlayRecord& r : engine::Audio::played()) n += r.clip.ends_with(key);
-        return n;
-    }
+    static int Said(std::string_view key) { return Played(key); }
 };
 
 TEST_F(IdleHintTest, StartsAfterTheIdleSecondsAndStopsAtATouch) {
@@ -46,7 +47,7 @@ TEST_F(IdleHintTest, StartsAfterTheIdleSecondsAndStopsAtATouch) {
     app.StepSeconds(0.3);
     ASSERT_TRUE(hint->showing());
     EXPECT_EQ(Said(prompt), 2) << "the hint says it again";
-    app.StepSeconds(IdleHint::kBounceBeat);
+    app.StepSeconds(game::StageTool::kBounceBeat);
     EXPECT_GT(tool->transform()->localScale().x, scale.x) << "the tool bounces in the tray";
     app.StepSeconds(IdleHint::kGuideDelay);
     ASSERT_TRUE(GuideShown());
@@ -58,11 +59,12 @@ TEST_F(IdleHintTest, StartsAfterTheIdleSecondsAndStopsAtATouch) {
     EXPECT_LT(Vector3::Distance(hint->_Guide->transform()->position(), *tool->HintTarget()),
               before);
 
-    // A touch anywhere: everything stops and the tool is as it was.
+    // A touch anywhere: everything stops, and the tool is as it was once its bounce is over.
     Press({5, 3.5f});
     app.Step();
     EXPECT_FALSE(hint->showing());
     EXPECT_FALSE(GuideShown());
+    app.StepSeconds(4 * game::StageTool::kBounceBeat);
     EXPECT_EQ(tool->transform()->localScale(), scale);
     // Nothing comes back while the finger is down, however long.
     app.StepSeconds(IdleHint::kIdleSeconds * 2);
@@ -70,6 +72,41 @@ TEST_F(IdleHintTest, StartsAfterTheIdleSecondsAndStopsAtATouch) {
     Release();
     app.StepSeconds(IdleHint::kIdleSeconds + 0.1);
     EXPECT_EQ(hint->hintsShown(), 2);
+}
+
+// A child who stays away is called less and less often, then only shown the tool; a touch
+// starts the count afresh.
+TEST_F(IdleHintTest, BacksOffWhileTheChildStaysIdleAndOnlyBouncesAtLast) {
+    StartPlaying();
+    const std::string prompt = std::string("/") + game::StagePrompts::CurrentPrompt();
+    const Vector3 scale = tool->transform()->localScale();
+    std::vector<double> spoken;
+    const double start = engine::Time::time();
+    auto since = [&] { return engine::Time::time() - start; };
+    for (int said = Said(prompt); hint->nudges() == 0 && since() < 100; said = Said(prompt)) {
+        app.Step();
+        if (Said(prompt) > said) spoken.push_back(since());
+    }
+    const double expected[] = {5, 13, 28, 58};
+    ASSERT_EQ(spoken.size(), std::size(expected));
+    for (size_t i = 0; i < spoken.size(); ++i) EXPECT_NEAR(spoken[i], expected[i], 0.1) << i;
+    EXPECT_NEAR(since(), 88, 0.1) << "then a silent bounce";
+    EXPECT_EQ(hint->hintsShown(), 4) << "with no hand";
+    app.StepSeconds(game::StageTool::kBounceBeat);
+    EXPECT_GT(tool->transform()->localScale().x, scale.x);
+    const std::string line = "[IdleHint.Show] " + tool->gameObject()->name();
+    auto lines = app.log().texts(engine::LogLevel::Info);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 4);
+
+    // A touch: the next idle spell begins with a spoken hint again.
+    Press({5, 3.5f});
+    app.Step();
+    Release();
+    app.StepSeconds(4 * game::StageTool::kBounceBeat);
+    EXPECT_EQ(tool->transform()->localScale(), scale);
+    app.StepSeconds(IdleHint::kIdleSeconds + 0.1);
+    EXPECT_EQ(hint->hintsShown(), 5);
+    EXPECT_EQ(Said(prompt), 6);
 }
 
 TEST_F(IdleHintTest, TheSuctionToolCallsWhenItArrivesAndAgainWhileTheChildWaits) {

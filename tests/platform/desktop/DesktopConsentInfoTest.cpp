@@ -1,9 +1,12 @@
 // The desktop consent SDK: statuses by region, injected errors, the form and the kept answer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/FileCaps.h"
 #include "platform/Device.h"
 #include "platform/desktop/DesktopConsentInfo.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -127,13 +130,32 @@ TEST_F(DesktopConsentInfoTest, AnAllowingAnswerIsKeptAcrossARestart) {
     EXPECT_FALSE(again->CanRequestAds());
 }
 
+// Whatever stands in place of the kept answer (a pipe would hang the start, a device or a huge
+// file would exhaust memory, a NUL would hide trailing garbage) is no answer: asked again.
 TEST_F(DesktopConsentInfoTest, AnUnreadableStateAsksAgainAndSaysSo) {
     InRegulatedRegion();
-    std::ofstream(app.dataDir() / DesktopConsentInfo::kStateFile) << "{not json";
-    auto consent = Make();
-    Update(*consent);
-    EXPECT_EQ(consent->consentStatus(), UserConsentStatus::Required);
-    EXPECT_TRUE(app.log().Contains("is not a consent state"));
+    const auto state = app.dataDir() / DesktopConsentInfo::kStateFile;
+    const std::function<void()> plant[] = {
+        [&] { std::ofstream(state) << "{not json"; },
+        [&] { std::ofstream(state) << std::string("{\"adsAllowed\":true}\0garbage", 27); },
+        [&] { ASSERT_EQ(::mkfifo(state.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", state); },
+        [&] {
+            std::ofstream(state) << R"({"adsAllowed":true, "pad":")"
+                                 << std::string(engine::FileCaps::kState, ' ') << "\"}";
+        },
+    };
+    for (size_t i = 0; i < std::size(plant); ++i) {
+        SCOPED_TRACE(i);
+        std::filesystem::remove(state);
+        plant[i]();
+        app.log().Clear();
+        auto consent = Make();
+        Update(*consent);
+        EXPECT_EQ(consent->consentStatus(), UserConsentStatus::Required);
+        EXPECT_FALSE(consent->CanRequestAds());
+        EXPECT_EQ(app.log().Count("the parent will be asked again"), 1u);
+    }
 }
 
 TEST_F(DesktopConsentInfoTest, TheFormTakesThePressesWhileItShows) {

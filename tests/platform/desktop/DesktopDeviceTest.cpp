@@ -102,6 +102,41 @@ TEST_F(DesktopDeviceTest, BadFieldsAreSkippedOneByOne) {
     EXPECT_TRUE(app.log().Contains("unknown device fact \"colour\""));
 }
 
+// Numbers beyond any device would leave the game unplayable (a drag threshold larger than the
+// screen at a million dots an inch, a screen one pixel wide): each is skipped with its warning
+// and the machine's fact stays.
+TEST_F(DesktopDeviceTest, NumbersBeyondAnyDeviceAreSkipped) {
+    DesktopDevice plain;
+    const struct {
+        const char* profile;
+        const char* warning;
+    } cases[] = {
+        {R"({"dpi": 1e6})", "bad value 1000000.0 for \"dpi\""},
+        {R"({"dpi": 1e308})", "for \"dpi\" in the profile: skipped"},
+        {R"({"dpi": 0})", "for \"dpi\" in the profile: skipped"},
+        {R"({"screenWidth": 1, "screenHeight": 100000})", "for \"screenWidth\""},
+        {R"({"screenWidth": 240, "screenHeight": 16000})", "a screen of 240x16000 is no device's"},
+        {R"({"safeArea": {"x": -1e308, "y": 0, "width": 1e308, "height": 10}})",
+         "for \"safeArea\""},
+        {R"({"memoryMB": 1})", "for \"memoryMB\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        app.log().Clear();
+        DesktopDevice device(Profile(c.profile));
+        const DeviceFacts& f = device.facts();
+        EXPECT_TRUE(app.log().Contains(c.warning));
+        EXPECT_FLOAT_EQ(f.dpi, plain.facts().dpi);
+        EXPECT_EQ(f.screenWidth, plain.facts().screenWidth);
+        EXPECT_EQ(f.screenHeight, plain.facts().screenHeight);
+        EXPECT_EQ(f.safeArea, plain.facts().safeArea);
+        EXPECT_EQ(f.memoryMB, plain.facts().memoryMB);
+    }
+    DesktopDevice edge(Profile(R"({"dpi": 1000, "screenWidth": 960, "screenHeight": 240})"));
+    EXPECT_FLOAT_EQ(edge.facts().dpi, 1000);
+    EXPECT_EQ(edge.facts().screenWidth, 960) << "the bounds themselves are a device's";
+}
+
 TEST_F(DesktopDeviceTest, LowMemoryFromTheSystemReachesListeners) {
     DesktopDevice device;
     int notices = 0;

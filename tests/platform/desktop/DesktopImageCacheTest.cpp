@@ -4,7 +4,9 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
+#include "platform/ProcessStats.h"
 #include "platform/desktop/DesktopImageCache.h"
 #include "support/JsonLines.h"
 #include "support/LocalHttpServer.h"
@@ -16,12 +18,21 @@ using platform::DesktopImageCache;
 using platform::ImageCache;
 using testing_support::LocalHttpServer;
 
-std::string Picture(const std::string& name) {
-    std::ifstream in(std::string(DENTIST_ASSETS_DIR) + "/crosspromo/icons/" + name,
-                     std::ios::binary);
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// One of the hand server's icons.
+std::string Picture(const std::string& name) {
+    return Slurp(std::string(DENTIST_ASSETS_DIR) + "/crosspromo/icons/" + name);
+}
+
+// A picture made for these tests: tests/platform/desktop/pictures/<name>.
+std::string Fixture(const std::string& name) {
+    return Slurp(std::string(DENTIST_SOURCE_DIR) + "/tests/platform/desktop/pictures/" + name);
 }
 
 // A PNG header that claims a picture 100000 pixels a side.
@@ -40,6 +51,10 @@ class DesktopImageCacheTest : public ::testing::Test {
 protected:
     std::unique_ptr<DesktopImageCache> Make(size_t maxBytes = 2 << 20, double timeout = 5) {
         DesktopImageCache::Options options{app.dataDir(), {timeout, maxBytes, false}, 4096};
+        return std::make_unique<DesktopImageCache>(options);
+    }
+    std::unique_ptr<DesktopImageCache> Make(DesktopImageCache::Options options) {
+        options.dataFolder = app.dataDir();
         return std::make_unique<DesktopImageCache>(options);
     }
     ImageCache::Result Load(ImageCache& cache, const std::string& url) {
@@ -127,6 +142,91 @@ TEST_F(DesktopImageCacheTest, BrokenAnswersFailWithAReason) {
     EXPECT_FALSE(huge.sprite);
     EXPECT_NE(huge.error.find("more than 4096 a side"), std::string::npos) << huge.error;
     EXPECT_TRUE(CacheFiles().empty());
+}
+
+// A few hundred bytes can claim a picture of gigabytes, and a decoder makes room for what the
+// header claims: the size is refused from the header, whether the bytes come from a server or
+// from a file planted in the cache.
+TEST_F(DesktopImageCacheTest, APictureClaimingTooLargeASizeIsRefusedBeforeItIsDecoded) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"16000-square.jpg", "the picture is 16000 by 16000, more than 4096 a side"},
+        {"16383-square.webp", "the picture is 16383 by 16383, more than 4096 a side"},
+    };
+    std::map<std::string, LocalHttpServer::Response> routes;
+    for (const auto& [name, reason] : cases) routes["/" + name] = {200, Fixture(name)};
+    LocalHttpServer server(routes);
+    const int64_t peakBefore = platform::ProcessStats::PeakResidentKB();
+    auto cache = Make();
+    auto folder = app.dataDir() / DesktopImageCache::kCacheFolder;
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        auto served = Load(*cache, server.Url("/" + name));
+        EXPECT_FALSE(served.sprite);
+        EXPECT_EQ(served.error, reason);
+        const std::string planted = server.Url("/planted/" + name);
+        std::ofstream(folder / DesktopImageCache::CacheName(planted), std::ios::binary)
+            << Fixture(name);
+        EXPECT_FALSE(Load(*cache, planted).sprite);
+        EXPECT_FALSE(std::filesystem::exists(folder / DesktopImageCache::CacheName(planted)));
+    }
+    EXPECT_TRUE(CacheFiles().empty());
+    EXPECT_LT(platform::ProcessStats::PeakResidentKB() - peakBefore, 100 << 10)
+        << "kilobytes more at the peak";
+}
+
+// The catalogue's pictures may be drawn far larger than they are shown: each is kept at most as
+// large as it is shown, and those remembered for the run stay within their budget, the least
+// recently asked for going first (from the disk again when asked once more).
+TEST_F(DesktopImageCacheTest, PicturesAreKeptAtTheSizeShownAndWithinTheirBudget) {
+    constexpr int kPictures = 20, kShown = 300;
+    std::map<std::string, LocalHttpServer::Response> routes;
+    for (int i = 0; i < kPictures; ++i)
+        routes["/icon" + std::to_string(i) + ".png"] = {200, Fixture("4096-square.png")};
+    std::vector<std::string> urls;
+    DesktopImageCache::Options options;
+    options.shownSide = kShown;
+    options.memoryBytes = 4 * kShown * kShown * 4;
+    auto cache = Make(options);
+    {
+        LocalHttpServer server(routes);
+        const int64_t residentBefore = platform::ProcessStats::ResidentKB();
+        for (int i = 0; i < kPictures; ++i) {
+            urls.push_back(server.Url("/icon" + std::to_string(i) + ".png"));
+            auto result = Load(*cache, urls.back());
+            ASSERT_TRUE(result.sprite) << result.error;
+            EXPECT_EQ(result.sprite->pixelSize(), (engine::Vector2{kShown, kShown}));
+        }
+        // Kept whole, the catalogue would take 1.3 GB; the allowance leaves room for a
+        // sanitizer's quarantine of freed memory.
+        EXPECT_LT(platform::ProcessStats::ResidentKB() - residentBefore, 512 << 10)
+            << "kilobytes more after the catalogue";
+    }
+    std::filesystem::remove_all(app.dataDir() / DesktopImageCache::kCacheFolder);
+    EXPECT_TRUE(Load(*cache, urls.back()).sprite) << "the most recent is remembered";
+    EXPECT_FALSE(Load(*cache, urls.front()).sprite) << "the oldest was forgotten";
+}
+
+// The cache folder keeps within its size, giving up the pictures used longest ago.
+TEST_F(DesktopImageCacheTest, TheFolderKeepsWithinItsSizeDroppingThePicturesUsedLongestAgo) {
+    const std::string picture = Picture("petvet.png");
+    std::map<std::string, LocalHttpServer::Response> routes;
+    for (int i = 0; i < 6; ++i) routes["/p" + std::to_string(i) + ".png"] = {200, picture};
+    LocalHttpServer server(routes);
+    DesktopImageCache::Options options;
+    options.diskBytes = 3 * picture.size();
+    auto cache = Make(options);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(Load(*cache, server.Url("/p" + std::to_string(i) + ".png")).sprite);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // apart on the file clock
+    }
+    std::vector<std::string> kept = CacheFiles(), newest;
+    for (int i = 3; i < 6; ++i)
+        newest.push_back(
+            DesktopImageCache::CacheName(server.Url("/p" + std::to_string(i) + ".png")));
+    std::sort(kept.begin(), kept.end());
+    std::sort(newest.begin(), newest.end());
+    EXPECT_EQ(kept, newest);
 }
 
 TEST_F(DesktopImageCacheTest, ASlowServerTimesOut) {
