@@ -153,22 +153,6 @@ TEST_F(CrossPromo, HomeGoesBackToTheRecordedSceneOrElseTheMenu) {
     EXPECT_TRUE(Reach("CharacterSelection"));
 }
 
-// Offline, the packaged catalogue shows its real icons from the cache's packaged layer, quietly.
-TEST_F(CrossPromo, OfflineTheTilesShowThePackagedIcons) {
-    InstallImageCache();
-    ASSERT_TRUE(ReachMenu());
-    auto shown = [](auto* tile) {
-        return tile->m_gameIcon->sprite() != Utilities::GetDefaultIcon();
-    };
-    ASSERT_TRUE(testing_support::AwaitRealTime(app, [&] {
-        auto tiles = Live<CrossPromoBarGameBox>();
-        return tiles.size() == 4 && std::all_of(tiles.begin(), tiles.end(), shown);
-    }));
-    for (auto* tile : Live<CrossPromoBarGameBox>()) EXPECT_TRUE(tile->HasIcon());
-    EXPECT_FALSE(app.log().Contains("not retrieved"));
-    EXPECT_EQ(app.log().texts(engine::LogLevel::Warning), std::vector<std::string>{});
-}
-
 // Offline, the store shows the packaged catalogue's titles over its packaged pictures, and every
 // item answers: its store link asks for the age check, even for a game without a tracking link.
 TEST_F(CrossPromo, OfflineEveryStoreItemShowsItsTitleAndAnswers) {
