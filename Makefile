@@ -10,9 +10,9 @@ TSAN ?= 0
 CLANG ?= 0
 SECONDS ?= 60
 # The tests whose code runs threads: fetches, the sandbox SDKs, the image cache, the watchdog, the
-# network checker, the sound decoder and the raster cache's writer, and the whole app run by the
-# end-to-end tests.
-TSAN_TESTS ?= Desktop|Sandbox|Consent|MainThread|CallbackThread|RemoteConfig|Image|Watchdog|Network|AdsInApp|EndToEnd|LevelPlay|Log|AudioClip|RasterCache|AppLife|PauseDuringAds|CrossPromo
+# network checker, the sound decoder, the raster cache's writer, the rasteriser, and the whole app
+# run by the end-to-end tests.
+TSAN_TESTS ?= Desktop|Sandbox|Consent|MainThread|CallbackThread|RemoteConfig|Image|Watchdog|Network|AdsInApp|EndToEnd|LevelPlay|Log|AudioClip|RasterCache|VectorSprite|AppLife|PauseDuringAds|CrossPromo
 JOBS ?= $(shell nproc)
 ARGS ?=
 

@@ -28,8 +28,8 @@
 
 namespace {
 
-// Frames drawn before the timed ones: past the time a drawn size takes to settle.
-constexpr int kWarmUpFrames = 2 * engine::RenderTarget::kSettleFrames + 10;
+// Frames drawn before the timed ones: past the time the textures of passing sizes are kept.
+constexpr int kWarmUpFrames = 2 * engine::RenderTarget::kKeepFrames + 10;
 
 // The game scene in its candy stage, with the close view of the mouth settled.
 void LoadGameStage(int width = 1280, int height = 720) {

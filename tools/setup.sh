@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ make pkg-config clang-format git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
-  libcurl4-openssl-dev nlohmann-json3-dev libfast-float-dev
+  libcurl4-openssl-dev nlohmann-json3-dev libfast-float-dev zlib1g-dev
   fonts-dejavu-core
 )
 case "${1:-}" in

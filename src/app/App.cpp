@@ -25,6 +25,7 @@
 #include "engine/io/ResourceCache.h"
 #include "engine/io/Resources.h"
 #include "engine/render/RasterCache.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlDrivers.h"
@@ -75,12 +76,12 @@ App::App(const Options& options) : options_(options) {
     if (assets.path.empty()) engine::Log::Error("dentist: {0}", assets.error);
     engine::Resources::SetRoot(assets.path.string());
     engine::Prefs::Open(saves.path);
-    engine::RasterCache::SetFolder(saves.path / "raster_cache");
     uint64_t seed = options.seed.value_or(SDL_GetPerformanceCounter());
     engine::Random::Seed(seed);
     platform::InstallServices({engine::Prefs::FilePath().parent_path(), options.deviceProfile,
                                options.remoteConfig, options.adSandbox, seed});
     platform::Device::Get().onLowMemory.Add([] { engine::ResourceCache::UnloadUnused(); });
+    ApplyDeviceBudgets(platform::Device::Get().facts(), saves.path);
     ApplySafeArea(platform::Device::Get().facts());
     engine::Engine::QuitOnSignals();  // before the window, whose library would take two of them
     ready_ = !assets.path.empty() && StartBackend();
@@ -145,6 +146,11 @@ void ReportLevel(const std::string& what, const engine::LevelMeter& meter) {
 }
 }  // namespace
 
+void App::ApplyDeviceBudgets(const platform::DeviceFacts& facts, const fs::path& saveFolder) {
+    engine::RenderTarget::SetTextureBudget(size_t(facts.textureBudgetMB) << 20);
+    engine::RasterCache::SetFolder(saveFolder / "raster_cache", size_t(facts.rasterCacheMB) << 20);
+}
+
 // The device's safe area as shares of its screen, so any window shows the same insets.
 void App::ApplySafeArea(const platform::DeviceFacts& facts) {
     float w = float(std::max(facts.screenWidth, 1)), h = float(std::max(facts.screenHeight, 1));
@@ -167,6 +173,7 @@ App::~App() {
     engine::Engine::Get().Reset();
     engine::Engine::Get().SetBackend(nullptr);
     platform::UninstallServices();
+    engine::RasterCache::Prune();
     engine::Prefs::Close();
 }
 

@@ -31,6 +31,9 @@ private:
     // The levels of the mix so far, in the log.
     void ReportMix();
     static void ApplySafeArea(const platform::DeviceFacts& facts);
+    // The texture budget and the raster cache's folder and cap, from the device profile.
+    static void ApplyDeviceBudgets(const platform::DeviceFacts& facts,
+                                   const std::filesystem::path& saveFolder);
 
     Options options_;
     // The assets are found and the backend started.

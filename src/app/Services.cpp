@@ -9,6 +9,7 @@
 #include "engine/util/Log.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/CollapsibleBannerManager.h"
+#include "framework/ads/ConsentFormLanguage.h"
 #include "framework/ads/ConsentManager.h"
 #include "framework/ads/RemoteCollapsableBannerConfigurationSetter.h"
 #include "framework/ads/admob/AdmobAdsNetwork.h"
@@ -253,9 +254,10 @@ engine::Routine StartAdsAfterRemoteConfig(Ref<RemoteAdsConfigurationSetter> sett
     if (collapsible) collapsible->StartInitialization();
 }
 
-// The ads of a children's app: child-directed requests rated G, test units, no app-open ads.
-// Region RUSSIA gets its banners, interstitials and rewarded videos through the mediation SDK
-// and the two formats it lacks through AdMob; every other region gets AdMob for all five. The
+// The ads of a children's app: child-directed requests rated G, test units. Only the formats a
+// screen shows have a network: the treatment's banner and the menu's interstitial, through the
+// mediation SDK in region RUSSIA and AdMob elsewhere. No screen shows a rewarded, rewarded
+// interstitial or app-open ad, so their slots stay empty and nothing requests them. The
 // consent flow runs first; its pass limits the attribution's data sharing as the flow found,
 // tells analytics what the outcome allows, and starts the ads once the remote timing is in. A
 // refusal sets the same two and starts nothing.
@@ -268,9 +270,10 @@ GameObject* BuildAdsManager(Transform* parent) {
     auto* consent = go->AddComponent<ConsentManager>();
     consent->m_adsNetwork = admob;
     consent->m_tagForChildDirectedTreatment = true;
+    go->AddComponent<ConsentFormLanguage>();
     auto* ads = go->AddComponent<AdsManager>();
-    ads->m_worldWideAdsNetworks.fill(admob);
-    ads->m_russiaAdsNetworks = {levelPlay, levelPlay, levelPlay, admob, admob};
+    ads->m_worldWideAdsNetworks = {admob, admob};
+    ads->m_russiaAdsNetworks = {levelPlay, levelPlay};
     ads->m_testAds = true;
     ads->m_appOpenAdFrequency = 0;
     ads->m_enableDebugger = DebugRequested();

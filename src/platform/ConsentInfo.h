@@ -53,6 +53,9 @@ public:
     virtual UserConsentStatus consentStatus() const = 0;
     virtual bool CanRequestAds() const = 0;
     virtual void LoadConsentForm(ConsentFormLoadCallback done) = 0;
+    // The language the app speaks (its text-table name, "Spanish"), which a parent may have
+    // chosen over the device's; the form speaks it where the SDK can.
+    virtual void SetLanguage(std::string_view language) {}
 
     // The consent form on screen, in screen pixels (origin bottom left), for automated play
     // and tests; an SDK that cannot tell reports no form.

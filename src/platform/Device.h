@@ -34,6 +34,9 @@ struct DeviceFacts {
     // What the store's review flow does here: "completes" without showing, shows a "sheet", or
     // "fails".
     std::string storeReview = "completes";
+    // What the renderer's textures may take, and the raster cache on disk.
+    int textureBudgetMB = 64;
+    int rasterCacheMB = 24;
 };
 
 class Device {

@@ -357,13 +357,19 @@ TEST_F(AdsInApp, TheRemoteAdTimingIsInBeforeTheAdsStart) {
     EXPECT_LT(at("Initialization mode: "), ptrdiff_t(log.size()));
 }
 
-// The second treatment of a new player asks for a collapsible banner: it comes enlarged, takes
-// every touch, and its control collapses it to the strip the play keeps clear.
-TEST_F(AdsInApp, TheSecondTreatmentsBannerIsCollapsible) {
+// A new player's second treatment, the one the collapsible schedule would enlarge, still gets a
+// strip below the play: no banner covers the mouth or takes the child's touches.
+TEST_F(AdsInApp, EveryTreatmentsBannerIsAStripBelowThePlay) {
     auto& sdk = platform::MobileAds::Get();
+    auto expectStrip = [&](const char* which) {
+        ASSERT_TRUE(app.StepUntil([&] { return !Banners().empty(); }, 5)) << which;
+        app.Step(2);
+        EXPECT_FALSE(sdk.bannerCollapseControl()) << which;
+        ASSERT_EQ(Banners().size(), 1u) << which;
+        EXPECT_LT(Banners()[0].height, 100) << which;
+    };
     ASSERT_TRUE(StartTreatment());
-    ASSERT_TRUE(app.StepUntil([&] { return !Banners().empty(); }, 5));
-    EXPECT_FALSE(sdk.bannerCollapseControl()) << "the first treatment's banner is a normal one";
+    expectStrip("first treatment");
     game::Dentist::Instance()->SetCurrentGameState(game::Dentist::GameState::Ending);
     ASSERT_TRUE(Reach("CharacterSelection", 15));
     // The menu's interstitial, closed as a parent would.
@@ -374,22 +380,14 @@ TEST_F(AdsInApp, TheSecondTreatmentsBannerIsCollapsible) {
     }
     TapUi(engine::FindObjectsOfType<game::Character>().front()->gameObject());
     ASSERT_TRUE(Reach("Game"));
+    expectStrip("second treatment");
+    EXPECT_FALSE(Quillomar::CollapsibleBannerManager::Instance()->isCollapsibleBannerVisible());
 
-    ASSERT_TRUE(app.StepUntil([&] { return sdk.bannerCollapseControl().has_value(); }, 5));
-    EXPECT_GT(Banners()[0].height, 300);
-    pointer.TapScreen(sdk.bannerCollapseControl()->center());
-    app.Step(2);
-    EXPECT_FALSE(sdk.bannerCollapseControl());
-    ASSERT_EQ(Banners().size(), 1u);
-    EXPECT_LT(Banners()[0].height, 100);
-
-    // Left unfinished, the treatment takes its banner along: no replacement comes up in the menu
-    // when the collapsible banner's time runs out there.
+    // Left unfinished, the treatment takes its banner along.
     TapUi("Home");
     ASSERT_TRUE(Reach("CharacterSelection"));
-    app.StepSeconds(40);
+    app.Step(3);
     EXPECT_TRUE(Banners().empty());
-    EXPECT_FALSE(Quillomar::CollapsibleBannerManager::Instance()->isCollapsibleBannerVisible());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The promotion of the studio's other games through the real screens: the menu's bar and store
-// button, the store scene, and the addresses that leave the app.
+// The promotion of the studio's other games through the real screens: the menu's store button
+// behind the age check, the store scene, and the addresses that leave the app.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -73,103 +73,72 @@ protected:
         platform::ImageCache::Set(std::make_unique<platform::DesktopImageCache>(
             platform::DesktopImageCache::Options{app.dataDir()}));
     }
-    bool AwaitTiles(size_t count) {
-        return testing_support::AwaitRealTime(app, [&] {
-            auto boxes = Live<CrossPromoBarGameBox>();
-            if (boxes.size() != count) return false;
-            for (auto* box : boxes)
-                if (box->m_gameIcon->sprite() == Utilities::GetDefaultIcon()) return false;
-            return true;
-        });
-    }
     std::vector<nlohmann::json> Lines(const char* file) {
         return testing_support::ReadJsonLines(app.dataDir() / file);
     }
     std::unique_ptr<LocalHttpServer> server;
 };
 
-// The whole trip: the bar fills with the served icons (kept on disk), a tile opens the store
-// with its game featured, a store tile leaves through its tagged store link, the home button
-// comes back, and the store button reaches the store with the first featured game.
-TEST_F(CrossPromo, TheBarLeadsToTheStoreAndItsLinksCarryTheirOrigin) {
+// The menu carries one promotion, the store button, and no bar. It opens the store only after
+// the age check; the banner shows the first featured game, its tagged store link asks the check
+// again, the home button comes back, and the more-games button leaves for the publisher's page.
+TEST_F(CrossPromo, TheStoreButtonAsksAGrownUpAndTheStoreLinksCarryTheirOrigin) {
     ServeCatalogue();
     ASSERT_TRUE(ReachMenu());
-    ASSERT_TRUE(AwaitTiles(4)) << "the bar never showed four served icons";
-    auto cached = std::filesystem::directory_iterator(app.dataDir() /
-                                                      platform::DesktopImageCache::kCacheFolder);
-    EXPECT_EQ(std::distance(begin(cached), end(cached)), 4);
-
-    auto tiles = Live<CrossPromoBarGameBox>();
-    auto second = std::find_if(tiles.begin(), tiles.end(), [](auto* t) { return t->Index == 1; });
-    ASSERT_NE(second, tiles.end());
-    TapUi((*second)->gameObject());
+    EXPECT_TRUE(Live<CrossPromoBar>().empty()) << "no promotion tiles in the child's menu";
+    auto* button = Live<CrossPromoStoreButton>().front();
+    ASSERT_TRUE(testing_support::AwaitRealTime(app, [&] { return button->m_clickable; }));
+    TapUi("CrossPromoStoreButton");
+    app.Step(30);
+    EXPECT_EQ(Active(), "CharacterSelection") << "not before the age check";
+    ASSERT_TRUE(PassAgeCheck());
     ASSERT_TRUE(Reach("QLM_CrossPromoStore"));
-    auto events = Lines("analytics.jsonl");
-    auto click = std::find_if(events.begin(), events.end(),
-                              [](const auto& e) { return e["name"] == "BannerClick"; });
-    ASSERT_NE(click, events.end());
-    EXPECT_EQ((*click)["params"][0]["name"], "Game");
-    EXPECT_EQ((*click)["params"][0]["value"], "com.orbeno.hairsalon");
 
     app.Step(2);
     auto banners = Live<CrossPromoStoreFeatured>();
     ASSERT_EQ(banners.size(), 1u);
-    EXPECT_EQ(banners[0]->Index, 1) << "the tapped game takes the banner";
-    EXPECT_EQ(banners[0]->m_gameNameText->text(), "Hair Salon");
+    EXPECT_EQ(banners[0]->Index, 0) << "the first featured game";
+    EXPECT_EQ(banners[0]->m_gameNameText->text(), "Pet Vet");
     EXPECT_EQ(Live<CrossPromoStoreGameBox>().size(), 5u) << "every other game gets a tile";
-
-    // Pet Vet's tile, once revealed, leaves through its tracking link.
-    CrossPromoStoreGameBox* petVet = nullptr;
-    for (auto* box : Live<CrossPromoStoreGameBox>())
-        if (box->Index == 0) petVet = box;
-    ASSERT_NE(petVet, nullptr);
     ASSERT_TRUE(
-        testing_support::AwaitRealTime(app, [&] { return petVet->m_button->interactable(); }));
+        testing_support::AwaitRealTime(app, [&] { return banners[0]->m_button->interactable(); }));
     app.StepSeconds(0.6);
-    TapUi(petVet->gameObject());
+    TapUi(banners[0]->gameObject());
     EXPECT_TRUE(Lines("opened_links.jsonl").empty()) << "not before the age check";
     ASSERT_TRUE(PassAgeCheck());
     auto links = Lines("opened_links.jsonl");
     ASSERT_FALSE(links.empty());
-    EXPECT_EQ(links.back()["address"],
-              "https://track.orbeno.example/petvet?src=dentist&pcn=CP_BNR.Dentist&pscn=com.orbeno."
-              "hairsalon");
+    EXPECT_EQ(
+        links.back()["address"],
+        "https://track.orbeno.example/petvet?src=dentist&pcn=CP_STR.Dentist&pscn=StoreButton");
 
-    TapUi("Home");
-    ASSERT_TRUE(Reach("CharacterSelection"));
-    app.Step(3);
-    TapUi("CrossPromoStoreButton");
-    ASSERT_TRUE(Reach("QLM_CrossPromoStore"));
-    app.Step(2);
-    ASSERT_EQ(Live<CrossPromoStoreFeatured>().size(), 1u);
-    EXPECT_EQ(Live<CrossPromoStoreFeatured>()[0]->Index, 0) << "the first featured game";
     TapUi("MoreGames");
     ASSERT_TRUE(PassAgeCheck());
-    events = Lines("analytics.jsonl");
+    auto events = Lines("analytics.jsonl");
     auto moreGames = std::find_if(events.rbegin(), events.rend(),
                                   [](const auto& e) { return e["name"] == "MoreGamesClick"; });
     ASSERT_NE(moreGames, events.rend());
     EXPECT_EQ((*moreGames)["params"][0]["value"], "StoreButton");
     EXPECT_EQ(Lines("opened_links.jsonl").back()["address"],
               "https://play.google.com/store/apps/dev?id=7301845529630154120");
+    TapUi("Home");
+    EXPECT_TRUE(Reach("CharacterSelection"));
 }
 
-// Without remote configuration the catalogue is read after 10 s, finds nothing, and the bar and
-// the store button stay in their waiting look for the rest of the run; the store stays shut.
-TEST_F(CrossPromo, AnUnreadyCatalogueKeepsTheBarAndTheStoreButtonWaiting) {
+// Without remote configuration the catalogue is read after 10 s, finds nothing, and the store
+// button stays in its waiting look for the rest of the run; the store stays shut.
+TEST_F(CrossPromo, AnUnreadyCatalogueKeepsTheStoreButtonWaiting) {
     platform::RemoteConfigAnalytics::Set(std::make_unique<platform::NullRemoteConfigAnalytics>());
     ASSERT_TRUE(ReachMenu());
     app.StepSeconds(12);
     EXPECT_TRUE(app.log().Contains("[QLM - CrossPromo] Retrieved Info is NULL"));
-    auto* bar = Live<CrossPromoBar>().front();
-    EXPECT_TRUE(bar->m_loadingGO->activeSelf());
-    EXPECT_TRUE(Live<CrossPromoBarGameBox>().empty());
     auto* button = Live<CrossPromoStoreButton>().front();
     EXPECT_FALSE(button->m_clickable);
     EXPECT_TRUE(button->m_loadingGO->activeSelf());
     TapUi("CrossPromoStoreButton");
     app.Step(30);
     EXPECT_EQ(Active(), "CharacterSelection");
+    EXPECT_FALSE(Quillomar::AgeVerification::Instance()->popup()->isOpen());
 }
 
 // The store button records where to come back to; a stored name that is no scene of the build
@@ -184,20 +153,42 @@ TEST_F(CrossPromo, HomeGoesBackToTheRecordedSceneOrElseTheMenu) {
     EXPECT_TRUE(Reach("CharacterSelection"));
 }
 
-// Offline, the packaged catalogue shows its real icons from the cache's packaged layer, quietly.
-TEST_F(CrossPromo, OfflineTheTilesShowThePackagedIcons) {
+// Offline, the store shows the packaged catalogue's titles over its packaged pictures, and every
+// item answers: its store link asks for the age check, even for a game without a tracking link.
+TEST_F(CrossPromo, OfflineEveryStoreItemShowsItsTitleAndAnswers) {
     InstallImageCache();
     ASSERT_TRUE(ReachMenu());
-    auto shown = [](auto* tile) {
-        return tile->m_gameIcon->sprite() != Utilities::GetDefaultIcon();
-    };
+    auto* button = Live<CrossPromoStoreButton>().front();
+    ASSERT_TRUE(testing_support::AwaitRealTime(app, [&] { return button->m_clickable; }));
+    TapUi("CrossPromoStoreButton");
+    ASSERT_TRUE(PassAgeCheck());
+    ASSERT_TRUE(Reach("QLM_CrossPromoStore"));
+    std::vector<CrossPromoStoreItem*> items;
+    for (auto* tile : Live<CrossPromoStoreGameBox>()) items.push_back(tile);
+    for (auto* banner : Live<CrossPromoStoreFeatured>()) items.push_back(banner);
+    ASSERT_EQ(items.size(), 6u);
     ASSERT_TRUE(testing_support::AwaitRealTime(app, [&] {
-        auto tiles = Live<CrossPromoBarGameBox>();
-        return tiles.size() == 4 && std::all_of(tiles.begin(), tiles.end(), shown);
-    }));
-    for (auto* tile : Live<CrossPromoBarGameBox>()) EXPECT_TRUE(tile->HasIcon());
+        return std::all_of(items.begin(), items.end(),
+                           [](auto* item) { return item->m_button->interactable(); });
+    })) << "an item stayed covered";
     EXPECT_FALSE(app.log().Contains("not retrieved"));
-    EXPECT_EQ(app.log().texts(engine::LogLevel::Warning), std::vector<std::string>{});
+    for (auto* tile : Live<CrossPromoStoreGameBox>()) {
+        EXPECT_NE(tile->m_gameIcon->sprite(), Utilities::GetDefaultIcon());
+        EXPECT_FALSE(tile->m_gameNameText->text().empty());
+        EXPECT_FALSE(tile->m_fadeImg->gameObject()->activeSelf());
+    }
+    // The items in view without scrolling: the banner and the first row.
+    engine::Rect view = engine::RectTransform::Of(GameObject::Find("ScrollArea"))->ScreenRect();
+    size_t tapped = 0;
+    for (auto* item : items) {
+        if (!view.Contains(engine::RectTransform::Of(item->gameObject())->ScreenRect().center()))
+            continue;
+        TapUi(item->gameObject());
+        ASSERT_TRUE(PassAgeCheck()) << item->index();
+        ++tapped;
+    }
+    EXPECT_GE(tapped, 4u);
+    EXPECT_EQ(Lines("opened_links.jsonl").size(), tapped);
 }
 
 }  // namespace app_flow

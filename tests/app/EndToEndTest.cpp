@@ -67,6 +67,13 @@ protected:
             events.push_back(nlohmann::json::parse(line));
         return events;
     }
+    // The formats anything asked a network for.
+    static std::set<std::string> Requested(const std::vector<nlohmann::json>& trace) {
+        std::set<std::string> formats;
+        for (const auto& event : trace)
+            if (event["event"] == "request") formats.insert(event["format"].get<std::string>());
+        return formats;
+    }
     std::vector<std::string> LogLines(const std::string& prefix) {
         std::vector<std::string> lines;
         std::istringstream log(Read(dir / "log.txt"));
@@ -256,6 +263,8 @@ TEST_F(EndToEnd, TwoTreatmentsShowABannerEachAndAnInterstitialInTheMenuBetween) 
     EXPECT_TRUE(LogLines("ERROR").empty()) << LogLines("ERROR").front();
     auto trace = AdTrace();
     ExpectChildDirectedRequests(trace);
+    EXPECT_EQ(Requested(trace), (std::set<std::string>{"banner", "interstitial"}))
+        << "only what a screen shows";
     // The banner shows and goes once per treatment; the interstitial comes between the two.
     std::string sequence;
     for (const auto& event : trace) {
@@ -391,7 +400,8 @@ TEST_F(EndToEnd, TheParentsAreaOpensThePrivacyPolicyAfterTheAgeCheck) {
 }
 
 // A small child taps at random for two minutes from the splash: nothing leaves the app, nothing
-// goes wrong, and the report says so on the console and in the data folder.
+// goes wrong, the promotion store (behind the age check) keeps almost none of its time, and the
+// report says so on the console and in the data folder.
 TEST_F(EndToEnd, AMonkeyAtTheKeyboardOpensNoAddressAndIsNeverStuck) {
     EXPECT_EQ(Run("--monkey 120 --seed 3"), 0) << output;
     EXPECT_NE(output.find("Monkey: 120 s"), std::string::npos) << output;
@@ -403,6 +413,12 @@ TEST_F(EndToEnd, AMonkeyAtTheKeyboardOpensNoAddressAndIsNeverStuck) {
     auto scenes = report["scenes_visited"].get<std::set<std::string>>();
     EXPECT_TRUE(scenes.contains("CharacterSelection") && scenes.contains("Game"));
     EXPECT_GT(report["gestures"].get<int>(), 30);
+    auto seconds = report["seconds_in_scene"].get<std::map<std::string, double>>();
+    double total = 0;
+    for (const auto& [scene, time] : seconds) total += time;
+    ASSERT_GT(total, 100);
+    EXPECT_LT(seconds["QLM_CrossPromoStore"] / total, 0.02) << report.dump(2);
+    EXPECT_GT(seconds["Game"], 0);
 }
 
 }  // namespace
@@ -455,7 +471,8 @@ TEST_F(EndToEnd, PaidImpressionsReachAnalyticsAndAttributionAlike) {
     }
 }
 
-// In region RUSSIA the banners and interstitials come through the mediation SDK, child-directed.
+// In region RUSSIA the banners and interstitials come through the mediation SDK, child-directed,
+// and nothing asks for a format no screen shows.
 TEST_F(EndToEnd, TheRussianRegionLoadsThroughTheMediationSdk) {
     ASSERT_EQ(Autoplay(2, 4, "--device config/devices/region-ru"), 0) << output;
     std::set<std::string> mediated;
@@ -467,7 +484,8 @@ TEST_F(EndToEnd, TheRussianRegionLoadsThroughTheMediationSdk) {
         if (event["event"] == "loaded") mediated.insert(event["format"].get<std::string>());
     }
     EXPECT_TRUE(childDirected);
-    EXPECT_EQ(mediated, (std::set<std::string>{"banner", "interstitial", "rewarded"}));
+    EXPECT_EQ(mediated, (std::set<std::string>{"banner", "interstitial"}));
+    EXPECT_EQ(Requested(AdTrace()), (std::set<std::string>{"banner", "interstitial"}));
     auto impressions = Impressions(Read(dir / "analytics.jsonl"));
     ASSERT_FALSE(impressions.empty());
     for (auto& event : impressions) EXPECT_EQ(event["ad_platform"], "IronSource");

@@ -180,8 +180,8 @@ TEST_F(MenuAndHome, RestartReloadsAGameTheEngineLoadedDirectly) {
 // shape: on an upright one the corner buttons step out of the rows beside them.
 TEST_F(MenuAndHome, NoButtonCoversAnotherOnAnyScreenShape) {
     ASSERT_TRUE(ReachMenu());
-    const char* const names[] = {"Play",    "Left",     "Right",         "Settings",
-                                 "Parents", "Stickers", "CrossPromoBar", "CrossPromoStoreButton"};
+    const char* const names[] = {
+        "Play", "Left", "Right", "Settings", "Parents", "Stickers", "CrossPromoStoreButton"};
     for (auto [width, height] :
          {std::pair{1280, 720}, {1024, 768}, {2340, 1080}, {2560, 1080}, {720, 1280}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));

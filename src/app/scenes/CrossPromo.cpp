@@ -7,12 +7,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/crosspromo/AdaptingEventSystemDragThreshold.h"
-#include "framework/crosspromo/CrossPromoBar.h"
+#include "framework/crosspromo/CrossPromoBarGameBox.h"
 #include "framework/crosspromo/CrossPromoInfoLoader.h"
 #include "framework/crosspromo/CrossPromoStoreButton.h"
 #include "framework/crosspromo/CrossPromoStoreFeatured.h"
@@ -29,10 +28,10 @@ using namespace Quillomar::CrossPromo;
 namespace {
 
 const Color kInk = Color::Hex(0x3a2a4a);
-// The menu's corner: the store button where the settings gear is on the other side, and the
-// bar beside it, above the patients.
-constexpr float kBarHeight = 120;
-constexpr float kBarLength = 470;
+// The menu's corner: a small store button where the settings gear is on the other side, the
+// size of the parents' lock button, and the lock on it.
+constexpr engine::Vector2 kStoreButtonSize = ui::kCornerButtonSize * 0.8f;
+constexpr engine::Vector2 kLockBadgeSize{44, 44};
 // The store's header, as a share of the screen's height, and its buttons.
 constexpr float kHeaderShare = 0.16f;
 constexpr Vector2 kHeaderButton{100, 100};
@@ -189,33 +188,23 @@ void BuildCrossPromoStore() {
 
 void AddCrossPromoCorner(Transform* canvas) {
     auto* buttonRect = ui::Box("CrossPromoStoreButton", canvas, {0, 1},
-                               {ui::kCornerInset, -ui::kCornerInset}, ui::kCornerButtonSize);
+                               {ui::kCornerInset, -ui::kCornerInset}, kStoreButtonSize);
     auto* clouds = ui::Picture(ui::Fill("Clouds", buttonRect->transform()), "crosspromo/clouds");
     auto* logo = ui::Fill("Logo", buttonRect->transform());
     ui::Picture(logo, "crosspromo/more_games");
     auto* loading = Spinner("Loading", buttonRect->transform());
+    // The parents' lock on its corner: like the lock button, this one asks a grown-up first.
+    ui::Picture(ui::Box("Lock", buttonRect->transform(), {1, 1}, {-12, -12}, kLockBadgeSize),
+                "ui/parents");
     auto* captionBox = ui::Box("Caption", buttonRect->transform(), {0.5f, 0}, {0, -14}, {170, 40});
     auto* storeButton = buttonRect->gameObject()->AddComponent<CrossPromoStoreButton>();
     storeButton->m_cloudsIMG = clouds;
     storeButton->m_logoGO = logo->gameObject();
     storeButton->m_loadingGO = loading->gameObject();
-    storeButton->m_moreGamesText = ui::Label(captionBox, "More Games", 24, kInk);
+    storeButton->m_moreGamesText = ui::Label(captionBox, "More Games", 22, kInk);
     auto* button = ui::Clickable(buttonRect->gameObject());
     button->targetGraphic = clouds;
     storeButton->m_button = button;
-
-    float left = ui::kCornerInset + ui::kCornerButtonSize.x / 2 + 20;
-    auto* barRect = ui::Box("CrossPromoBar", canvas, {0, 1},
-                            {left + kBarLength / 2, -ui::kCornerInset}, {kBarLength, kBarHeight});
-    ui::Picture(ui::Fill("Shelf", barRect->transform()), "crosspromo/shelf")->preserveAspect =
-        false;
-    auto* grid = ui::Fill("Grid", barRect->transform());
-    grid->gameObject()->AddComponent<GridLayoutGroup>()->SetChildAlignment(
-        TextAnchor::MiddleCenter);
-    auto* barLoading = Spinner("Loading", barRect->transform());
-    auto* bar = barRect->gameObject()->AddComponent<CrossPromoBar>();
-    bar->m_gridGO = grid->gameObject();
-    bar->m_loadingGO = barLoading->gameObject();
 }
 
 }  // namespace app::scenes

@@ -54,6 +54,7 @@ constexpr Vector2 kStaySize{210, 210};
 constexpr Vector2 kLeaveSize{110, 110};
 constexpr float kLanguagePage = 460;
 constexpr Vector2 kRateSize{180, 180};
+constexpr float kPillEnds = 64;  // a wide button's two round ends, together
 constexpr Vector2 kQuietSize{280, 44};
 constexpr int kSparks = 7;
 constexpr int kSparkleOrder = 5000;  // above the popups' 1000
@@ -115,12 +116,15 @@ void BuildLanguageRow(Transform* parent, Vector2 position) {
 // Where a parent finds it; it shows only to users the consent SDK asks to be offered the choice,
 // and the form opens only after the age check.
 void BuildPrivacyOptions(Transform* panel) {
-    auto* holder = ui::Box("PrivacyOptions", panel, {0.5f, 0}, {0, 46}, {460, 72});
+    auto* holder = ui::Box("PrivacyOptions", panel, {0.5f, 0}, {0, 80}, {460, 72});
     auto* consent = holder->gameObject()->AddComponent<Quillomar::ModifyConsentButton>();
     auto* button = ui::PictureButton("Button", holder->transform(), {0.5f, 0.5f}, {}, {460, 72},
                                      "ui/button_wide");
-    ui::LocalizedLabel(ui::Fill("Label", button->transform()), "menu/privacy", "Privacy options",
-                       32, Color::white());
+    // The pill spans the whole button, and the label keeps clear of its round ends.
+    button->GetComponent<Image>()->preserveAspect = false;
+    auto* label = ui::Fill("Label", button->transform());
+    label->SetSizeDelta({-kPillEnds, -12});
+    ui::LocalizedLabel(label, "menu/privacy", "Privacy options", 32, Color::white());
     Ref<Quillomar::ModifyConsentButton> form = consent;
     GuardWithAgeCheck(button, [form] {
         if (form) form->OnClick();
@@ -142,7 +146,7 @@ void BuildSettings(Button* opener) {
     ui::LocalizedLabel(
         ui::Box("MusicCaption", panel->transform(), {0.5f, 0.5f}, {kColumn, -8}, {250, 60}),
         "menu/music", "Music", 36, kInk);
-    BuildLanguageRow(panel->transform(), {0, -170});
+    BuildLanguageRow(panel->transform(), {0, -128});
     settings->_SoundToggle->onValueChanged.Add(settings, &game::Settings::ToggleSound);
     settings->_MusicToggle->onValueChanged.Add(settings, &game::Settings::ToggleMusic);
     BuildPrivacyOptions(panel->transform());

@@ -88,6 +88,8 @@ Button* PictureButton(const std::string& name, Transform* parent, Vector2 anchor
 Text* LocalizedLabel(RectTransform* box, const std::string& textCode, const std::string& english,
                      float size, Color color) {
     Text* label = Label(box, english, size, color);
+    // Translations run longer than the English: each shrinks to its box rather than overflow.
+    label->SetBestFit(size * kLeastTextShare);
     box->gameObject()->AddComponent<Quillomar::SetText>()->textCode = textCode;
     return label;
 }

@@ -18,6 +18,8 @@ constexpr engine::Vector2 kReference{1280, 720};
 // A button in a corner of the screen: its size, and its centre's distance from both edges.
 constexpr engine::Vector2 kCornerButtonSize{130, 130};
 constexpr float kCornerInset = 85;
+// The smallest a localized label shrinks to, as a share of its size, so that it fits its box.
+constexpr float kLeastTextShare = 0.6f;
 // How far a corner button steps towards the middle of an upright screen, clear of the row
 // beside it (the menu's arrows at the bottom, the promotion bar at the top).
 constexpr float kUprightStep = 150;
@@ -44,7 +46,8 @@ engine::Button* Clickable(engine::GameObject* go);
 engine::Button* PictureButton(const std::string& name, engine::Transform* parent,
                               engine::Vector2 anchor, engine::Vector2 position,
                               engine::Vector2 size, const std::string& sprite);
-// A label that shows its text code's text in the current language.
+// A label that shows its text code's text in the current language, shrinking (best fit) when a
+// language's text would not fit its box.
 engine::Text* LocalizedLabel(engine::RectTransform* box, const std::string& textCode,
                              const std::string& english, float size, engine::Color color);
 // A popup on its own canvas, hidden until it opens: the dimmed stack puts it above the screen.

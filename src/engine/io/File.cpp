@@ -273,6 +273,22 @@ std::optional<File::Lock> File::TryLock(const fs::path& lockFile, std::error_cod
     return Lock(fd);
 }
 
+void File::Touch(const fs::path& path) {
+    // The kernel's clock, which writes stamp files with: the order of uses and writes agrees.
+    (void)::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
+}
+
+std::optional<uintmax_t> File::SpaceLeft(const fs::path& folder) {
+    {
+        std::lock_guard lock(spaceMutex);
+        if (spaceLeft) return *spaceLeft;
+    }
+    std::error_code ec;
+    fs::space_info space = fs::space(folder, ec);
+    if (ec) return std::nullopt;
+    return space.available;
+}
+
 void File::SetFailBeforeRenameForTest(bool fail) {
     failBeforeRename = fail;
 }

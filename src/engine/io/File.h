@@ -2,6 +2,7 @@
 // Whole files in the data folder: read at once, and replaced atomically so that a crash or a full
 // disk never leaves half a file where a whole one was.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -58,6 +59,11 @@ public:
     // Removes the temporary files that writes cut short by a crash left in `folder`. Only for
     // the holder of the folder's lock: another process's temporary files are in use.
     static void RemoveTemporaries(const std::filesystem::path& folder);
+
+    // Sets the file's modification time to now, as a write would.
+    static void Touch(const std::filesystem::path& path);
+    // The bytes the disk of `folder` has free for us; none when it cannot be told.
+    static std::optional<uintmax_t> SpaceLeft(const std::filesystem::path& folder);
 
     // Makes Write stop after syncing the temporary file, as a crash before the rename would.
     static void SetFailBeforeRenameForTest(bool fail);

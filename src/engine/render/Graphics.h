@@ -56,7 +56,7 @@ struct TextStyle {
     Color color = Color::white();
     HorizontalAlign hAlign = HorizontalAlign::Left;
     VerticalAlign vAlign = VerticalAlign::Top;
-    bool wrap = true;       // break lines at spaces (or inside a word too long for a line)
+    bool wrap = true;       // break lines at spaces and after hyphens, never inside a word
     float lineSpacing = 1;  // multiple of the font's line height
 
     int pixelSize() const;

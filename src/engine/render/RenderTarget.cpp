@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Drivers.h"
+#include "engine/render/RasterBuckets.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/util/Log.h"
@@ -13,23 +14,20 @@ namespace engine {
 
 namespace {
 
-// Textures unused for this many frames are dropped.
-constexpr int64_t kKeepFrames = 300;
-// Vector sprites share a texture among widths a twelfth of an octave apart.
-constexpr float kBucketsPerOctave = 12;
-constexpr int kMaxTextureSide = 4096;
-
-int BucketWidth(float width) {
-    float steps = std::ceil(std::log2(std::max(width, 1.0f)) * kBucketsPerOctave - 1e-3f);
-    int bucket = int(std::ceil(std::exp2(steps / kBucketsPerOctave)));
-    return std::clamp(bucket, 1, kMaxTextureSide);
-}
+size_t budget = RenderTarget::kDefaultBudgetBytes;
 
 void AppendField(std::string& key, int64_t value) {
     char digits[24];
     auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     key += '\x1f';
     key.append(digits, end);
+}
+
+void SpriteKey(std::string& key, uint64_t sprite, int bucket) {
+    key.clear();
+    key += 's';
+    AppendField(key, int64_t(sprite));
+    if (bucket > 0) AppendField(key, bucket);
 }
 
 RenderTarget::PixelRect Intersect(const RenderTarget::PixelRect& a,
@@ -42,19 +40,57 @@ RenderTarget::PixelRect Intersect(const RenderTarget::PixelRect& a,
 
 }  // namespace
 
+void RenderTarget::SetTextureBudget(size_t bytes) {
+    budget = bytes;
+}
+
+size_t RenderTarget::textureBudget() {
+    return budget;
+}
+
 void RenderTarget::BeginFrame(Color background) {
     ++frame_;
+    TakeRasterized();
     clips_.clear();
     SetClip(nullptr);
     Clear(background);
 }
 
 void RenderTarget::EndFrame() {
-    std::erase_if(textures_, [&](auto& entry) {
-        if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
-        DestroyTexture(entry.second.id);
-        return true;
-    });
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        auto next = std::next(it);
+        if (frame_ - it->second.lastUsed > kKeepFrames) Drop(it);
+        it = next;
+    }
+    if (textureBytes_ > budget) KeepWithinBudget();
+}
+
+void RenderTarget::Drop(std::unordered_map<std::string, Texture>::iterator it) {
+    const Texture& t = it->second;
+    DestroyTexture(t.id);
+    textureBytes_ -= t.bytes();
+    if (t.bucket > 0) {
+        auto held = buckets_.find(t.sprite);
+        if (held != buckets_.end()) {
+            std::erase(held->second, t.bucket);
+            if (held->second.empty()) {
+                buckets_.erase(held);
+                wanted_.erase(t.sprite);
+            }
+        }
+    }
+    textures_.erase(it);
+}
+
+void RenderTarget::KeepWithinBudget() {
+    byAge_.clear();
+    for (const auto& [key, t] : textures_)
+        if (t.lastUsed < frame_) byAge_.emplace_back(t.lastUsed, key);
+    std::sort(byAge_.begin(), byAge_.end());
+    for (const auto& [used, key] : byAge_) {
+        if (textureBytes_ <= budget) break;
+        Drop(textures_.find(key));
+    }
 }
 
 RenderTarget::Texture* RenderTarget::Find() {
@@ -68,41 +104,83 @@ RenderTarget::Texture* RenderTarget::Keep(const Bitmap* pixels) {
     if (!pixels || pixels->width <= 0 || pixels->height <= 0) return nullptr;
     TextureId id = CreateTexture(*pixels);
     if (!id) return nullptr;
-    return &(textures_[key_] = {id, pixels->width, pixels->height, frame_});
+    Texture& t = textures_[key_] = {id, pixels->width, pixels->height, frame_};
+    textureBytes_ += t.bytes();
+    return &t;
+}
+
+RenderTarget::Texture* RenderTarget::KeepBucket(uint64_t sprite, int bucket, const Bitmap& pixels) {
+    SpriteKey(key_, sprite, bucket);
+    Texture* t = Keep(&pixels);
+    if (!t) return nullptr;
+    t->sprite = sprite;
+    t->bucket = bucket;
+    buckets_[sprite].push_back(bucket);
+    return t;
+}
+
+RenderTarget::Texture* RenderTarget::FindBucket(uint64_t sprite, int bucket) {
+    SpriteKey(key_, sprite, bucket);
+    return Find();
+}
+
+RenderTarget::Texture* RenderTarget::FindNearest(uint64_t sprite, int bucket) {
+    auto held = buckets_.find(sprite);
+    if (held == buckets_.end() || held->second.empty()) return nullptr;
+    auto distance = [&](int b) { return std::abs(std::log2(float(b) / float(bucket))); };
+    int nearest = *std::min_element(held->second.begin(), held->second.end(),
+                                    [&](int a, int b) { return distance(a) < distance(b); });
+    return FindBucket(sprite, nearest);
+}
+
+RenderTarget::Texture* RenderTarget::RasterizeNow(const Sprite& sprite, int bucket) {
+    std::optional<Bitmap> pixels = sprite.Rasterize(bucket);
+    if (!pixels) return nullptr;
+    return KeepRasterized(sprite.id(), sprite.name(), bucket, *pixels);
+}
+
+RenderTarget::Texture* RenderTarget::KeepRasterized(uint64_t sprite, const std::string& name,
+                                                    int bucket, const Bitmap& pixels) {
+    Log::Info("[Render] rasterised \"{0}\" {1} px wide", name, bucket);
+    return KeepBucket(sprite, bucket, pixels);
+}
+
+bool RenderTarget::Held(uint64_t sprite, int bucket) {
+    Wanted& w = wanted_[sprite];
+    if (w.bucket != bucket || w.last < frame_ - 1) w = {bucket, frame_, frame_};
+    w.last = frame_;
+    return frame_ - w.since >= kHeldFrames;
+}
+
+void RenderTarget::TakeRasterized() {
+    for (Rasterizer::Done& done : rasterizer_.TakeDone(frame_)) {
+        if (!done.pixels || FindBucket(done.sprite, done.width)) continue;
+        KeepRasterized(done.sprite, done.name, done.width, *done.pixels);
+        done.pixels.reset();  // its memory goes back now, not at the next frame's take
+    }
 }
 
 const RenderTarget::Texture* RenderTarget::SpriteTexture(const Sprite& sprite, float fullWidth) {
-    if (!sprite.isVector()) {
-        key_.clear();
-        key_ += 's';
-        AppendField(key_, int64_t(sprite.id()));
-        if (Texture* t = Find()) return t;
-        return Keep(&sprite.bitmap());
-    }
-    int wanted = std::clamp(int(std::lround(fullWidth)), 1, kMaxTextureSide);
-    key_.clear();
-    key_ += 's';
-    AppendField(key_, int64_t(sprite.id()));
-    AppendField(key_, BucketWidth(fullWidth));
-    Texture* t = Find();
-    // The rasteriser may round the width it is given: compare what was asked.
-    if (t && (t->rasterised == wanted || !Settled(*t, wanted))) return t;
-    std::optional<Bitmap> pixels = sprite.Rasterize(wanted, t != nullptr);
-    if (!pixels) return t;
-    Log::Info("[Render] rasterised \"{0}\" {1} px wide", sprite.name(), wanted);
-    if (t) {
-        DestroyTexture(t->id);
-        textures_.erase(key_);
-    }
-    Texture* kept = Keep(&*pixels);
-    if (kept) kept->rasterised = wanted;
-    return kept;
+    if (sprite.isVector()) return VectorTexture(sprite, fullWidth);
+    SpriteKey(key_, sprite.id(), 0);
+    if (Texture* t = Find()) return t;
+    return Keep(&sprite.bitmap());
 }
 
-bool RenderTarget::Settled(Texture& t, int wanted) const {
-    t.steadyFrames = t.wanted == wanted ? t.steadyFrames + 1 : 0;
-    t.wanted = wanted;
-    return t.steadyFrames >= kSettleFrames;
+const RenderTarget::Texture* RenderTarget::VectorTexture(const Sprite& sprite, float fullWidth) {
+    int bucket = RasterBuckets::Width(fullWidth, RasterBuckets::Cap(viewSize()));
+    if (Texture* t = FindBucket(sprite.id(), bucket)) return t;
+    if (exact_) return RasterizeNow(sprite, bucket);
+    if (Texture* nearest = FindNearest(sprite.id(), bucket)) {
+        if (Held(sprite.id(), bucket) ||
+            std::abs(std::log2(float(nearest->bucket) / bucket)) > kFarOctaves)
+            rasterizer_.Request(sprite, bucket, frame_);
+        return nearest;
+    }
+    // Nothing of it yet (a scene's first frame): a smaller size at once, the real one soon.
+    int standIn = RasterBuckets::StandIn(bucket);
+    if (standIn < bucket) rasterizer_.Request(sprite, bucket, frame_);
+    return RasterizeNow(sprite, standIn);
 }
 
 const RenderTarget::Texture* RenderTarget::TextTexture(std::string_view utf8,

@@ -60,6 +60,9 @@ void TakeDueScreenshots() {
     bool due = !s.screenshots.empty() && s.screenshots.front().seconds <= now;
     if (!due && !s.drawEveryFrame) return;
     RenderTarget* target = SoftwareTarget();
+    // A screenshot shows every drawing at its size; a frame drawn only to be drawn, as a phone
+    // would, waits for nothing.
+    if (target) target->SetExact(due);
     if (target) Renderer::DrawFrame(*target);
     while (!s.screenshots.empty() && s.screenshots.front().seconds <= now) {
         const Screenshot& shot = s.screenshots.front();
@@ -114,6 +117,7 @@ void Renderer::RemoveWorld(WorldDrawable* drawable) {
 
 void Renderer::SetWindowTarget(RenderTarget* target) {
     S().window = target;
+    if (target) target->SetExact(false);
 }
 
 void Renderer::SetDrawEveryFrame(bool draw) {

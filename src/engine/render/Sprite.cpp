@@ -84,16 +84,17 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string name, std::string bytes, bool
     std::optional<Vector2> declared;
     std::string error;
     if (svg) {
-        sprite->svg_ = std::move(bytes);
+        auto document = std::make_shared<const std::string>(std::move(bytes));
+        sprite->svg_ = document;
         // A file that declares its size is only checked at a tiny size here: the screen's size
         // is rasterised when it is first drawn.
-        declared = DeclaredSize(sprite->svg_);
+        declared = DeclaredSize(*document);
         // A document the raster cache knows rasterised before: no need to check it again.
-        if (declared && RasterCache::Known(sprite->svg_)) {
+        if (declared && RasterCache::Known(*document)) {
             sprite->pixelSize_ = *declared;
             return sprite;
         }
-        image = RasterizeSvg(sprite->svg_, declared ? 16 : 0, error);
+        image = RasterizeSvg(*document, declared ? 16 : 0, error);
     } else {
         ImageCodec* codec = Codec(error);
         if (codec) image = codec->Decode(bytes, error);
@@ -164,11 +165,18 @@ std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, Bitmap bitmap, floa
     return sprite;
 }
 
-std::optional<Bitmap> Sprite::Rasterize(int width, bool settled) const {
+std::optional<Bitmap> Sprite::Rasterize(int width) const {
     if (!isVector()) return bitmap_;
-    std::string error;
+    return RasterizeDocument(*svg_, width, Drivers::Get().images.get());
+}
+
+std::optional<Bitmap> Sprite::RasterizeDocument(const std::string& svg, int width,
+                                                ImageCodec* codec) {
     width = std::max(width, 1);
-    return RasterCache::Get(svg_, width, settled, [&] { return RasterizeSvg(svg_, width, error); });
+    return RasterCache::Get(svg, width, [&]() -> std::optional<Bitmap> {
+        std::string error;
+        return codec ? codec->Rasterize(svg, width, error) : std::nullopt;
+    });
 }
 
 }  // namespace engine

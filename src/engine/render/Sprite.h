@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class ImageCodec;
+
 class Sprite {
 public:
     static constexpr float kDefaultPixelsPerUnit = 100;
@@ -49,15 +51,19 @@ public:
     Vector2 pivot() const { return pivot_; }
     // Size in world units.
     Vector2 size() const { return pixelSize_ / pixelsPerUnit_; }
-    bool isVector() const { return !svg_.empty(); }
+    bool isVector() const { return svg_ != nullptr; }
     uint64_t id() const { return id_; }
 
     // A bitmap's pixels; empty for an SVG.
     const Bitmap& bitmap() const { return bitmap_; }
-    // The image rasterised `width` pixels wide (an SVG, keeping its proportions) or a copy of it
-    // as it is (a bitmap); none when it cannot be decoded. `settled`: it is drawn at this width
-    // now, which the raster cache keeps for the next run.
-    std::optional<Bitmap> Rasterize(int width, bool settled = false) const;
+    // The image rasterised `width` pixels wide (an SVG, keeping its proportions, through the
+    // raster cache) or a copy of it as it is (a bitmap); none when it cannot be decoded.
+    std::optional<Bitmap> Rasterize(int width) const;
+    // An SVG's document, which a rasterisation on another thread may share; null for a bitmap.
+    const std::shared_ptr<const std::string>& document() const { return svg_; }
+    // `svg` rasterised `width` pixels wide by `codec`, through the raster cache; any thread.
+    static std::optional<Bitmap> RasterizeDocument(const std::string& svg, int width,
+                                                   ImageCodec* codec);
 
 private:
     Sprite(std::string name, float pixelsPerUnit, Vector2 pivot);
@@ -69,8 +75,8 @@ private:
     Vector2 pivot_;
     Vector2 pixelSize_;
     uint64_t id_;
-    std::string svg_;  // the document, for vector sprites
-    Bitmap bitmap_;    // the pixels, for bitmaps
+    std::shared_ptr<const std::string> svg_;  // the document, for vector sprites
+    Bitmap bitmap_;                           // the pixels, for bitmaps
 };
 
 }  // namespace engine

@@ -77,28 +77,8 @@ int Width(TTF_Font* font, const std::string& text) {
     return w;
 }
 
-// Bytes taken by the first `count` code points.
-size_t Utf8Prefix(const std::string& text, int count) {
-    size_t i = 0;
-    for (int n = 0; i < text.size() && n < count; ++n) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
-
-// Splits a word wider than the line into pieces that fit; the rest stays in `word`.
-void BreakWord(TTF_Font* font, std::string& word, int maxWidth, std::vector<std::string>& out) {
-    while (word.size() > 1 && Width(font, word) > maxWidth) {
-        int extent = 0, count = 0;
-        TTF_MeasureUTF8(font, word.c_str(), maxWidth, &extent, &count);
-        size_t bytes = Utf8Prefix(word, std::max(count, 1));
-        if (bytes >= word.size()) break;
-        out.push_back(word.substr(0, bytes));
-        word.erase(0, bytes);
-    }
-}
-
+// Lines break at spaces and after a hyphen, never inside a word: a word wider than the line
+// runs past it (a label that must fit shrinks its font instead, Text::SetBestFit).
 void WrapParagraph(TTF_Font* font, std::string_view paragraph, int maxWidth,
                    std::vector<std::string>& out) {
     if (maxWidth <= 0) {
@@ -110,16 +90,16 @@ void WrapParagraph(TTF_Font* font, std::string_view paragraph, int maxWidth,
     while (i < n) {
         size_t start = i;
         while (i < n && paragraph[i] == ' ') ++i;
-        size_t wordStart = i;
-        while (i < n && paragraph[i] != ' ') ++i;
+        size_t pieceStart = i;
+        while (i < n && paragraph[i] != ' ' && paragraph[i++] != '-') {
+        }
         std::string candidate = line + std::string(paragraph.substr(start, i - start));
-        if (Width(font, candidate) <= maxWidth) {
+        if (line.empty() || Width(font, candidate) <= maxWidth) {
             line = std::move(candidate);
             continue;
         }
-        if (!line.empty()) out.push_back(std::move(line));
-        line = std::string(paragraph.substr(wordStart, i - wordStart));
-        BreakWord(font, line, maxWidth, out);
+        out.push_back(std::move(line));
+        line = std::string(paragraph.substr(pieceStart, i - pieceStart));
     }
     out.push_back(std::move(line));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SoftwareCopy.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer) : SdlRenderTarget(rende
 SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
     if (surface_) view_ = {0, 0, surface_->w, surface_->h};
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 std::unique_ptr<SdlRenderTarget> SdlRenderTarget::CreateSoftware(int width, int height) {
@@ -95,12 +98,20 @@ SDL_FPoint SdlRenderTarget::ToOutput(Vector2 p) const {
 
 void SdlRenderTarget::Draw(const TexturedQuad& q) {
     SDL_Texture* texture = textures_[q.texture - 1];
-    SDL_SetTextureColorMod(texture, Byte(q.color.r), Byte(q.color.g), Byte(q.color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(q.color.a));
-    SDL_Rect source{q.source.x, q.source.y, q.source.width, q.source.height};
+    SDL_Color c{Byte(q.color.r), Byte(q.color.g), Byte(q.color.b), Byte(q.color.a)};
     SDL_FRect dst = ToOutput(q.destination);
-    // The plain copy: the turning one takes a slower path in SDL's software renderer.
-    if (q.rotation == 0 && !q.flipX && !q.flipY) {
+    bool upright = q.rotation == 0 && !q.flipX && !q.flipY;
+    if (software_ && !upright) return DrawTurned(texture, q, dst, c);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_Rect source{q.source.x, q.source.y, q.source.width, q.source.height};
+    if (software_) {
+        auto copy = SoftwareCopy::Clip(q.source, dst, Visible());
+        if (copy) SDL_RenderCopyF(renderer_, texture, &copy->source, &copy->destination);
+        return;
+    }
+    // The plain copy: the turning one takes a slower path.
+    if (upright) {
         SDL_RenderCopyF(renderer_, texture, &source, &dst);
         return;
     }
@@ -109,6 +120,26 @@ void SdlRenderTarget::Draw(const TexturedQuad& q) {
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, texture, &source, &dst, -q.rotation, &center,
                       SDL_RendererFlip(flip));
+}
+
+void SdlRenderTarget::DrawTurned(SDL_Texture* texture, const TexturedQuad& q, const SDL_FRect& dst,
+                                 SDL_Color color) {
+    SDL_Point size{0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    // The vertices carry the colour; a modulation left on the texture would apply twice.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    auto quad = SoftwareCopy::Turned(q.source, size, dst, ToOutput(q.pivot), q.rotation, q.flipX,
+                                     q.flipY, color);
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, quad.data(), 4, indices, 6);
+}
+
+SDL_Rect SdlRenderTarget::Visible() const {
+    SDL_Rect view{0, 0, view_.w, view_.h};
+    if (!clip_) return view;
+    SDL_Rect clipped{};
+    return SDL_IntersectRect(&view, &*clip_, &clipped) ? clipped : SDL_Rect{0, 0, 0, 0};
 }
 
 void SdlRenderTarget::DrawMesh(TextureId id, std::span<const MeshVertex> vertices,
@@ -144,11 +175,12 @@ void SdlRenderTarget::Fill(const Placement& where, Color color) {
 
 void SdlRenderTarget::SetClip(const PixelRect* clip) {
     if (!clip) {
+        clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect output{clip->x, view_.h - clip->y - clip->height, clip->width, clip->height};
-    SDL_RenderSetClipRect(renderer_, &output);
+    clip_ = SDL_Rect{clip->x, view_.h - clip->y - clip->height, clip->width, clip->height};
+    SDL_RenderSetClipRect(renderer_, &*clip_);
 }
 
 uint32_t SdlRenderTarget::ReadPixel(int x, int y) {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/RenderTarget.h"
@@ -40,10 +41,17 @@ private:
     SdlRenderTarget(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_FRect ToOutput(const Rect& rect) const;
     SDL_FPoint ToOutput(Vector2 point) const;
+    // A software renderer draws turned and flipped copies as two triangles.
+    void DrawTurned(SDL_Texture* texture, const TexturedQuad& quad, const SDL_FRect& dst,
+                    SDL_Color color);
+    // The part of the view drawing may reach now (view pixels, top-left origin).
+    SDL_Rect Visible() const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // owned, with the renderer, by software targets
     SDL_Rect view_{0, 0, 0, 0};
+    std::optional<SDL_Rect> clip_;        // the clip in view pixels, while one is set
+    bool software_ = false;               // copies are cut to the visible part (see SoftwareCopy)
     std::vector<SDL_Texture*> textures_;  // by id - 1; null where freed
     std::vector<TextureId> freeIds_;
     std::vector<SDL_Vertex> mesh_;  // kept, so steady frames allocate nothing

@@ -55,24 +55,28 @@ void Text::SetText(std::string text) {
     links_.clear();
     shown_.clear();
     if (text_.find(kLinkOpen) != std::string::npos) shown_ = StripLinks(text_, links_);
+    fit_ = {};
     SetLayoutDirty();
 }
 
 void Text::SetFont(std::string font) {
     if (font == style_.font) return;
     style_.font = std::move(font);
+    fit_ = {};
     SetLayoutDirty();
 }
 
 void Text::SetFontSize(float size) {
     if (size == fontSize_) return;
     fontSize_ = size;
+    fit_ = {};
     SetLayoutDirty();
 }
 
 void Text::SetLineSpacing(float spacing) {
     if (spacing == style_.lineSpacing) return;
     style_.lineSpacing = spacing;
+    fit_ = {};
     SetLayoutDirty();
 }
 
@@ -86,7 +90,13 @@ void Text::SetHorizontalOverflow(HorizontalOverflow overflow) {
     if (overflow == horizontal_) return;
     horizontal_ = overflow;
     style_.wrap = overflow == HorizontalOverflow::Wrap;
+    fit_ = {};
     SetLayoutDirty();
+}
+
+void Text::SetBestFit(float minSize) {
+    bestFitMin_ = std::max(0.0f, minSize);
+    fit_ = {};
 }
 
 void Text::CalculateLayoutInput(int axis) {
@@ -103,8 +113,31 @@ void Text::CalculateLayoutInput(int axis) {
 }
 
 const TextStyle& Text::DrawStyle() {
-    style_.size = fontSize_ * std::abs(transform()->lossyScale().y);
+    Vector3 scale = transform()->lossyScale();
+    float full = fontSize_ * std::abs(scale.y);
+    if (bestFitMin_ <= 0 || bestFitMin_ >= fontSize_) {
+        style_.size = full;
+        return style_;
+    }
+    Rect r = rectTransform()->rect();
+    style_.size = FittedSize(full, {r.width * std::abs(scale.x), r.height * std::abs(scale.y)});
     return style_;
+}
+
+// Measured at the drawn pixel size, so the fit holds for the pixels shown; one pixel at a time,
+// only when the text, its style or its box changed.
+float Text::FittedSize(float full, Vector2 box) {
+    if (fit_.full == full && fit_.box == box) return fit_.size;
+    float floor = full * bestFitMin_ / fontSize_;
+    TextStyle probe = style_;
+    float size = full;
+    for (;; size = std::max(floor, size - 1)) {
+        probe.size = size;
+        Vector2 drawn = Graphics::MeasureText(shownText(), probe, style_.wrap ? box.x : 0);
+        if ((drawn.x <= box.x && drawn.y <= box.y) || size <= floor) break;
+    }
+    fit_ = {full, box, size};
+    return size;
 }
 
 void Text::Draw(float groupAlpha) {

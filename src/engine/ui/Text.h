@@ -50,6 +50,13 @@ public:
     void SetHorizontalOverflow(HorizontalOverflow overflow);
     VerticalOverflow verticalOverflow() const { return vertical_; }
     void SetVerticalOverflow(VerticalOverflow overflow) { vertical_ = overflow; }
+    // Best fit: the font shrinks, down to `minSize` (canvas units), until every word fits the
+    // rectangle's width and the lines its height, so a longer translation stays in its box. 0
+    // (the default) keeps the font size.
+    float bestFitMinSize() const { return bestFitMin_; }
+    void SetBestFit(float minSize);
+    // The pixel size the label draws at now, after best fit.
+    float drawnSize() { return DrawStyle().size; }
 
     // Width of the longest line; height of the lines wrapped at the rectangle's width.
     void CalculateLayoutInput(int axis) override;
@@ -59,6 +66,8 @@ public:
 private:
     // The style as drawn at the label's current scale.
     const TextStyle& DrawStyle();
+    // The largest pixel size up to `full` at which the text fits `box` (best fit).
+    float FittedSize(float full, Vector2 box);
 
     std::string text_;
     std::string shown_;  // the text without link markup, when it has links
@@ -71,6 +80,13 @@ private:
     // steady frame copies no strings.
     TextStyle style_;
     Vector2 preferred_{};
+    float bestFitMin_ = 0;
+    // The last best fit, for a full size in a box; cleared when the text or its style changes.
+    struct Fit {
+        float full = -1;
+        Vector2 box;
+        float size = 0;
+    } fit_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/util/Log.h"
 #include "framework/events/FirebaseManager.h"
+#include "framework/parental/AgeVerification.h"
 
 namespace Quillomar::CrossPromo {
 
@@ -134,8 +135,17 @@ CrossPromoGameInfo* CrossPromoInfoLoader::Game(int index) {
     return &m_gameInfoList[size_t(index)];
 }
 
+// The store leaves the child's play: a grown-up opens it.
 void CrossPromoInfoLoader::GoToStoreScene(int featuredIndex,
                                           std::optional<std::string> clickedBannerGame) {
+    engine::Ref<CrossPromoInfoLoader> self = this;
+    AgeVerification::Ask([self, featuredIndex, clickedBannerGame] {
+        if (self) self->EnterStoreScene(featuredIndex, clickedBannerGame);
+    });
+}
+
+void CrossPromoInfoLoader::EnterStoreScene(int featuredIndex,
+                                           const std::optional<std::string>& clickedBannerGame) {
     if (m_baseOrientation != ScreenOrientation::Portrait) m_orientationChanged = true;
     m_clickedBannerGame = clickedBannerGame.value_or("");
     m_featuredIndex = featuredIndex;

@@ -65,7 +65,7 @@ public:
     const std::string& GetStoreURL() const { return m_retrievedCrossPromoInfo.Android_StoreURL; }
     // The record at `index`; null outside the list.
     CrossPromoGameInfo* Game(int index);
-    // No game name: reached through the store button.
+    // No game name: reached through the store button. The store opens after the age check.
     void GoToStoreScene(int featuredIndex, std::optional<std::string> clickedBannerGame);
 
     // Orders the document and builds the records; false when there is no document.
@@ -96,6 +96,7 @@ protected:
 
 private:
     engine::Routine Load();
+    void EnterStoreScene(int featuredIndex, const std::optional<std::string>& clickedBannerGame);
 };
 
 }  // namespace Quillomar::CrossPromo

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
 #include "framework/localization/Localization.h"
+#include "framework/parental/AgeVerification.h"
 
 namespace Quillomar::CrossPromo {
 
@@ -78,7 +79,8 @@ void CrossPromoStoreButton::ClickOfferwallButton() {
     if (auto* loader = CrossPromoInfoLoader::Instance())
         loader->GoToStoreScene(-1, std::nullopt);
     else
-        engine::SceneManager::LoadScene(Utilities::_DefaultCrossPromoStoreSceneName);
+        AgeVerification::Ask(
+            [] { engine::SceneManager::LoadScene(Utilities::_DefaultCrossPromoStoreSceneName); });
 }
 
 }  // namespace Quillomar::CrossPromo

@@ -19,7 +19,7 @@ void CrossPromoStoreFeatured::LoadData() {
 }
 
 void CrossPromoStoreFeatured::Show() {
-    StartRoutine(CR_FadeIn(0.5f));
+    StartRoutine(CR_FadeIn(kRevealSeconds));
 }
 
 }  // namespace Quillomar::CrossPromo

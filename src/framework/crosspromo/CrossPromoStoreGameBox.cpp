@@ -24,7 +24,7 @@ void CrossPromoStoreGameBox::Show() {
     CrossPromoGameInfo* game = loader ? loader->Game(Index) : nullptr;
     if (game && game->m_iconSpritesURLs.size() > 1)
         StartRoutine(Utilities::CR_IconAnimation(m_gameIcon, game->m_iconSpritesURLs));
-    StartRoutine(CR_FadeIn(0.5f));
+    StartRoutine(CR_FadeIn(kRevealSeconds));
 }
 
 float CrossPromoStoreGameBox::NameAreaTop() const {

@@ -48,7 +48,9 @@ void CrossPromoStoreItem::LoadPictureAndTitle(const std::string& url,
         m_gameIcon.get(), url, std::move(placeholder),
         [self, url, warn] {
             warn(url);
-            if (self) self->SetHasImage(false);
+            if (!self) return;
+            self->SetHasImage(false);
+            self->StartRoutine(self->CR_FadeIn(kRevealSeconds));
         },
         [self] {
             if (self) self->Show();

@@ -1,8 +1,8 @@
 #pragma once
 // What a store tile and the store's featured banner share: a picture under a white cover that
 // lifts once the picture has loaded, the game's title on its colour, and a tap that opens the
-// game's store link tagged with where the visit came from. A picture that fails keeps its cover
-// and the item ignores taps.
+// game's store link tagged with where the visit came from. A picture that fails (offline) gives
+// way to the packaged default picture, revealed like any other, so every item answers a tap.
 #include <string>
 
 #include "Utilities.h"
@@ -37,6 +37,8 @@ public:
     void Validate() const override;
 
 protected:
+    static constexpr float kRevealSeconds = 0.5f;
+
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;

@@ -150,11 +150,30 @@ void AdsManagerDebugger::DrawContent(const Rect& area) {
     DrawLog({area.x, area.y, area.width, y - area.y});
 }
 
-void AdsManagerDebugger::DrawStatus(AdsManager& manager, const Rect& row) {
+float AdsManagerDebugger::FullScreenWait(const AdsManager& manager) {
     float since = engine::Time::realtimeSinceStartup() - manager.lastTimeFullScreenAdShown();
-    float wait = std::max(0.0f, manager.TimeBetweenFullScreenAdShow() - since);
+    return std::max(0.0f, manager.TimeBetweenFullScreenAdShow() - since);
+}
+
+std::string AdsManagerDebugger::SilentRefusal(const AdsManager& manager, AdFormat format) {
+    const AdFormatBase& state = manager.GetAdFormatBase(format);
+    bool banner = format == AdFormat::BANNER;
+    if (!state.isUsingFormat())
+        return banner ? "" : "no network serves it in this region";  // the banner says so
+    if (!banner && !state.adsNetwork->IsSDKInitialized()) return "its network is not ready yet";
+    bool phased = format != AdFormat::REWARDED && format != AdFormat::REWARDED_INTERSTITIAL;
+    if (phased && manager.CurrentAdPhase() == AdPhase::NO_ADS) return "no ads in the NO_ADS phase";
+    if (format == AdFormat::INTERSTITIAL && FullScreenWait(manager) > 0)
+        return engine::Format("the pacing allows the next fullscreen ad in {0:F0} s",
+                              FullScreenWait(manager));
+    bool handlesUnloaded = format == AdFormat::REWARDED || format == AdFormat::APP_OPEN || banner;
+    if (!handlesUnloaded && !state.loaded && !state.showing) return "nothing is loaded";
+    return "";
+}
+
+void AdsManagerDebugger::DrawStatus(AdsManager& manager, const Rect& row) {
     Label(engine::Format("phase {0}   next fullscreen in {1:F0} s   {2}",
-                         Name(manager.CurrentAdPhase()), wait,
+                         Name(manager.CurrentAdPhase()), FullScreenWait(manager),
                          manager.IsInitialized() ? "initialized" : "waiting to initialize"),
           {row.x + TextSize() / 2, row.y, row.width, row.height}, kText);
 }
@@ -187,6 +206,10 @@ void AdsManagerDebugger::DrawFormat(AdsManager& manager, AdFormat format, const 
     float x = name.xMax() + row.width * 0.25f;
     x = ButtonAt(x, row, "Load", [target, format] { target->Load(format); });
     ButtonAt(x, row, "Show", [target, format] {
+        if (std::string why = SilentRefusal(*target, format); !why.empty())
+            return AdsManager::Log(
+                engine::Format("[AdsManagerDebugger.Show] {0} not shown: {1}", Name(format), why),
+                format);
         switch (format) {
             case AdFormat::BANNER:
                 return target->ShowBanner();

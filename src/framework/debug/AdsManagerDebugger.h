@@ -34,6 +34,11 @@ public:
     static std::string_view ContextColor(int32_t context);
     // The coloured runs of a formatted line, markup removed.
     static std::vector<std::pair<engine::Color, std::string>> Pieces(std::string_view line);
+    // Why the manager would turn a show of `format` down without a word (the phase, pacing,
+    // nothing loaded, no network); empty when it would show or says why itself.
+    static std::string SilentRefusal(const AdsManager& manager, AdFormat format);
+    // Seconds until the pacing lets a fullscreen ad show; 0 when it may now.
+    static float FullScreenWait(const AdsManager& manager);
 
     std::string_view title() const override { return "Ads"; }
     const std::deque<std::string>& lines() const { return lines_; }

@@ -2,9 +2,22 @@
 
 namespace Quillomar {
 
+namespace {
+thread_local int quietDepth = 0;
+}  // namespace
+
+DebugLog::Quiet::Quiet() {
+    ++quietDepth;
+}
+
+DebugLog::Quiet::~Quiet() {
+    --quietDepth;
+}
+
 DebugLog::DebugLog(size_t capacity) : capacity_(capacity) {}
 
 void DebugLog::Write(engine::LogLevel level, std::string_view line) {
+    if (quietDepth > 0) return;
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     auto rows = Rows(line);

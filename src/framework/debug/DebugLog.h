@@ -22,6 +22,17 @@ public:
         double seconds;  // since the sink started
     };
 
+    // While one lives, lines written on its thread stay out of every DebugLog: the overlay's own
+    // drawing logs (each new text it rasterises), and those lines must not feed its console,
+    // which would draw them and log again.
+    class Quiet {
+    public:
+        Quiet();
+        ~Quiet();
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+    };
+
     explicit DebugLog(size_t capacity = 500);
     void Write(engine::LogLevel level, std::string_view line) override;
 

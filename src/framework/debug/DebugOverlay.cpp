@@ -175,6 +175,7 @@ void DebugOverlay::HandlePointer() {
 }
 
 void DebugOverlay::Draw() {
+    DebugLog::Quiet quiet;
     for (auto& [panel, rect] : placed_) panel->Draw(rect);
 }
 

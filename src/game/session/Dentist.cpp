@@ -9,7 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/util/Log.h"
 #include "framework/ads/AdsManager.h"
-#include "framework/ads/CollapsibleBannerManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/scenes/SceneLoader.h"
@@ -129,30 +128,24 @@ void Dentist::OnDisable() {
     OnGameStateChange.Remove(this, &Dentist::GameStateChanged);
 }
 
-// The first banner of a treatment starts a new game of the collapsible schedule.
-void Dentist::ShowBanner(bool newGame) {
-    if (auto* banners = Quillomar::CollapsibleBannerManager::Instance())
-        banners->ShowBanner(true, newGame);
-    else if (auto* ads = Quillomar::AdsManager::Instance())
-        ads->ShowBanner(false);
+// A normal banner below the play: an enlarged one would cover the mouth and take the child's
+// touches, so the treatment never asks for a collapsible banner.
+void Dentist::ShowBanner() {
+    if (auto* ads = Quillomar::AdsManager::Instance()) ads->ShowBanner(false);
 }
 
 void Dentist::DestroyBanner() {
-    if (auto* banners = Quillomar::CollapsibleBannerManager::Instance())
-        banners->DestroyBanner();
-    else if (auto* ads = Quillomar::AdsManager::Instance())
-        ads->DestroyBanner();
+    if (auto* ads = Quillomar::AdsManager::Instance()) ads->DestroyBanner();
 }
 
-// A treatment left unfinished takes its banner along, as one that ends does: a collapsible
-// banner's timer would otherwise replace it in the menu.
+// A treatment left unfinished takes its banner along, as one that ends does.
 void Dentist::OnDestroy() {
     if (_currentGameState != GameState::Ending) DestroyBanner();
 }
 
 // A treatment that began in the phase without ads gets its banner once that phase is over.
 void Dentist::OnAdPhaseChanged(Quillomar::AdPhase) {
-    ShowBanner(false);
+    ShowBanner();
 }
 
 void Dentist::StopWaitingForAds() {
@@ -163,7 +156,7 @@ void Dentist::StopWaitingForAds() {
 void Dentist::Start() {
     if (auto* audio = Quillomar::AudioManager::Instance()) audio->PlayMusic(_ThemeClip, 0.1f);
     DataAcces::SetCanShowAddInMenu(true);
-    ShowBanner(true);
+    ShowBanner();
     if (auto* ads = Quillomar::AdsManager::Instance())
         ads->OnAdPhaseChanged.Add(this, &Dentist::OnAdPhaseChanged);
     if (_FirstCamera) _FirstCamera->priority = 1;

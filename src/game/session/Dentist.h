@@ -91,7 +91,7 @@ protected:
 private:
     void DestroyBanner();
     void GameStateChanged(GameState state);
-    void ShowBanner(bool newGame);
+    void ShowBanner();
     void OnAdPhaseChanged(Quillomar::AdPhase phase);
     void StopWaitingForAds();
     engine::Routine StartTray();

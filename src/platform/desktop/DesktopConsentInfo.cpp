@@ -50,8 +50,11 @@ DesktopConsentInfo::DesktopConsentInfo(const SandboxProfile& profile,
       formLoadFails_(profile.consentFormLoadFails),
       dataFolder_(std::move(dataFolder)),
       self_(std::make_shared<DesktopConsentInfo*>(this)),
-      layer_([] { SdkPainter::DrawConsentForm(CurrentLayout()); },
-             [](engine::Vector2) { return true; }),
+      layer_(
+          [this] {
+              SdkPainter::DrawConsentForm(CurrentLayout(), ConsentFormTexts::For(language_));
+          },
+          [](engine::Vector2) { return true; }),
       ticker_([this] { return Tick(); }) {
     ReadState();
     if (answered_) status_ = UserConsentStatus::Obtained;

@@ -3,7 +3,8 @@
 // ("regulatedRegion"); a user outside a regulated region needs no consent. In one, the consent
 // form asks a parent whether the game may show ads (never personalised ones); an answer that
 // allows them is kept in consent.json in the data folder, as the real SDK keeps it on the device,
-// so the next start does not ask again. The sandbox profile can make the update fail with a code
+// so the next start does not ask again. It speaks the app's language (SetLanguage), English
+// where its table has none. The sandbox profile can make the update fail with a code
 // ("consent": {"updateError": 2}) or the form load fail ("formLoadFails": true).
 //
 // Answers come in a later frame, on the main thread. The form is drawn above the whole game and
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "FrameTicker.h"
@@ -36,6 +38,7 @@ public:
     UserConsentStatus consentStatus() const override { return status_; }
     bool CanRequestAds() const override;
     void LoadConsentForm(ConsentFormLoadCallback done) override;
+    void SetLanguage(std::string_view language) override { language_ = language; }
 
     // The form on screen, in screen pixels, for tests and the autoplay.
     bool formShowing() const override { return layer_.up(); }
@@ -56,6 +59,7 @@ private:
     int updateError_;
     bool formLoadFails_;
     std::filesystem::path dataFolder_;
+    std::string language_ = "English";
     bool answered_ = false;    // a parent has answered the form, here or at an earlier start
     bool adsAllowed_ = false;  // the parent's answer, kept across starts
     PrivacyOptionsRequirementStatus privacyOptions_ = PrivacyOptionsRequirementStatus::Unknown;

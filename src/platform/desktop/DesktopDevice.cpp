@@ -108,6 +108,10 @@ const std::map<std::string, Setter>& Setters() {
         {"appId", Text(&DeviceFacts::appId)},
         {"regulatedRegion", Flag(&DeviceFacts::regulatedRegion)},
         {"storeReview", SetStoreReview},
+        {"textureBudgetMB", Within(&DeviceFacts::textureBudgetMB, DesktopDevice::kMinBudgetMB,
+                                   DesktopDevice::kMaxBudgetMB)},
+        {"rasterCacheMB", Within(&DeviceFacts::rasterCacheMB, DesktopDevice::kMinBudgetMB,
+                                 DesktopDevice::kMaxBudgetMB)},
     };
     return setters;
 }

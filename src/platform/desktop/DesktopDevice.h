@@ -34,6 +34,8 @@ public:
     static constexpr int kMinScreenSide = 240, kMaxScreenSide = 16384;
     static constexpr int kMaxScreenAspect = 4;  // longer side to shorter
     static constexpr int kMinMemoryMB = 256, kMaxMemoryMB = 1 << 20;
+    // The texture budget and the raster cache's cap.
+    static constexpr int kMinBudgetMB = 4, kMaxBudgetMB = 4096;
 
     // Writes the profile's fields over `facts`; a field of the wrong type, out of its bounds or
     // unknown is logged and skipped, and so is a screen of a shape no device has. Returns the

@@ -208,7 +208,7 @@ void DesktopImageCache::Load(std::string_view url, Done done) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(
-            {std::string(url), engine::Drivers::Get().images, Packaged(url), shownSide});
+            {std::string(url), engine::Drivers::Get().images, shownSide, Packaged(url)});
     }
     wake_.notify_one();
 }

@@ -59,8 +59,8 @@ private:
     struct Job {
         std::string url;
         std::shared_ptr<engine::ImageCodec> codec;
-        std::optional<std::string> packaged;  // the packaged picture's bytes, read at the ask
         int shownSide = 0;
+        std::optional<std::string> packaged;  // the packaged picture's bytes, read at the ask
     };
     // What the answers share with the service; touched on the main thread only.
     struct Answers {

@@ -1,9 +1,13 @@
 #include "SdkPainter.h"
 
 #include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
 
+#include "engine/io/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
+#include "engine/util/Log.h"
 
 namespace platform {
 
@@ -125,26 +129,86 @@ ConsentFormLayout ConsentFormLayout::For(engine::Vector2 size) {
     return {screen, card, allow, decline};
 }
 
-void SdkPainter::DrawConsentForm(const ConsentFormLayout& l) {
+namespace {
+
+constexpr const char* kConsentTexts = "config/ads/consent_form.json";
+
+ConsentFormTexts Built(std::string_view language, const nlohmann::json& table) {
+    auto entry = table.find(language);
+    if (entry == table.end() || !entry->is_object()) return {};
+    auto text = [&](const char* key) { return entry->value(key, std::string()); };
+    return {text("title"), text("body"), text("allow"), text("decline")};
+}
+
+std::map<std::string, ConsentFormTexts, std::less<>> LoadConsentTexts() {
+    std::map<std::string, ConsentFormTexts, std::less<>> out;
+    auto table = engine::Resources::LoadJson(kConsentTexts);
+    if (table && table->is_object())
+        for (const auto& [language, entry] : table->items()) {
+            ConsentFormTexts texts = Built(language, *table);
+            if (!texts.title.empty() && !texts.body.empty() && !texts.allow.empty() &&
+                !texts.decline.empty())
+                out[language] = std::move(texts);
+        }
+    if (!out.contains("English")) {
+        engine::Log::Warning("[Consent] {0} lacks the English texts; the form shows its own",
+                             kConsentTexts);
+        out["English"] = {"Ads in this game",
+                          "This free game shows ads. They are never personalised.",
+                          "Allow non-personalised ads", "Don't allow ads"};
+    }
+    return out;
+}
+
+// The largest size, from the style's down, at which the text fits its box.
+PaintedText Fitted(std::string text, const Rect& box, TextStyle style) {
+    float least = style.size * 0.4f;
+    for (;; style.size = std::max(least, style.size - 1)) {
+        Vector2 drawn = Graphics::MeasureText(text, style, style.wrap ? box.width : 0);
+        if ((drawn.x <= box.width && drawn.y <= box.height) || style.size <= least) break;
+    }
+    return {std::move(text), box, style};
+}
+
+}  // namespace
+
+const ConsentFormTexts& ConsentFormTexts::For(std::string_view language) {
+    static const auto table = LoadConsentTexts();
+    auto it = table.find(language);
+    return it != table.end() ? it->second : table.find("English")->second;
+}
+
+std::vector<PaintedText> SdkPainter::ConsentFormTextsIn(const ConsentFormLayout& l,
+                                                        const ConsentFormTexts& texts) {
+    float unit = std::min(l.screen.width, l.screen.height) / 100;
+    const Rect& c = l.card;
+    float textTop = l.allow.yMax() + 4 * unit;
+    auto line = [](float size, Color color) {
+        return TextStyle{.size = size,
+                         .color = color,
+                         .hAlign = HorizontalAlign::Center,
+                         .vAlign = VerticalAlign::Middle,
+                         .lineSpacing = 1.15f};
+    };
+    return {
+        Fitted(texts.title, {c.x + 4 * unit, c.yMax() - 17 * unit, c.width - 8 * unit, 12 * unit},
+               line(8 * unit, kInk)),
+        Fitted(texts.body,
+               {c.x + 6 * unit, textTop, c.width - 12 * unit, c.yMax() - 20 * unit - textTop},
+               line(5 * unit, kInk)),
+        Fitted(texts.allow, Inset(l.allow, 2 * unit), line(4.6f * unit, kPaper)),
+        Fitted(texts.decline, Inset(l.decline, 2 * unit), line(4.6f * unit, kInk)),
+    };
+}
+
+void SdkPainter::DrawConsentForm(const ConsentFormLayout& l, const ConsentFormTexts& texts) {
     float unit = std::min(l.screen.width, l.screen.height) / 100;
     Graphics::FillRect({l.screen}, Color(0.05f, 0.04f, 0.15f, 0.85f));
     Box(l.card, kPaper, kAccent, 1.2f * unit);
-    const Rect& c = l.card;
-    float textTop = l.allow.yMax() + 4 * unit;
-    Text("Ads in this game", {c.x, c.yMax() - 17 * unit, c.width, 12 * unit}, 8 * unit, kInk);
-    Graphics::DrawText(
-        "This free game shows ads. They are never personalised: nothing about your child is "
-        "used to choose them.\nYou can change your answer at any time in the settings.",
-        {{c.x + 6 * unit, textTop, c.width - 12 * unit, c.yMax() - 20 * unit - textTop}},
-        TextStyle{.size = 5 * unit,
-                  .color = kInk,
-                  .hAlign = HorizontalAlign::Center,
-                  .vAlign = VerticalAlign::Middle,
-                  .lineSpacing = 1.15f});
     Box(l.allow, Color::Hex(0x16A34A), kInk, 0.8f * unit);
-    Text(kAllowLabel, Inset(l.allow, 2 * unit), 4.6f * unit, kPaper);
     Box(l.decline, kPaper, kInk, 0.8f * unit);
-    Text(kDeclineLabel, Inset(l.decline, 2 * unit), 4.6f * unit, kInk);
+    for (const PaintedText& t : ConsentFormTextsIn(l, texts))
+        Graphics::DrawText(t.text, {t.box}, t.style);
 }
 
 ReviewSheetLayout ReviewSheetLayout::For(engine::Vector2 size) {

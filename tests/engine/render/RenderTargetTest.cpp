@@ -1,14 +1,20 @@
-// What every backend's target gets from the core: textures made once and dropped when unused,
-// sprites' texture rectangles, and nested clips.
+// What every backend's target gets from the core: textures made once and dropped when unused or
+// past the budget, vector sprites at their buckets (on the worker for a window), sprites'
+// texture rectangles, and nested clips.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
+#include <thread>
 
 #include "engine/core/Drivers.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/RasterBuckets.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 
@@ -24,7 +30,8 @@ public:
     std::vector<TexturedQuad> drawn;
     std::optional<PixelRect> clip;
 
-    Vector2 viewSize() const override { return {100, 50}; }
+    Vector2 view{100, 50};
+    Vector2 viewSize() const override { return view; }
 
 protected:
     TextureId CreateTexture(const Bitmap& pixels) override {
@@ -62,7 +69,7 @@ TEST(RenderTarget, TexturesAreMadeOnceAndDroppedAfterGoingUnused) {
     EXPECT_EQ(target.alive.begin()->second.pixels.front(), 0xFF102030u) << "ARGB from RGBA";
     EXPECT_EQ(target.drawn.size(), 10u);
 
-    for (int i = 0; i < 300; ++i) Frame(target);
+    for (int i = 0; i < RenderTarget::kKeepFrames; ++i) Frame(target);
     EXPECT_EQ(target.textureCount(), 1u) << "kept for a while";
     Frame(target);
     EXPECT_EQ(target.textureCount(), 0u);
@@ -71,42 +78,99 @@ TEST(RenderTarget, TexturesAreMadeOnceAndDroppedAfterGoingUnused) {
     EXPECT_EQ(target.created, 2);
 }
 
-// Rasterises SVG documents one pixel narrower than asked, as a rounding rasteriser may.
-class NarrowCodec : public ImageCodec {
+// Rasterises SVG documents in one colour, counting the rasterisations made on the test's thread.
+class CountingCodec : public ImageCodec {
 public:
-    int rasterised = 0;
+    std::atomic<int> onMainThread{0}, elsewhere{0};
+    std::thread::id main = std::this_thread::get_id();
     std::optional<Bitmap> Decode(std::string_view, std::string&) override { return {}; }
     std::optional<Bitmap> Rasterize(std::string_view, int width, std::string&) override {
-        ++rasterised;
-        int w = std::max(width - 1, 1);
-        return Bitmap{w, 10, std::vector<uint32_t>(size_t(w) * 10, 0xFF00FF00)};
+        ++(std::this_thread::get_id() == main ? onMainThread : elsewhere);
+        return Bitmap{width, 10, std::vector<uint32_t>(size_t(width) * 10, 0xFF00FF00)};
     }
 };
 
-TEST(RenderTarget, AVectorSpriteIsRasterisedAgainAtItsOwnWidthOnceItsSizeHolds) {
+class VectorSpriteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Drivers::Install({.images = codec});
+        std::ofstream(file) << "<svg width=\"100\" height=\"10\"></svg>";
+        sprite = Sprite::FromFile(file);
+        ASSERT_TRUE(sprite);
+        codec->onMainThread = 0;
+        target.view = {1000, 500};  // buckets up to 1600 px
+    }
+    void TearDown() override {
+        Drivers::Install(installed);
+        std::filesystem::remove(file);
+    }
+    // The texture width the frame drew the sprite from.
+    int DrawAt(float width) {
+        Frame(target, [&] { target.DrawSprite(*sprite, {.rect = {0, 0, width, 10}}, {}); });
+        return target.drawn.back().source.width;
+    }
+
     Drivers installed = Drivers::Get();
-    auto codec = std::make_shared<NarrowCodec>();
-    Drivers::Install({.images = codec});
-    auto file = std::filesystem::temp_directory_path() / "render-target-test.svg";
-    std::ofstream(file) << "<svg width=\"100\" height=\"10\"></svg>";
-    auto sprite = Sprite::FromFile(file);
-    ASSERT_TRUE(sprite);
+    std::shared_ptr<CountingCodec> codec = std::make_shared<CountingCodec>();
+    std::filesystem::path file = std::filesystem::temp_directory_path() / "render-target-test.svg";
+    std::shared_ptr<Sprite> sprite;
     RecordingTarget target;
-    auto drawAt = [&](float width, int frames) {
-        for (int i = 0; i < frames; ++i)
-            Frame(target, [&] { target.DrawSprite(*sprite, {.rect = {0, 0, width, 10}}, {}); });
-        return codec->rasterised;
+};
+
+TEST_F(VectorSpriteTest, AnExactTargetDrawsTheBucketAtOnce) {
+    EXPECT_EQ(DrawAt(403), RasterBuckets::Width(403));
+    EXPECT_EQ(DrawAt(408), RasterBuckets::Width(403)) << "the same bucket";
+    EXPECT_EQ(codec->onMainThread, 1) << "one texture for both";
+}
+
+TEST_F(VectorSpriteTest, AWindowDrawsAStandInFirstAndNeverRasterisesAZoomOnItsThread) {
+    target.SetExact(false);
+    const int bucket = RasterBuckets::Width(400);
+    EXPECT_EQ(DrawAt(400), RasterBuckets::StandIn(bucket)) << "nothing yet: a quarter, at once";
+    EXPECT_EQ(codec->onMainThread, 1);
+    target.WaitForRasterizer();
+    EXPECT_EQ(DrawAt(400), bucket) << "the worker's, once it is done";
+    // A zoom: every frame a new size, each drawn from the nearest texture there is meanwhile.
+    std::set<int> crossed;
+    for (float width = 400; width < 900; width *= 1.01f) {
+        EXPECT_GE(DrawAt(width), RasterBuckets::StandIn(bucket)) << width;
+        crossed.insert(RasterBuckets::Width(width));
+    }
+    // A size that holds is made too.
+    for (int i = 0; i <= RenderTarget::kHeldFrames; ++i) DrawAt(899);
+    target.WaitForRasterizer();
+    EXPECT_EQ(DrawAt(899), RasterBuckets::Width(899));
+    EXPECT_EQ(codec->onMainThread, 1) << "only the stand-in was made on the frame's thread";
+    EXPECT_GE(codec->elsewhere, 2) << "the first and the last size, whatever else was dropped";
+    EXPECT_LT(codec->elsewhere, int(crossed.size()) / 2) << "a few of the sizes passed";
+}
+
+TEST(RenderTarget, PastTheBudgetTheTexturesUsedLongestAgoGo) {
+    size_t budget = RenderTarget::textureBudget();
+    RecordingTarget target;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 4; ++i) sprites.push_back(Pixels(10, 10));  // 400 bytes each
+    RenderTarget::SetTextureBudget(1000);
+    auto draw = [&](std::initializer_list<int> which) {
+        Frame(target, [&] {
+            for (int i : which)
+                target.DrawSprite(*sprites[size_t(i)], {.rect = {0, 0, 10, 10}}, {});
+        });
     };
-    int start = codec->rasterised;
-    EXPECT_EQ(drawAt(100, 10), start + 1);
-    EXPECT_EQ(drawAt(101, 1), start + 1) << "a passing size is scaled from the texture there is";
-    EXPECT_EQ(target.drawn.back().source.width, 99);
-    EXPECT_EQ(drawAt(101, RenderTarget::kSettleFrames - 1), start + 1);
-    EXPECT_EQ(drawAt(101, 1), start + 2) << "a size that holds is rasterised";
-    EXPECT_EQ(drawAt(101, 30), start + 2) << "once, whatever width the rasteriser gave";
-    EXPECT_EQ(target.alive.size(), 1u) << "the old texture went";
-    Drivers::Install(installed);
-    std::filesystem::remove(file);
+    draw({0});
+    draw({1});
+    draw({0});
+    draw({2});
+    EXPECT_EQ(target.textureCount(), 2u);
+    EXPECT_EQ(target.textureBytes(), 800u);
+    draw({0, 1});
+    EXPECT_EQ(target.created, 4) << "1 went first: 0 was used after it";
+    draw({0, 1, 2, 3});
+    EXPECT_EQ(target.textureCount(), 4u) << "what a frame draws stays, over the budget or not";
+    draw({3});
+    EXPECT_EQ(target.textureCount(), 2u);
+    EXPECT_EQ(target.alive.size(), 2u) << "the backend was told";
+    RenderTarget::SetTextureBudget(budget);
 }
 
 TEST(RenderTarget, SpriteStylesBecomeTextureRectanglesAndFlips) {

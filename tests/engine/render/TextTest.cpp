@@ -4,6 +4,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/SdlRenderTarget.h"
 #include "support/TestApp.h"
@@ -80,9 +81,26 @@ TEST(Text, LinesBreakAtLineBreaksAndWrapAtTheWidth) {
     EXPECT_FLOAT_EQ(wrapped.y, two.y);
     EXPECT_LE(wrapped.x, one.x * 0.6f);
     EXPECT_EQ(unwrapped, one);
-    // A word longer than the line is cut inside, not left to overflow.
-    EXPECT_LE(Graphics::MeasureText("Cepíllate", style, one.x * 0.2f).x, one.x * 0.2f);
     EXPECT_EQ(Graphics::MeasureText("", style), Vector2(0, 0));
+}
+
+// Lines break at spaces and after a hyphen, never inside a word: a word wider than the line runs
+// past it whole (a label that must fit shrinks instead).
+TEST(Text, LinesBreakOnlyAtSpacesAndAfterHyphens) {
+    testing_support::TestApp app;
+    TextStyle style{.size = 20};
+    auto lines = [&](const std::string& text, const std::string& widthOf) {
+        float width = Graphics::MeasureText(widthOf, style).x + 1;
+        return Graphics::LayoutText(text, style, width)->lines;
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(lines("non-personalised ads", "personalised"),
+              (Lines{"non-", "personalised", "ads"}));
+    EXPECT_EQ(lines("Allow non-personalised", "Allow non-"), (Lines{"Allow non-", "personalised"}));
+    EXPECT_EQ(lines("Конфиденциальность и игры", "Конфиденци"),
+              (Lines{"Конфиденциальность", "и игры"}));
+    float narrow = Graphics::MeasureText("Cepíllate", style).x * 0.3f;
+    EXPECT_GT(Graphics::MeasureText("Cepíllate", style, narrow).x, narrow) << "not cut inside";
 }
 
 TEST(Text, SteadyFramesReuseTheRenderedTextAndColourChangesDoNotRerender) {

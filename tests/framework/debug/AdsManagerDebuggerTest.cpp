@@ -79,6 +79,33 @@ TEST_F(AdsDebuggerTest, TheSceneDataSwitchShowsThePanelWhenTheManagerStarts) {
     EXPECT_TRUE(Quillomar::DebugOverlay::Instance()->visible());
 }
 
+// What the manager turns down without a word, the panel's Show explains in one line.
+TEST_F(AdsDebuggerTest, ASilentRefusalOfAShowHasItsReason) {
+    Quillomar::AdsConfiguration noAdsFirst;
+    noAdsFirst.TimeNoAds = 60;
+    BuildAndStart([&](AdsManager& m) {
+        m.SetAdsConfiguration(noAdsFirst);
+        m.m_worldWideAdsNetworks[int(AdFormat::REWARDED_INTERSTITIAL)] = nullptr;
+    });
+    auto why = [&](AdFormat format) { return AdsManagerDebugger::SilentRefusal(*manager, format); };
+    EXPECT_EQ(why(AdFormat::INTERSTITIAL), "no ads in the NO_ADS phase");
+    EXPECT_EQ(why(AdFormat::BANNER), "no ads in the NO_ADS phase");
+    EXPECT_EQ(why(AdFormat::REWARDED_INTERSTITIAL), "no network serves it in this region");
+    EXPECT_EQ(why(AdFormat::REWARDED), "") << "shown in every phase; the manager says the rest";
+
+    app.StepSeconds(61);  // the phase ends, the pacing still holds the first fullscreen ad back
+    ASSERT_NE(manager->CurrentAdPhase(), Quillomar::AdPhase::NO_ADS);
+    manager->SetAdsConfiguration([] {
+        Quillomar::AdsConfiguration paced;
+        paced.TimeBetweenFullScreenAds = 600;
+        return paced;
+    }());
+    EXPECT_NE(why(AdFormat::INTERSTITIAL).find("the pacing allows the next fullscreen ad in"),
+              std::string::npos)
+        << why(AdFormat::INTERSTITIAL);
+    EXPECT_EQ(why(AdFormat::BANNER), "") << "it loads on demand";
+}
+
 // The region is chosen as the manager wakes: the stored switch must be in by then, with the
 // panel shown or not.
 TEST_F(AdsDebuggerTest, StoredSwitchesReachTheManagerBeforeItChoosesItsRegion) {

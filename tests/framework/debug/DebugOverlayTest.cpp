@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderTarget.h"
 #include "engine/ui/UiScene.h"
 #include "framework/debug/DebugOverlay.h"
 
@@ -94,22 +98,26 @@ TEST_F(DebugOverlayTest, TheConsoleFiltersByLevelAndTagAndFreezesWhilePaused) {
                 texts.push_back(line.text);
         return texts;
     };
+    // The tag as plain text: GCC 12 at -O3 takes a table of std::string members for
+    // uninitialised (its -Wmaybe-uninitialized false positive).
     struct Case {
-        DebugConsole::Filter filter;
+        LogLevel minimum;
+        const char* tag;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {{LogLevel::Info, ""},
+        {LogLevel::Info,
+         "",
          {"[PopupManager.Pop] stack count = 0", "[SceneLoader.Load] slow", "plain error",
           "[PopupManager.Push] stack count = 1"}},
-        {{LogLevel::Warning, ""}, {"[SceneLoader.Load] slow", "plain error"}},
-        {{LogLevel::Error, ""}, {"plain error"}},
-        {{LogLevel::Info, "[PopupManager.Pop]"}, {"[PopupManager.Pop] stack count = 0"}},
-        {{LogLevel::Error, "[SceneLoader.Load]"}, {}},
+        {LogLevel::Warning, "", {"[SceneLoader.Load] slow", "plain error"}},
+        {LogLevel::Error, "", {"plain error"}},
+        {LogLevel::Info, "[PopupManager.Pop]", {"[PopupManager.Pop] stack count = 0"}},
+        {LogLevel::Error, "[SceneLoader.Load]", {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.filter.tag + " " + std::to_string(int(c.filter.minimum)));
-        console.SetFilter(c.filter);
+        SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(int(c.minimum)));
+        console.SetFilter({c.minimum, c.tag});
         EXPECT_EQ(shownTexts(), c.expected);
     }
 
@@ -121,6 +129,40 @@ TEST_F(DebugOverlayTest, TheConsoleFiltersByLevelAndTagAndFreezesWhilePaused) {
     EXPECT_EQ(console.shown().back().text, "plain error") << "refiltered, still frozen";
     console.SetPaused(false);
     EXPECT_EQ(console.shown().back().text, "after the pause");
+}
+
+// The text the open console draws is rasterised with a log line of its own; that line reaches
+// the log file but never the console, which would draw it and log again, frame after frame.
+TEST_F(DebugOverlayTest, ItsOwnDrawingNeverFeedsItsConsole) {
+    auto target = engine::SdlRenderTarget::CreateSoftware(int(Size().x), int(Size().y));
+    overlay->Open();
+    for (int i = 0; i < 80; ++i) {
+        if (i < 20) engine::Log::Info("[Game.Step] line " + std::to_string(i));
+        app.Step();
+        engine::Renderer::DrawFrame(*target);
+    }
+    int rendered = 0, rows = 0;
+    for (auto& line : overlay->console().shown()) {
+        rendered += line.text.find("[Render]") != std::string::npos;
+        rows += line.text.find("[Game.Step]") != std::string::npos;
+    }
+    EXPECT_EQ(rows, 20);
+    EXPECT_EQ(rendered, 0);
+    EXPECT_TRUE(app.log().Contains("[Render] text")) << "the drawing still logs, elsewhere";
+}
+
+TEST(DebugLog, AQuietThreadWritesNothingWhileOthersStillDo) {
+    DebugLog log;
+    {
+        DebugLog::Quiet quiet;
+        log.Write(LogLevel::Info, "drawn by the overlay");
+        std::thread([&] { log.Write(LogLevel::Info, "from a worker"); }).join();
+    }
+    log.Write(LogLevel::Info, "after");
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "from a worker");
+    EXPECT_EQ(lines[1].text, "after");
 }
 
 TEST(DebugLog, KeepsTheLastLinesAndReadsFrameworkTags) {

@@ -88,6 +88,22 @@ TEST_F(DesktopImageCacheTest, APictureComesDecodedAndIsKeptOnDiskUnderAHashedNam
     EXPECT_EQ(server.requests(), 1);
 }
 
+// A packaged picture is read from the assets and never kept on disk; a packaged name that
+// names nothing, or reaches out of the assets, fails with the reason.
+TEST_F(DesktopImageCacheTest, PackagedPicturesComeFromTheAssetsAlone) {
+    auto cache = Make();
+    auto petvet = Load(*cache, "asset:crosspromo/icons/petvet.png");
+    ASSERT_TRUE(petvet.sprite) << petvet.error;
+    EXPECT_EQ(petvet.sprite->pixelSize(), (engine::Vector2{256, 256}));
+    for (const char* url :
+         {"asset:crosspromo/icons/nothing.png", "asset:../CMakeLists.txt", "asset:/etc/passwd"}) {
+        auto result = Load(*cache, url);
+        EXPECT_FALSE(result.sprite) << url;
+        EXPECT_EQ(result.error, "no such packaged picture") << url;
+    }
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{});
+}
+
 TEST_F(DesktopImageCacheTest, TheNextStartUsesTheDiskCacheWithTheServerGone) {
     std::string url;
     {

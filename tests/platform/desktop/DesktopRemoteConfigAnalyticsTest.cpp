@@ -240,7 +240,7 @@ TEST_F(DesktopRemoteConfig, ThePackagedConfigurationHoldsEveryDocumentTheAppRead
     EXPECT_TRUE(document("popups")["popups"].is_array());
     EXPECT_TRUE(document("games_settings")[0]["id"].is_string());
     EXPECT_TRUE(document("AdSettings")["TimeBetweenFullScreenAds"].is_number());
-    EXPECT_EQ(document("CollapsibleSettings")["Enabled"], 1);
+    EXPECT_EQ(document("CollapsibleSettings")["Enabled"], 0) << "no enlarged banner over play";
     EXPECT_FALSE(document("CrossPromoOffer")["GameInfoList"].empty());
 }
 
