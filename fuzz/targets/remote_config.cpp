@@ -2,11 +2,11 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "platform/desktop/DesktopRemoteConfigAnalytics.h"
+#include "platform/RemoteValues.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SetUp();
     std::string error;
-    platform::DesktopRemoteConfigAnalytics::ParseDocument(fuzz::Text(data, size), error);
+    platform::RemoteValues::Parse(fuzz::Text(data, size), error);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "AssetFolder.h"
 #include "Autoplay.h"
 #include "ConsoleSink.h"
 #include "DebugTools.h"
@@ -31,6 +32,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "platform/Device.h"
+#include "platform/MainLoop.h"
 #include "platform/PlatformServices.h"
 
 namespace app {
@@ -70,7 +72,9 @@ App::App(const Options& options) : options_(options) {
     if (!saves.note.empty()) engine::Log::Info(saves.note);
     engine::Log::Info("dentist: progress is saved in {0}", Absolute(saves.path));
     InstallDrivers();
-    engine::Resources::SetRoot(DENTIST_ASSETS_DIR);
+    AssetFolder assets = ChooseAssetFolder(options.assetsDir);
+    if (assets.path.empty()) engine::Log::Error("dentist: {0}", assets.error);
+    engine::Resources::SetRoot(assets.path.string());
     engine::Prefs::Open(saves.path);
     uint64_t seed = options.seed.value_or(SDL_GetPerformanceCounter());
     engine::Random::Seed(seed);
@@ -80,7 +84,7 @@ App::App(const Options& options) : options_(options) {
     ApplyDeviceBudgets(platform::Device::Get().facts(), saves.path);
     ApplySafeArea(platform::Device::Get().facts());
     engine::Engine::QuitOnSignals();  // before the window, whose library would take two of them
-    backendStarted_ = StartBackend();
+    ready_ = !assets.path.empty() && StartBackend();
     for (const auto& shot : options.screenshots)
         engine::Renderer::ScheduleScreenshot(shot.file, shot.seconds);
     RegisterScenes();
@@ -113,10 +117,17 @@ bool App::StartBackend() {
         engine.SetBackend(std::make_unique<engine::HeadlessBackend>());
         engine::Log::Info("dentist: headless, game view {0}x{1}", options_.windowWidth,
                           options_.windowHeight);
+        if (options_.seconds == 0 && options_.autoplay == 0 && options_.monkey == 0)
+            engine::Log::Info(
+                "dentist: no --seconds, --autoplay or --monkey: this runs until stopped (Ctrl+C)");
         return true;
     }
     auto window = engine::SdlBackend::Create({options_.windowWidth, options_.windowHeight});
-    if (!window) return false;
+    if (!window) {
+        engine::Log::Info(
+            "dentist: to play without a window for a minute: dentist --headless --seconds 60");
+        return false;
+    }
     engine.SetBackend(std::move(window));
     engine::Log::Info("dentist: window {0}x{1}; a mouse press is a finger, Escape the back key",
                       options_.windowWidth, options_.windowHeight);
@@ -167,8 +178,7 @@ App::~App() {
 }
 
 int App::Run() {
-    auto& engine = engine::Engine::Get();
-    if (!backendStarted_) return 1;
+    if (!ready_) return 1;
     if (!options_.scriptFile.empty()) {
         auto parsed = engine::InputScript::Load(options_.scriptFile);
         if (!parsed.script) {
@@ -196,18 +206,22 @@ int App::Run() {
     std::string first = options_.scene;
     if (first.empty()) first = SceneNames().front();
     if (!engine::SceneManager::LoadSceneNow(first)) return 2;
-    if (options_.frameTimes) {
-        engine::Renderer::SetDrawEveryFrame(true);
-        std::vector<double> frames;
-        engine.Run(options_.seconds, [&frames](double ms) { frames.push_back(ms); });
-        ReportFrameTimes(frames);
-    } else {
-        engine.Run(options_.seconds);
-    }
+    if (options_.frameTimes) engine::Renderer::SetDrawEveryFrame(true);
+    return platform::MainLoop::Get().Run(
+        [this] {
+            auto& engine = engine::Engine::Get();
+            if (!options_.frameTimes) return engine.Step(options_.seconds);
+            return engine.Step(options_.seconds, [this](double ms) { frameTimes_.push_back(ms); });
+        },
+        [this, monkey] { return Finish(monkey); });
+}
+
+int App::Finish(engine::Ref<Monkey> monkey) {
+    ReportFrameTimes(frameTimes_);
     if (engine::Engine::quitSignalled()) engine::Log::Info("dentist: asked to stop; saving");
     if (monkey) monkey->Finish(true);
     if (options_.mixReport) ReportMix();
-    engine.SendApplicationQuit();
+    engine::Engine::Get().SendApplicationQuit();
     engine::Prefs::Save();
     if (engine::Renderer::FailedScreenshots() > 0) return 1;
     return Autoplay::exitStatus != 0 ? Autoplay::exitStatus : Monkey::exitStatus;

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "engine/core/Ref.h"
 #include "platform/Device.h"
 
 namespace app {
+
+class Monkey;
 
 class App {
 public:
@@ -23,6 +26,8 @@ private:
     void StartLog(const std::filesystem::path& saveFolder);
     // Installs the window, or the headless backend; false when no window can be opened.
     bool StartBackend();
+    // What a run reports and saves when its frames end; returns the exit status.
+    int Finish(engine::Ref<Monkey> monkey);
     // The levels of the mix so far, in the log.
     void ReportMix();
     static void ApplySafeArea(const platform::DeviceFacts& facts);
@@ -31,7 +36,9 @@ private:
                                    const std::filesystem::path& saveFolder);
 
     Options options_;
-    bool backendStarted_ = false;
+    // The assets are found and the backend started.
+    bool ready_ = false;
+    std::vector<double> frameTimes_;  // each frame's wall time in ms, with --frame-times
 };
 
 // Installs what the engine reads, decodes, draws off screen and plays through (SDL's).

@@ -1,14 +1,13 @@
 #include "CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
 
 #include "App.h"
 #include "Publisher.h"
 #include "engine/util/Format.h"
+#include "engine/util/Numbers.h"
 
 namespace app {
 
@@ -39,19 +38,13 @@ Verdict ParseScene(const std::string& text, Options& o) {
     return true;
 }
 
-// A whole number, finite: "nan" or "inf" seconds would never come.
-template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
-    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(double(out));
-}
-
 // "1280x720"
 Verdict ParseWindow(const std::string& text, Options& o) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    int w, h;
-    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    int w = 0, h = 0;
+    if (!engine::ParseFinite(text.substr(0, x), w) || !engine::ParseFinite(text.substr(x + 1), h))
+        return false;
     if (w < kMinWindow || h < kMinWindow)
         return engine::Format("window {0} is smaller than the minimum {1}x{1}", text, kMinWindow);
     if (w > kMaxWindow || h > kMaxWindow)
@@ -66,7 +59,7 @@ bool ParseScreenshot(const std::string& text, Options& o) {
     size_t at = text.rfind('@');
     if (at == std::string::npos || at == 0) return false;
     double seconds;
-    if (!ParseNumber(text.substr(at + 1), seconds) || seconds < 0) return false;
+    if (!engine::ParseFinite(text.substr(at + 1), seconds) || seconds < 0) return false;
     o.screenshots.push_back({text.substr(0, at), seconds});
     return true;
 }
@@ -91,7 +84,7 @@ const std::map<std::string, Flag>& Flags() {
          {true,
           [](Options& o, const std::string& v) {
               uint64_t seed;
-              if (!ParseNumber(v, seed)) return false;
+              if (!engine::ParseFinite(v, seed)) return false;
               o.seed = seed;
               return true;
           }}},
@@ -101,6 +94,12 @@ const std::map<std::string, Flag>& Flags() {
               o.dataDir = v;
               return !v.empty();
           }}},
+        {"--assets",
+         {true,
+          [](Options& o, const std::string& v) {
+              o.assetsDir = v;
+              return !v.empty();
+          }}},
         {"--log",
          {true,
           [](Options& o, const std::string& v) {
@@ -108,15 +107,21 @@ const std::map<std::string, Flag>& Flags() {
               return !v.empty();
           }}},
         {"--seconds",
-         {true, [](Options& o,
-                   const std::string& v) { return ParseNumber(v, o.seconds) && o.seconds > 0; }}},
+         {true,
+          [](Options& o, const std::string& v) {
+              return engine::ParseFinite(v, o.seconds) && o.seconds > 0;
+          }}},
         {"--scene", {true, [](Options& o, const std::string& v) { return ParseScene(v, o); }}},
         {"--autoplay",
-         {true, [](Options& o,
-                   const std::string& v) { return ParseNumber(v, o.autoplay) && o.autoplay > 0; }}},
+         {true,
+          [](Options& o, const std::string& v) {
+              return engine::ParseFinite(v, o.autoplay) && o.autoplay > 0;
+          }}},
         {"--monkey",
-         {true, [](Options& o,
-                   const std::string& v) { return ParseNumber(v, o.monkey) && o.monkey > 0; }}},
+         {true,
+          [](Options& o, const std::string& v) {
+              return engine::ParseFinite(v, o.monkey) && o.monkey > 0;
+          }}},
         {"--script",
          {true,
           [](Options& o, const std::string& v) {
@@ -154,7 +159,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") return {};
+        if (arg == "--help" || arg == "-h") return {std::nullopt, "", Usage()};
+        if (arg == "--version") return {std::nullopt, "", VersionLine() + "\n"};
         auto it = Flags().find(arg);
         if (it == Flags().end()) return {std::nullopt, "unknown argument '" + arg + "'"};
         const Flag& flag = it->second;
@@ -181,10 +187,14 @@ std::string Usage() {
         "               [--device FILE] [--screenshot FILE@SECONDS]... [--autoplay N]\n"
         "               [--monkey SECONDS] [--late-drain] [--remote-config FILE|URL]\n"
         "               [--ad-sandbox FILE] [--debug] [--frame-times] [--mix-report]\n"
-        "  --headless       no window; a virtual clock runs as fast as it can\n"
+        "               [--assets DIR] [--version]\n"
+        "  --headless       no window; a virtual clock runs as fast as it can, until\n"
+        "                   --seconds, --autoplay or --monkey ends the run\n"
         "  --seed N         fix the random generator\n"
         "  --data-dir DIR   where progress and the log are kept (default: the user's data\n"
         "                   folder, ~/.local/share/{2}/{3} on Linux)\n"
+        "  --assets DIR     the game's assets (default: assets/ beside the executable,\n"
+        "                   else ../share/dentist/assets from it)\n"
         "  --log FILE       write the full log to FILE (default: dentist.log in the data\n"
         "                   folder, started afresh each run)\n"
         "  --verbose        show every log line on the console, not only the few that\n"
@@ -224,8 +234,13 @@ std::string Usage() {
         "                   toggle it; builds for the stores have none)\n"
         "  --frame-times    draw every frame into the software target, as a phone\n"
         "                   without a GPU would, and report the frame times at the end\n"
+        "  --version        print the version\n"
         "In a window a mouse press is a finger and Escape is the back key.\n";
     return engine::Format(text, SceneList(), kMinWindow, kPublisher, kGameName);
+}
+
+std::string VersionLine() {
+    return std::string("dentist ") + DENTIST_VERSION;
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@ struct Options {
     bool mixReport = false;  // the levels of the mix at the end of the run
     std::optional<uint64_t> seed;
     std::string dataDir;     // empty: the user's data folder
+    std::string assetsDir;   // empty: found from the executable's folder
     std::string logFile;     // empty: dentist.log in the save folder
     double seconds = 0;      // 0: until the game quits
     std::string scene;       // empty: the first scene of the build order
@@ -35,11 +36,14 @@ struct Options {
 };
 
 struct ParseResult {
-    std::optional<Options> options;  // none when the line is wrong or help was asked for
-    std::string error;               // empty for --help
+    std::optional<Options> options;  // none when the line is wrong or only text is asked for
+    std::string error;               // what is wrong; empty when the line was right
+    std::string text;                // --help's or --version's answer, for the standard output
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
+// "dentist 1.0.0"
+std::string VersionLine();
 
 }  // namespace app

@@ -58,7 +58,7 @@ void Monkey::OnDestroy() {
 }
 
 void Monkey::Start() {
-    random_.seed(seed);
+    random_ = engine::RandomStream(seed);
     Watch(engine::SceneManager::GetActiveScene(), engine::LoadSceneMode::Single);
     if (plays) StartRoutine(Play());
 }
@@ -164,7 +164,7 @@ void Monkey::OnGameState(game::Dentist::GameState state) {
 }
 
 float Monkey::Uniform(float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(random_);
+    return random_.Range(low, high);
 }
 
 Vector2 Monkey::Near(Vector2 at, float radius) {
@@ -220,7 +220,7 @@ Vector2 Monkey::Target() {
         return Near(banners.front().center(), banners.front().width / 2);
     std::vector<Vector2> ways = WaysOn();
     if (ways.empty()) return anywhere;
-    size_t index = std::uniform_int_distribution<size_t>(0, ways.size() - 1)(random_);
+    size_t index = size_t(random_.Range(0, int(ways.size())));
     return Near(ways[index], 24);
 }
 
@@ -258,7 +258,7 @@ engine::Routine Monkey::Tap(Vector2 at) {
 
 engine::Routine Monkey::Burst() {
     Vector2 around = Target();
-    int taps = std::uniform_int_distribution<int>(3, 9)(random_);
+    int taps = random_.Range(3, 10);
     for (int i = 0; i < taps; ++i) {
         co_await Tap(Near(around, 60));
         co_await engine::RealSeconds(Uniform(0.05f, 0.25f));
@@ -285,7 +285,7 @@ engine::Routine Monkey::Drag() {
     Vector2 to = leaves ? Vector2{Uniform(-0.3f, 1.3f) * screen.x,
                                   Uniform(0, 1) < 0.5f ? -40.0f : screen.y + 40}
                         : Vector2{Uniform(0, screen.x), Uniform(0, screen.y)};
-    int steps = std::uniform_int_distribution<int>(8, 60)(random_);
+    int steps = random_.Range(8, 61);
     engine::Input::QueuePointerDown(from);
     co_await engine::NextFrame();
     for (int i = 1; i <= steps; ++i) {

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/util/Math.h"
+#include "engine/util/RandomStream.h"
 #include "framework/popups/Popup.h"
 #include "game/session/Dentist.h"
 
@@ -94,7 +94,7 @@ private:
     void OnGameState(game::Dentist::GameState state);
     bool BehindPassedCheck() const;
 
-    std::mt19937_64 random_;
+    engine::RandomStream random_;
     Report report_;
     ProgressWatch progress_;
     std::shared_ptr<ErrorCounter> errors_;

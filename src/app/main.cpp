@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.options && parsed.error.empty()) {
-        std::fputs(app::Usage().c_str(), stdout);
+        std::fputs(parsed.text.c_str(), stdout);
         return 0;
     }
     if (!parsed.options) {

@@ -27,7 +27,7 @@ struct DeviceFacts {
     float dpi = 96;
     engine::Rect safeArea{0, 0, 1280, 720};  // pixels, origin at the bottom left of the screen
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-    std::string version = "1.0.0";
+    std::string version = DENTIST_VERSION;
     std::string appId = "com.quillomar.dentist";
     // The user is where the law asks apps to offer privacy options (as the consent SDK finds).
     bool regulatedRegion = false;

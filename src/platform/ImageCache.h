@@ -19,6 +19,10 @@ public:
     };
     using Done = std::function<void(const Result&)>;
 
+    // An address "asset:NAME" names a picture packaged with the game: read from the assets
+    // folder, never from the network, so a first start offline shows it.
+    static constexpr std::string_view kPackagedScheme = "asset:";
+
     virtual ~ImageCache() = default;
 
     // Asks for the image at `url`; `done` runs once, on a later main-thread turn.

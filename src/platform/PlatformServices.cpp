@@ -7,6 +7,7 @@
 #include "ImageCache.h"
 #include "LevelPlay.h"
 #include "Links.h"
+#include "MainLoop.h"
 #include "MobileAds.h"
 #include "NativeWatchdog.h"
 #include "RemoteConfigAnalytics.h"
@@ -16,6 +17,7 @@ namespace platform {
 
 // The device goes last: the other services read it.
 void UninstallServices() {
+    MainLoop::Set(nullptr);
     LevelPlay::Set(nullptr);
     StoreReview::Set(nullptr);
     NativeWatchdog::Set(nullptr);

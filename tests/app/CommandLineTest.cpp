@@ -128,7 +128,37 @@ TEST(CommandLine, AnErrorSaysWhatIsWrongAndWhereHelpIs) {
 }
 
 TEST_F(CommandLineRun, HeadlessRunEndsAfterItsSeconds) {
-    EXPECT_EQ(RunDentist("--headless --seconds 10 --seed 3 --data-dir " + dir.string()), 0);
+    std::string console;
+    EXPECT_EQ(RunDentist("--headless --seconds 10 --seed 3 --data-dir " + dir.string(), &console),
+              0);
+    EXPECT_EQ(console.find("runs until stopped"), std::string::npos) << console;
+}
+
+// A headless run with nothing to end it says so once; an interrupt ends it.
+TEST_F(CommandLineRun, AnOpenEndedHeadlessRunSaysItRunsUntilStopped) {
+    std::string console;
+    RunDentist("--headless --data-dir " + dir.string(), &console, "timeout -s INT 3");
+    const std::string note =
+        "dentist: no --seconds, --autoplay or --monkey: this runs until "
+        "stopped (Ctrl+C)\n";
+    ASSERT_NE(console.find(note), std::string::npos) << console;
+    EXPECT_EQ(console.find(note), console.rfind(note));
+}
+
+TEST(CommandLine, VersionPrintsTheOneVersion) {
+    std::string console;
+    EXPECT_EQ(RunDentist("--version", &console), 0);
+    EXPECT_EQ(console, std::string("dentist ") + DENTIST_VERSION + "\n");
+}
+
+// An executable with no assets beside it stops with a line saying where it looked and how to
+// name them.
+TEST_F(CommandLineRun, AMissingAssetFolderIsNamedAndTheRunStops) {
+    std::string console;
+    EXPECT_EQ(RunDentist("--headless --seconds 1 --assets " + dir.string(), &console), 1);
+    EXPECT_NE(console.find("ERROR dentist: --assets " + dir.string() + " holds no game assets"),
+              std::string::npos)
+        << console;
 }
 
 // The console shows where things are and each scene; the log file keeps every line.

@@ -26,8 +26,8 @@ using testing_support::LocalHttpServer;
 
 namespace {
 
-const std::string kSite = std::string(DENTIST_ASSETS_DIR) + "/../tools/crosspromo/site";
-const std::string kCdn = "https://cdn.orbeno.example/crosspromo";
+const std::string kSite = std::string(DENTIST_ASSETS_DIR) + "/crosspromo";
+const std::string kPackaged = "asset:crosspromo/";
 
 std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,8 +59,8 @@ protected:
     void ServeCatalogue() {
         server = std::make_unique<LocalHttpServer>(Site(), 120);
         std::string config = Read(std::string(DENTIST_ASSETS_DIR) + "/config/remote_config.json");
-        for (size_t at; (at = config.find(kCdn)) != std::string::npos;)
-            config.replace(at, kCdn.size(), server->Url(""));
+        for (size_t at; (at = config.find(kPackaged)) != std::string::npos;)
+            config.replace(at, kPackaged.size(), server->Url("/"));
         server->Route("/remote_config.json", {200, config});
         InstallImageCache();
         platform::RemoteConfigAnalytics::Set(
@@ -153,9 +153,8 @@ TEST_F(CrossPromo, HomeGoesBackToTheRecordedSceneOrElseTheMenu) {
     EXPECT_TRUE(Reach("CharacterSelection"));
 }
 
-// Offline, the store shows the packaged catalogue's titles over the default pictures (a warning
-// each: the pictures' host never resolves), and every item answers: its store link asks for the
-// age check, even for a game without a tracking link.
+// Offline, the store shows the packaged catalogue's titles over its packaged pictures, and every
+// item answers: its store link asks for the age check, even for a game without a tracking link.
 TEST_F(CrossPromo, OfflineEveryStoreItemShowsItsTitleAndAnswers) {
     InstallImageCache();
     ASSERT_TRUE(ReachMenu());
@@ -172,10 +171,9 @@ TEST_F(CrossPromo, OfflineEveryStoreItemShowsItsTitleAndAnswers) {
         return std::all_of(items.begin(), items.end(),
                            [](auto* item) { return item->m_button->interactable(); });
     })) << "an item stayed covered";
-    EXPECT_TRUE(
-        app.log().Contains("Game icon not retrieved: " + kCdn + "/icons/toytrain.png - FAIL"));
+    EXPECT_FALSE(app.log().Contains("not retrieved"));
     for (auto* tile : Live<CrossPromoStoreGameBox>()) {
-        EXPECT_EQ(tile->m_gameIcon->sprite(), Utilities::GetDefaultIcon());
+        EXPECT_NE(tile->m_gameIcon->sprite(), Utilities::GetDefaultIcon());
         EXPECT_FALSE(tile->m_gameNameText->text().empty());
         EXPECT_FALSE(tile->m_fadeImg->gameObject()->activeSelf());
     }

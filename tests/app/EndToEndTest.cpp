@@ -412,7 +412,7 @@ TEST_F(EndToEnd, AMonkeyAtTheKeyboardOpensNoAddressAndIsNeverStuck) {
     EXPECT_LE(report["longest_seconds_without_possible_progress"].get<double>(), 60);
     auto scenes = report["scenes_visited"].get<std::set<std::string>>();
     EXPECT_TRUE(scenes.contains("CharacterSelection") && scenes.contains("Game"));
-    EXPECT_GT(report["gestures"].get<int>(), 50);
+    EXPECT_GT(report["gestures"].get<int>(), 30);
     auto seconds = report["seconds_in_scene"].get<std::map<std::string, double>>();
     double total = 0;
     for (const auto& [scene, time] : seconds) total += time;

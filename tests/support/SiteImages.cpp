@@ -5,7 +5,7 @@
 namespace testing_support {
 
 std::string SiteImages::Folder() {
-    return std::string(DENTIST_ASSETS_DIR) + "/../tools/crosspromo/site/";
+    return std::string(DENTIST_ASSETS_DIR) + "/crosspromo/";
 }
 
 void SiteImages::Load(std::string_view url, Done done) {

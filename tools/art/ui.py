@@ -141,6 +141,14 @@ def shield_icon():
         icon_line([(34, 50), (46, 62), (68, 36)], 8, GREEN[0])
 
 
+def app_icon():
+    """The desktop's icon: the mascot on a rounded sky-blue card, square for the icon themes."""
+    out = [rect(8, 8, 240, 240, 56, BLUE[2], OUT, 8),
+           ellipse(128, 224, 64, 8, "#3a2a4a", fill_opacity=0.15)] + happy_tooth(128, 118, 1.75) + [
+           smooth(sparkle_pts(212, 50, 24, 0.34), "#ffd23a", OUT, 5)]
+    return doc(256, 256, out)
+
+
 def star_icon():
     return [poly(star_pts(50, 54, 44, 20, rot=-90), "#ffffff", OUT, 7)]
 
@@ -356,6 +364,14 @@ def logo():
            smooth(sparkle_pts(520, 200, 22, 0.34), "#8fdcff", OUT, 5),
            smooth(sparkle_pts(96, 220, 18, 0.34), "#ffd23a", OUT, 5)]
     return doc(w, h, out)
+
+
+def app_icon():
+    """The desktop's icon: the mascot on a rounded sky-blue card, square for the icon themes."""
+    out = [rect(8, 8, 240, 240, 56, BLUE[2], OUT, 8),
+           ellipse(128, 224, 64, 8, "#3a2a4a", fill_opacity=0.15)] + happy_tooth(128, 118, 1.75) + [
+           smooth(sparkle_pts(212, 50, 24, 0.34), "#ffd23a", OUT, 5)]
+    return doc(256, 256, out)
 
 
 def star_icon():

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the icons and banners of the studio's other games as PNG files under site/.
+"""Draws the icons and banners of the studio's other games as PNG files under assets/crosspromo/.
 
     python3 tools/crosspromo/make_icons.py
 
@@ -13,7 +13,7 @@ import struct
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SITE = os.path.join(HERE, "site")
+SITE = os.path.join(HERE, "..", "..", "assets", "crosspromo")
 OUT = (0x3a, 0x2a, 0x4a)
 WHITE = (255, 255, 255)
 LINE = 7  # outline width in pixels of a 256 icon

@@ -4,7 +4,7 @@
     python3 tools/crosspromo/serve.py [PORT]      (default 8765)
     build/rel/dentist --remote-config http://127.0.0.1:PORT/remote_config.json
 
-It hands out site/ (make_icons.py draws it) and, as remote_config.json, the packaged remote
+It hands out assets/crosspromo/ (make_icons.py draws it) and, as remote_config.json, the packaged remote
 configuration with the catalogue's picture addresses pointed at itself. Plain http is fetched
 from this machine only, so it listens on 127.0.0.1.
 """
@@ -16,7 +16,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PACKAGED = os.path.join(HERE, "..", "..", "assets", "config", "remote_config.json")
-CDN = "https://cdn.orbeno.example/crosspromo/"
+PACKAGED_PICTURES = "asset:crosspromo/"
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -24,7 +24,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if self.path.split("?")[0] != "/remote_config.json":
             return super().do_GET()
         with open(PACKAGED, encoding="utf-8") as f:
-            text = f.read().replace(CDN, f"http://127.0.0.1:{self.server.server_port}/")
+            text = f.read().replace(PACKAGED_PICTURES, f"http://127.0.0.1:{self.server.server_port}/")
         body = json.dumps(json.loads(text), ensure_ascii=False).encode("utf-8")
         self.send_response(200)
         self.send_header("Content-Type", "application/json")
@@ -35,7 +35,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 def main():
     port = int(sys.argv[1]) if len(sys.argv) > 1 else 8765
-    handler = functools.partial(Handler, directory=os.path.join(HERE, "site"))
+    handler = functools.partial(Handler, directory=os.path.join(HERE, "..", "..", "assets", "crosspromo"))
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
         print(f"serving http://127.0.0.1:{port}/remote_config.json (Ctrl-C stops)")
         server.serve_forever()

@@ -54,7 +54,7 @@ VoiceId Audio::Start(AudioSource* source, const std::shared_ptr<AudioClip>& clip
     v.clip = clip;
     v.stream = clip->streamed() ? std::make_shared<AudioStream>(clip) : nullptr;
     // With a device the feeder keeps the stream ahead; else the mixing frame fills it.
-    if (v.stream && device_.isOpen()) AudioStream::Feed(v.stream);
+    if (v.stream && device_.isOpen() && DENTIST_THREADS) AudioStream::Feed(v.stream);
     v.source = source;
     v.sourced = source != nullptr;
     v.oneShot = oneShot;
@@ -208,6 +208,11 @@ void Audio::EndFrame() {
     clockFrames_ += frames;
     if (!outputChosen_) return;
     Refresh();
+    // Without threads no feeder runs between frames: each frame tops the streams up (a ring
+    // holds 0.7 s, longer than any frame).
+    if (!DENTIST_THREADS && device_.isOpen())
+        for (Voice& v : voices_)
+            if (v.stream) v.stream->Fill();
     if (!device_.isOpen()) MixFrames(frames);
 }
 

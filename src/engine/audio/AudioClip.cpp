@@ -63,8 +63,7 @@ AudioClip::AudioClip(std::string name, std::string encoded, int channels, int fr
       streamed_(double(frames) > kStreamSeconds * frequency),
       encoded_(std::move(encoded)) {
     // Not filled in: pages are only touched as the decoder writes them.
-    if (!streamed_)
-        decoded_ = std::make_unique_for_overwrite<float[]>(size_t(frames) * size_t(channels));
+    if (!streamed_) decoded_.reset(new float[size_t(frames) * size_t(channels)]);
 }
 
 AudioClip::~AudioClip() = default;

@@ -103,14 +103,15 @@ bool Engine::quitSignalled() {
     return signalled != 0;
 }
 
-void Engine::Run(double seconds, const std::function<void(double)>& frameDone) {
+bool Engine::Step(double seconds, const std::function<void(double)>& frameDone) {
     using Clock = std::chrono::steady_clock;
-    while (!quitRequested() && (seconds <= 0 || Time::realtimeAsDouble() < seconds - 1e-9)) {
-        Clock::time_point start = Clock::now();
-        Frame();
-        if (frameDone)
-            frameDone(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
+    if (quitRequested() || (seconds > 0 && Time::realtimeAsDouble() >= seconds - 1e-9))
+        return false;
+    Clock::time_point start = Clock::now();
+    Frame();
+    if (frameDone)
+        frameDone(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    return true;
 }
 
 void Engine::SendApplicationPause(bool paused) {

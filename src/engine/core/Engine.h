@@ -31,9 +31,11 @@ public:
     static constexpr int kDefaultTargetFrameRate = -1;
 
     void Frame();
-    // Runs frames until the quit request, or until `seconds` of real time when positive;
-    // `frameDone`, when given, gets each frame's wall time in milliseconds.
-    void Run(double seconds = 0, const std::function<void(double)>& frameDone = {});
+    // Runs one frame unless the quit request came or, when `seconds` is positive, that much real
+    // time has passed; returns whether it ran. A loop of these is the app's main loop, whether the
+    // app loops itself or a browser calls it once a frame. `frameDone`, when given, gets the
+    // frame's wall time in milliseconds.
+    bool Step(double seconds = 0, const std::function<void(double)>& frameDone = {});
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_ || quitSignalled(); }

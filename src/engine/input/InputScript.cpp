@@ -1,7 +1,6 @@
 #include "InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -15,6 +14,7 @@
 #include "engine/io/FileCaps.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "engine/util/Numbers.h"
 
 namespace engine {
 
@@ -68,15 +68,10 @@ std::vector<std::string_view> Tokens(std::string_view line) {
     return out;
 }
 
-bool ParseNumber(std::string_view text, double& out) {
-    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
-}
-
 // Fills the action from one line's tokens; returns what is wrong, or nothing.
 std::string ParseAction(const std::vector<std::string_view>& t, double previousTime,
                         InputScript::Action& a) {
-    if (!ParseNumber(t[0], a.time) || a.time < 0) return Format("bad time '{0}'", t[0]);
+    if (!ParseFinite(t[0], a.time) || a.time < 0) return Format("bad time '{0}'", t[0]);
     if (a.time < previousTime)
         return Format("time {0} is before the previous event's {1}", a.time, previousTime);
     if (t.size() < 2) return "no event after the time";
@@ -91,9 +86,9 @@ std::string ParseAction(const std::vector<std::string_view>& t, double previousT
             a.world = t.size() > used && t[used] == "world";
             if (a.world) ++used;
             if (t.size() < used + 2) return Format("'{0}' needs X Y or world X Y", verb->name);
-            double x, y;
-            if (!ParseNumber(t[used], x)) return Format("bad number '{0}'", t[used]);
-            if (!ParseNumber(t[used + 1], y)) return Format("bad number '{0}'", t[used + 1]);
+            double x = 0, y = 0;
+            if (!ParseFinite(t[used], x)) return Format("bad number '{0}'", t[used]);
+            if (!ParseFinite(t[used + 1], y)) return Format("bad number '{0}'", t[used + 1]);
             a.point = {float(x), float(y)};
             used += 2;
             break;
@@ -117,7 +112,7 @@ std::string ParseAction(const std::vector<std::string_view>& t, double previousT
         }
         case Args::Seconds: {
             if (t.size() < used + 1) return Format("'{0}' needs a number of seconds", verb->name);
-            if (!ParseNumber(t[used], a.stallSeconds) || a.stallSeconds < 0 ||
+            if (!ParseFinite(t[used], a.stallSeconds) || a.stallSeconds < 0 ||
                 a.stallSeconds > kMaxStallSeconds)
                 return Format("bad seconds '{0}' (0 to {1})", t[used], kMaxStallSeconds);
             ++used;

@@ -24,6 +24,7 @@ std::atomic<bool> failBeforeRename{false};
 std::mutex spaceMutex;
 std::optional<size_t> spaceLeft;
 std::atomic<unsigned> temporaryCount{0};
+std::function<void(const fs::path&)> onWritten;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -220,7 +221,12 @@ bool File::Write(const fs::path& path, std::string_view bytes, std::error_code& 
     }
     SyncFolder(path);
     error.clear();
+    if (onWritten) onWritten(path);
     return true;
+}
+
+void File::SetOnWritten(std::function<void(const fs::path&)> written) {
+    onWritten = std::move(written);
 }
 
 bool File::Append(const fs::path& path, std::string_view bytes, std::error_code& error) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
     // behind, and `error` says why. Safe to call from any thread and any process.
     static bool Write(const std::filesystem::path& path, std::string_view bytes,
                       std::error_code& error);
+
+    // Called after each successful Write, on the thread that wrote, with the file's path: a
+    // browser keeps files in its storage only once told to. Set at start-up, before any write.
+    static void SetOnWritten(std::function<void(const std::filesystem::path&)> written);
 
     // Adds `bytes` at the end of the file, creating it. A write that fails part way is cut off
     // again, so the file keeps only what earlier appends wrote whole.

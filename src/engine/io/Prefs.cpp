@@ -12,6 +12,7 @@
 #include "File.h"
 #include "FileCaps.h"
 #include "engine/util/Log.h"
+#include "engine/util/Numbers.h"
 
 namespace engine {
 
@@ -91,15 +92,6 @@ std::optional<std::string> Unescape(std::string_view text) {
     return out;
 }
 
-// The whole text as one number, or none.
-template <typename T>
-std::optional<T> Number(std::string_view text) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::string ValueText(const Value& value) {
     return std::visit(
         [](const auto& v) {
@@ -113,8 +105,8 @@ std::string ValueText(const Value& value) {
 }
 
 std::optional<Value> ParseValue(std::string_view tag, std::string_view text) {
-    if (tag == kTags[0]) return Number<int>(text);
-    if (tag == kTags[1]) return Number<float>(text);
+    if (tag == kTags[0]) return ParseNumber<int>(text);
+    if (tag == kTags[1]) return ParseNumber<float>(text);
     if (tag == kTags[2]) return Unescape(text);
     return std::nullopt;
 }

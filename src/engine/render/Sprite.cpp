@@ -1,7 +1,6 @@
 #include "Sprite.h"
 
 #include <cctype>
-#include <charconv>
 #include <string>
 
 #include "engine/core/Drivers.h"
@@ -10,7 +9,9 @@
 #include "engine/io/Resources.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RasterCache.h"
+#include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "engine/util/Numbers.h"
 
 namespace engine {
 
@@ -39,9 +40,8 @@ std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width, std::string&
 }
 
 void AppendKey(std::string& key, float value) {
-    char digits[32];
     key += '\x1f';
-    key.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    key += ToText(value);
 }
 
 // The width and height the <svg> element declares, in pixels; none when it declares no size.
@@ -58,7 +58,7 @@ std::optional<Vector2> DeclaredSize(const std::string& svg) {
             if (!wordStart || quote + 1 >= tag.size() || tag[quote] != '=') continue;
             float value = 0;
             const char* first = tag.data() + quote + 2;
-            auto r = std::from_chars(first, tag.data() + tag.size(), value);
+            auto r = FromChars(first, tag.data() + tag.size(), value);
             if (r.ec == std::errc() && (*r.ptr == '"' || *r.ptr == '\'' || *r.ptr == 'p'))
                 return value;
         }

@@ -73,14 +73,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error("Cannot open a window (no display?): {0}. Run with --headless.", SDL_GetError());
+        Log::Error("Cannot open a window (no display?): {0}", SDL_GetError());
         return nullptr;
     }
     if (!ShowsSomething()) {
-        Log::Error(
-            "Cannot open a window: no display found (SDL chose the {0} video driver). "
-            "Run with --headless.",
-            SDL_GetCurrentVideoDriver());
+        Log::Error("Cannot open a window: no display found (SDL chose the {0} video driver)",
+                   SDL_GetCurrentVideoDriver());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
@@ -95,7 +93,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
-        Log::Error("Cannot open a window: {0}. Run with --headless.", SDL_GetError());
+        Log::Error("Cannot open a window: {0}", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
@@ -189,10 +187,13 @@ void SdlBackend::HandleWindow(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             UpdateView();
             break;
+        // A browser tab that is hidden gets no frames: for the game it is in the background.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             SetPaused(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
             SetPaused(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

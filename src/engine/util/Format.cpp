@@ -4,15 +4,25 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
 namespace {
+// The fewest significant digits that read back as `v`. Emscripten's libc++ has no
+// floating-point to_chars; there the same digits come from printf, one precision at a time.
 template <typename F>
 std::string Shortest(F v) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    if constexpr (requires(char* p) { std::to_chars(p, p, v); }) {
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        return std::string(buf, r.ptr);
+    } else {
+        for (int digits = 1;; ++digits) {
+            std::snprintf(buf, sizeof buf, "%.*g", digits, double(v));
+            if (F(std::strtod(buf, nullptr)) == v || digits >= 17 || !std::isfinite(v)) return buf;
+        }
+    }
 }
 }  // namespace
 

@@ -1,7 +1,5 @@
 #pragma once
-// The program's one random generator. Our own generator and range mapping (xoshiro256**,
-// seeded through splitmix64) rather than std distributions, so a seed gives the same numbers
-// with every standard library.
+// The program's one shared random generator; `--seed` and the tests fix it.
 #include <cstdint>
 
 namespace engine {

@@ -12,6 +12,10 @@ WorkQueue::~WorkQueue() {
 }
 
 void WorkQueue::Post(std::function<void()> job, bool soon) {
+    if constexpr (!DENTIST_THREADS) {
+        job();
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         if (soon)

@@ -1,7 +1,9 @@
 #pragma once
 // One worker thread running the jobs posted to it, in order (or a job first, when it is wanted
 // soon). Jobs must not touch the main thread's state. Destroying the queue lets the running job
-// see `stopping()`, drops the jobs not begun and joins the thread.
+// see `stopping()`, drops the jobs not begun and joins the thread. A build without threads
+// (DENTIST_THREADS=0, a browser page that is not cross-origin isolated) runs each job as it is
+// posted, on the caller's thread.
 #include <atomic>
 #include <condition_variable>
 #include <deque>

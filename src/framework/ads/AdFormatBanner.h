@@ -21,6 +21,8 @@ public:
     void Hide();
 
 protected:
+    // The adapter's show stays reachable beside the banner's own.
+    using BannerFormat::Show;
     void Destroy(AdsNetwork& network) override;
 
 private:

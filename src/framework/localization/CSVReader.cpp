@@ -1,7 +1,8 @@
 #include "CSVReader.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/util/Numbers.h"
 
 namespace Quillomar {
 
@@ -32,9 +33,9 @@ template <typename T>
 bool ParseNumber(std::string_view text, T& out) {
     text = StripSpaces(text);
     if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc{} && end == text.data() + text.size();
+    std::optional<T> value = engine::ParseNumber<T>(text);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 CSVReader::Value Parse(std::string text) {

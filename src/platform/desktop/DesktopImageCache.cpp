@@ -11,6 +11,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Screen.h"
 #include "engine/io/File.h"
+#include "engine/io/Resources.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageHeader.h"
 #include "engine/util/Format.h"
@@ -97,15 +98,26 @@ void Trim(const std::filesystem::path& folder, uintmax_t maxBytes) {
 }
 
 // A cache file's bytes when it is a regular file within the cap.
+// The bytes of a packaged picture's asset, read on the main thread as every asset is.
+std::optional<std::string> Packaged(std::string_view url) {
+    if (!url.starts_with(ImageCache::kPackagedScheme)) return std::nullopt;
+    auto asset = engine::Resources::Load(url.substr(ImageCache::kPackagedScheme.size()));
+    if (!asset) return std::nullopt;
+    return std::move(asset->bytes);
+}
+
 std::optional<std::string> ReadCached(const std::filesystem::path& path, size_t maxBytes) {
     std::error_code ec;
     return engine::File::Read(path, maxBytes, ec);
 }
 
-// One address, on the worker: the disk cache first, then the network.
-Produced Produce(const std::string& url, engine::ImageCodec* codec, int shownSide,
-                 const std::filesystem::path& folder, const DesktopImageCache::Options& options,
-                 const std::atomic<bool>& stop) {
+// One address, on the worker: a packaged picture as it is, else the disk cache, then the network.
+Produced Produce(const std::string& url, const std::optional<std::string>& packaged,
+                 engine::ImageCodec* codec, int shownSide, const std::filesystem::path& folder,
+                 const DesktopImageCache::Options& options, const std::atomic<bool>& stop) {
+    if (url.starts_with(ImageCache::kPackagedScheme))
+        return packaged ? Decode(*packaged, codec, options.maxSide, shownSide)
+                        : Failure("no such packaged picture");
     auto file =
         folder.empty() ? std::filesystem::path() : folder / DesktopImageCache::CacheName(url);
     if (!file.empty()) {
@@ -195,7 +207,8 @@ void DesktopImageCache::Load(std::string_view url, Done done) {
             : std::max(kMinShownSide, std::min(engine::Screen::width(), engine::Screen::height()));
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({std::string(url), engine::Drivers::Get().images, shownSide});
+        jobs_.push_back(
+            {std::string(url), engine::Drivers::Get().images, shownSide, Packaged(url)});
     }
     wake_.notify_one();
 }
@@ -210,8 +223,8 @@ void DesktopImageCache::Work() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        auto produced = std::make_shared<Produced>(
-            Produce(job.url, job.codec.get(), job.shownSide, folder_, options_, stop_));
+        auto produced = std::make_shared<Produced>(Produce(
+            job.url, job.packaged, job.codec.get(), job.shownSide, folder_, options_, stop_));
         if (stop_) return;
         engine::MainThread::Post(
             [answers = answers_, url = job.url, produced, memoryBytes = options_.memoryBytes] {

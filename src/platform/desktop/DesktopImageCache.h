@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -59,6 +60,7 @@ private:
         std::string url;
         std::shared_ptr<engine::ImageCodec> codec;
         int shownSide = 0;
+        std::optional<std::string> packaged;  // the packaged picture's bytes, read at the ask
     };
     // What the answers share with the service; touched on the main thread only.
     struct Answers {

@@ -79,7 +79,7 @@ Fetched Fetch(const std::string& location, bool url, double timeoutSeconds, bool
     }
     if (!got.ok) return got;
     std::string error;
-    auto values = DesktopRemoteConfigAnalytics::ParseDocument(got.text, error);
+    auto values = RemoteValues::Parse(got.text, error);
     if (!values) return Failed(error);
     got.values = std::move(*values);
     std::error_code ec;
@@ -129,35 +129,13 @@ void DesktopRemoteConfigAnalytics::LoadCache() {
     if (!std::filesystem::exists(path, ec)) return;
     std::string error;
     auto text = ReadDocument(path, error);
-    auto values = text ? ParseDocument(*text, error) : std::nullopt;
+    auto values = text ? RemoteValues::Parse(*text, error) : std::nullopt;
     if (!values) {
         Log::Warning("[RemoteConfig] ignoring the cache {0}: {1}", path.string(), error);
         return;
     }
     state_->values = std::move(*values);
     Log::Info("[RemoteConfig] activated {0} cached values", state_->values.size());
-}
-
-std::optional<DesktopRemoteConfigAnalytics::Values> DesktopRemoteConfigAnalytics::ParseDocument(
-    std::string_view text, std::string& error) {
-    std::string reason;
-    auto document = engine::ParseJson(text, reason);
-    if (!document) {
-        error = "the document is " + reason;
-        return std::nullopt;
-    }
-    if (!document->is_object()) {
-        error = "the document is not a JSON object";
-        return std::nullopt;
-    }
-    Values values;
-    for (const auto& [key, value] : document->items()) {
-        if (value.is_string())
-            values[key] = value.get<std::string>();
-        else if (!value.is_null())
-            values[key] = value.dump();
-    }
-    return values;
 }
 
 void DesktopRemoteConfigAnalytics::CheckAndFixDependencies(

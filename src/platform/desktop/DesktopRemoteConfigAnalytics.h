@@ -26,6 +26,7 @@
 #include "WorkerThreads.h"
 #include "engine/io/FileCaps.h"
 #include "platform/RemoteConfigAnalytics.h"
+#include "platform/RemoteValues.h"
 
 namespace platform {
 
@@ -57,9 +58,7 @@ public:
     void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) override;
     void LogEvent(std::string_view name) override;
 
-    using Values = std::map<std::string, std::string, std::less<>>;
-    // The values of a document; none, with the reason in `error`, when it is not a JSON object.
-    static std::optional<Values> ParseDocument(std::string_view text, std::string& error);
+    using Values = RemoteValues::Values;
 
 private:
     // What the main thread and the answers of the workers share; touched on the main thread only.

@@ -515,9 +515,9 @@ void SandboxMobileAds::Dismiss(const SandboxFullScreenAd* ad) {
 
 SandboxMobileAds::Outcome SandboxMobileAds::Decide(SandboxFormat format) {
     const SandboxFormatProfile& p = profile_.of(format);
-    double roll = double(random_() >> 11) * 0x1p-53;  // [0, 1)
+    double roll = random_.Fraction();
     uint64_t span = uint64_t(p.revenueMaxMicros - p.revenueMinMicros) + 1;
-    return {roll < p.fillRate, p.revenueMinMicros + int64_t(random_() % span)};
+    return {roll < p.fillRate, p.revenueMinMicros + int64_t(random_.Next() % span)};
 }
 
 AdResponseInfo SandboxMobileAds::NextResponse(SandboxFormat format) {

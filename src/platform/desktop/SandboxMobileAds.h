@@ -17,7 +17,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <vector>
 
 // The trace lines are written as JSON by this class and the SDKs built on it.
@@ -29,6 +28,7 @@
 #include "SandboxProfile.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/ScreenLayer.h"
+#include "engine/util/RandomStream.h"
 #include "platform/MobileAds.h"
 
 namespace platform {
@@ -110,7 +110,7 @@ private:
 
     SandboxProfile profile_;
     JsonLinesFile trace_;
-    std::mt19937_64 random_;
+    engine::RandomStream random_;
     AdRequestConfiguration configuration_;
     bool initialized_ = false;
     std::vector<Scheduled> scheduled_;

@@ -40,7 +40,7 @@ TEST(ImageHeader, TheSizeComesFromTheHeaderOfEachFormat) {
         Format format;
         uint32_t width, height;
     } read[] = {
-        {"a PNG", Bytes("tools/crosspromo/site/icons/petvet.png"), Format::Png, 256, 256},
+        {"a PNG", Bytes("assets/crosspromo/icons/petvet.png"), Format::Png, 256, 256},
         {"a PNG of 4096 a side", Bytes("tests/platform/desktop/pictures/4096-square.png"),
          Format::Png, 4096, 4096},
         {"a JPEG of 16000 a side", Bytes("tests/platform/desktop/pictures/16000-square.jpg"),
@@ -63,7 +63,7 @@ TEST(ImageHeader, TheSizeComesFromTheHeaderOfEachFormat) {
 }
 
 TEST(ImageHeader, AHeaderCutShortOrWithoutASizeGivesNone) {
-    const std::string png = Bytes("tools/crosspromo/site/icons/petvet.png");
+    const std::string png = Bytes("assets/crosspromo/icons/petvet.png");
     std::string noIhdr = png;
     noIhdr.replace(12, 4, "IDAT");
     const std::pair<const char*, std::string> none[] = {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/util/Random.h"
+#include "engine/util/RandomStream.h"
 
 namespace engine {
 namespace {
@@ -143,6 +144,26 @@ TEST(RandomTest, ValueCoversTheUnitInterval) {
     int buckets[10] = {};
     for (int i = 0; i < 20000; ++i) ++buckets[std::min(int(Random::Value() * 10), 9)];
     for (int count : buckets) EXPECT_NEAR(count, 2000, 200);
+}
+
+// A stream of its own replays the shared generator's numbers for its seed and leaves the shared
+// one where it was.
+TEST(RandomTest, AStreamOfItsOwnMatchesTheSharedOneAndLeavesItAlone) {
+    Random::Seed(5);
+    const uint64_t next = Random::Next();
+    Random::Seed(5);
+    RandomStream own(5);
+    EXPECT_EQ(own.Next(), next);
+    for (int i = 0; i < 100; ++i) own.Range(0, 10);
+    EXPECT_EQ(Random::Next(), next);
+
+    RandomStream a(9), b(9);
+    for (int i = 0; i < 1000; ++i) {
+        double f = a.Fraction();
+        ASSERT_GE(f, 0.0);
+        ASSERT_LT(f, 1.0);
+        ASSERT_EQ(f, b.Fraction());
+    }
 }
 
 }  // namespace

@@ -98,22 +98,26 @@ TEST_F(DebugOverlayTest, TheConsoleFiltersByLevelAndTagAndFreezesWhilePaused) {
                 texts.push_back(line.text);
         return texts;
     };
+    // The tag as plain text: GCC 12 at -O3 takes a table of std::string members for
+    // uninitialised (its -Wmaybe-uninitialized false positive).
     struct Case {
-        DebugConsole::Filter filter;
+        LogLevel minimum;
+        const char* tag;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {{LogLevel::Info, ""},
+        {LogLevel::Info,
+         "",
          {"[PopupManager.Pop] stack count = 0", "[SceneLoader.Load] slow", "plain error",
           "[PopupManager.Push] stack count = 1"}},
-        {{LogLevel::Warning, ""}, {"[SceneLoader.Load] slow", "plain error"}},
-        {{LogLevel::Error, ""}, {"plain error"}},
-        {{LogLevel::Info, "[PopupManager.Pop]"}, {"[PopupManager.Pop] stack count = 0"}},
-        {{LogLevel::Error, "[SceneLoader.Load]"}, {}},
+        {LogLevel::Warning, "", {"[SceneLoader.Load] slow", "plain error"}},
+        {LogLevel::Error, "", {"plain error"}},
+        {LogLevel::Info, "[PopupManager.Pop]", {"[PopupManager.Pop] stack count = 0"}},
+        {LogLevel::Error, "[SceneLoader.Load]", {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.filter.tag + " " + std::to_string(int(c.filter.minimum)));
-        console.SetFilter(c.filter);
+        SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(int(c.minimum)));
+        console.SetFilter({c.minimum, c.tag});
         EXPECT_EQ(shownTexts(), c.expected);
     }
 

@@ -254,7 +254,9 @@ TEST_F(ExtractionStageTest, AGrabDuringTheDropDoesNotMoveThePliers) {
         const Drop grabbed = DropTooth(grabAt);
         ASSERT_EQ(grabbed.path.size(), alone.path.size());
         auto same = [](Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-4f; };
-        auto off = std::ranges::mismatch(grabbed.path, alone.path, same).in1;
+        auto off = std::mismatch(grabbed.path.begin(), grabbed.path.end(), alone.path.begin(),
+                                 alone.path.end(), same)
+                       .first;
         EXPECT_EQ(off - grabbed.path.begin(), std::ssize(alone.path))
             << "the first frame off the drop's own path";
         ASSERT_TRUE(grabbed.toothTopAtExchange);

@@ -27,7 +27,7 @@ std::string Slurp(const std::string& path) {
 
 // One of the hand server's icons.
 std::string Picture(const std::string& name) {
-    return Slurp(std::string(DENTIST_ASSETS_DIR) + "/../tools/crosspromo/site/icons/" + name);
+    return Slurp(std::string(DENTIST_ASSETS_DIR) + "/crosspromo/icons/" + name);
 }
 
 // A picture made for these tests: tests/platform/desktop/pictures/<name>.
@@ -86,6 +86,22 @@ TEST_F(DesktopImageCacheTest, APictureComesDecodedAndIsKeptOnDiskUnderAHashedNam
     // Asked again in the same run: from memory, no second request.
     EXPECT_TRUE(Load(*cache, server.Url("/icons/petvet.png")).sprite);
     EXPECT_EQ(server.requests(), 1);
+}
+
+// A packaged picture is read from the assets and never kept on disk; a packaged name that
+// names nothing, or reaches out of the assets, fails with the reason.
+TEST_F(DesktopImageCacheTest, PackagedPicturesComeFromTheAssetsAlone) {
+    auto cache = Make();
+    auto petvet = Load(*cache, "asset:crosspromo/icons/petvet.png");
+    ASSERT_TRUE(petvet.sprite) << petvet.error;
+    EXPECT_EQ(petvet.sprite->pixelSize(), (engine::Vector2{256, 256}));
+    for (const char* url :
+         {"asset:crosspromo/icons/nothing.png", "asset:../CMakeLists.txt", "asset:/etc/passwd"}) {
+        auto result = Load(*cache, url);
+        EXPECT_FALSE(result.sprite) << url;
+        EXPECT_EQ(result.error, "no such packaged picture") << url;
+    }
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{});
 }
 
 TEST_F(DesktopImageCacheTest, TheNextStartUsesTheDiskCacheWithTheServerGone) {
