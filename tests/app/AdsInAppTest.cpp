@@ -71,6 +71,24 @@ protected:
         TapUi(slots.front()->gameObject());
         return Reach("Game");
     }
+    // The remote schedule opens the rating invitation at `moment`; one treatment past the ads'
+    // pacing ends and the menu shows the invitation on top.
+    bool TreatUntilTheRateInvitation(const std::string& moment) {
+        auto document = app.dataDir() / "remote.json";
+        std::ofstream(document) << R"({"popups": {"popups": [{"name": "rate_us",
+            "anyConditions": [{"game_moment": ")"
+                                << moment << R"("}]}]}})";
+        platform::RemoteConfigAnalytics::Set(
+            std::make_unique<platform::DesktopRemoteConfigAnalytics>(
+                platform::DesktopRemoteConfigAnalytics::Options{document.string(), app.dataDir()}));
+        if (!StartTreatment()) return false;
+        app.StepSeconds(AdsManager::Instance()->TimeBetweenFullScreenAdShow());
+        game::Dentist::Instance()->SetCurrentGameState(game::Dentist::GameState::Ending);
+        if (!Reach("CharacterSelection", 15)) return false;
+        app.Step(2);
+        auto* top = Quillomar::PopupManager::Instance()->Top();
+        return top && top->gameObject()->name() == "RatePopup";
+    }
     // Of either ad SDK.
     static std::vector<Rect> Banners() {
         auto rects = platform::MobileAds::Get().bannerRects();
@@ -123,20 +141,9 @@ TEST_F(AdsInApp, AnInterstitialWaitsForAPopupAlreadyOpen) {
 // A popup due when a treatment ends opens before any ad and is the only break before the next
 // treatment: the interstitial waits for a later visit, and a visit to the store counts no game.
 TEST_F(AdsInApp, APopupAtATreatmentsEndIsTheOnlyBreakBeforeTheNext) {
-    auto document = app.dataDir() / "remote.json";
-    std::ofstream(document) << R"({"popups": {"popups": [{"name": "rate_us",
-        "anyConditions": [{"game_moment": "game_finish"}]}]}})";
-    platform::RemoteConfigAnalytics::Set(std::make_unique<platform::DesktopRemoteConfigAnalytics>(
-        platform::DesktopRemoteConfigAnalytics::Options{document.string(), app.dataDir()}));
-    ASSERT_TRUE(StartTreatment());
-    app.StepSeconds(AdsManager::Instance()->TimeBetweenFullScreenAdShow());
-    game::Dentist::Instance()->SetCurrentGameState(game::Dentist::GameState::Ending);
-    ASSERT_TRUE(Reach("CharacterSelection", 15));
-    app.Step(2);
+    ASSERT_TRUE(TreatUntilTheRateInvitation("game_finish"));
     auto& sdk = platform::MobileAds::Get();
     auto* stack = Quillomar::PopupManager::Instance();
-    ASSERT_NE(stack->Top(), nullptr);
-    EXPECT_EQ(stack->Top()->gameObject()->name(), "RatePopup");
     EXPECT_FALSE(sdk.fullScreenAdShowing()) << "the ad does not start under the popup";
     TapUi("Close");
     app.StepSeconds(5);
@@ -157,20 +164,9 @@ TEST_F(AdsInApp, APopupAtATreatmentsEndIsTheOnlyBreakBeforeTheNext) {
 // A popup the remote schedule wants before an ad opens first in the menu; the interstitial
 // follows once it is closed.
 TEST_F(AdsInApp, APopupDueBeforeTheMenusInterstitialOpensFirstAndTheAdFollowsItsClose) {
-    auto document = app.dataDir() / "remote.json";
-    std::ofstream(document) << R"({"popups": {"popups": [{"name": "rate_us",
-        "anyConditions": [{"game_moment": "before_ad"}]}]}})";
-    platform::RemoteConfigAnalytics::Set(std::make_unique<platform::DesktopRemoteConfigAnalytics>(
-        platform::DesktopRemoteConfigAnalytics::Options{document.string(), app.dataDir()}));
-    ASSERT_TRUE(StartTreatment());
-    app.StepSeconds(AdsManager::Instance()->TimeBetweenFullScreenAdShow());
-    game::Dentist::Instance()->SetCurrentGameState(game::Dentist::GameState::Ending);
-    ASSERT_TRUE(Reach("CharacterSelection", 15));
-    app.Step(2);
+    ASSERT_TRUE(TreatUntilTheRateInvitation("before_ad"));
     auto& sdk = platform::MobileAds::Get();
     auto* stack = Quillomar::PopupManager::Instance();
-    ASSERT_NE(stack->Top(), nullptr);
-    EXPECT_EQ(stack->Top()->gameObject()->name(), "RatePopup");
     app.StepSeconds(2);
     EXPECT_FALSE(sdk.fullScreenAdShowing()) << "the ad waits for the popup";
     TapUi("Close");
