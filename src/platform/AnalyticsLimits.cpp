@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "engine/util/Format.h"
+#include "engine/util/Log.h"
 
 namespace platform {
 
@@ -160,6 +162,14 @@ AnalyticsLimits::Result AnalyticsLimits::Apply(std::string_view name,
         result.parameters.push_back(
             {"firebase_error_length", int64_t(TextLength(std::get<std::string>(culprit->value)))});
     return result;
+}
+
+nlohmann::ordered_json AnalyticsLimits::Record(std::string_view name,
+                                               const std::vector<EventParameter>& parameters) {
+    Result checked = Apply(name, parameters);
+    for (const auto& violation : checked.violations)
+        engine::Log::Warning("[Analytics] " + violation);
+    return {{"name", checked.name}, {"params", ToJson(checked.parameters)}};
 }
 
 }  // namespace platform

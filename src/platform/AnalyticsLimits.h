@@ -16,6 +16,7 @@
 //   the first code met; for codes 3, 4 and 14 also firebase_error_value = the parameter's name,
 //   and for 4 firebase_error_length = the value's length.
 // The backend accepts letters of other alphabets in names too; ours are ASCII, and so is the rule.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,10 @@ public:
         std::vector<std::string> violations;  // one sentence each, empty when the event is valid
     };
     static Result Apply(std::string_view name, const std::vector<EventParameter>& parameters);
+    // The event as the backend records it, {"name", "params"}, with each violation logged as a
+    // warning: the line a local analytics sink writes.
+    static nlohmann::ordered_json Record(std::string_view name,
+                                         const std::vector<EventParameter>& parameters);
 
     // Length in UTF-16 units of UTF-8 text.
     static size_t TextLength(std::string_view text);

@@ -201,9 +201,7 @@ std::string DesktopRemoteConfigAnalytics::GetValue(std::string_view key) const {
 
 void DesktopRemoteConfigAnalytics::LogEvent(std::string_view name,
                                             const std::vector<EventParameter>& parameters) {
-    auto checked = AnalyticsLimits::Apply(name, parameters);
-    for (const auto& violation : checked.violations) Log::Warning("[Analytics] " + violation);
-    events_.Append({{"name", checked.name}, {"params", ToJson(checked.parameters)}});
+    events_.Append(AnalyticsLimits::Record(name, parameters));
 }
 
 void DesktopRemoteConfigAnalytics::LogEvent(std::string_view name) {

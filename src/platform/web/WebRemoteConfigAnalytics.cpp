@@ -93,9 +93,7 @@ std::string WebRemoteConfigAnalytics::GetValue(std::string_view key) const {
 
 void WebRemoteConfigAnalytics::LogEvent(std::string_view name,
                                         const std::vector<EventParameter>& parameters) {
-    auto checked = AnalyticsLimits::Apply(name, parameters);
-    for (const auto& violation : checked.violations) Log::Warning("[Analytics] " + violation);
-    events_.Append({{"name", checked.name}, {"params", ToJson(checked.parameters)}});
+    events_.Append(AnalyticsLimits::Record(name, parameters));
 }
 
 void WebRemoteConfigAnalytics::LogEvent(std::string_view name) {
